@@ -1,0 +1,26 @@
+#pragma once
+
+// Number text with the C rules whatever the process locale says: Qt sets the
+// locale from the environment, and under a decimal-comma locale the C
+// library's atof would read "98.5" as 98.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavorin {
+
+// Optional leading white space, optional sign, digits with at most one point,
+// optional exponent. Parsing stops at the first character that cannot
+// continue the number; no number gives 0.0; a magnitude beyond double gives
+// an infinity of the number's sign, one below the smallest gives a zero.
+double atof(std::string_view text);
+
+// Optional leading white space, optional sign, digits. No digits give 0; a
+// value beyond int clamps to the nearest int limit.
+int atoi(std::string_view text);
+
+// Base-10 digits without leading zeros, "-" for negative values, no grouping.
+std::string DecimalText(std::int64_t value);
+
+}  // namespace tavorin
