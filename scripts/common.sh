@@ -7,7 +7,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and testing need from Debian.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev locales)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev locales qt6-base-dev fonts-dejavu-core)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,13 @@
+#include "tavorin_app.h"
+
+#include "settings_store.h"
+#include "tavorin_dlg.h"
+
+bool CTavorinApp::InitInstance() {
+    EnsureSettingsKey();
+    CTavorinDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    m_pMainWnd = nullptr;
+    return false;
+}

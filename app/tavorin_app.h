@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+// Prepares the settings, runs the main window modally and ends the program
+// when it closes. Nothing is saved at exit.
+class CTavorinApp {
+public:
+    // Returns false: the program ends when the window does.
+    bool InitInstance();
+
+    QWidget* m_pMainWnd = nullptr;
+};

@@ -1,0 +1,379 @@
+#include "dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "press_button.h"
+#include "spin_button.h"
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// Dialog units from the font: x = dlu × (average width of A–Z a–z) / 4 and
+// y = dlu × (font height) / 8, so the form scales with the font and screen.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font) {
+        const QFontMetrics metrics(font);
+        m_baseX = qRound(metrics.horizontalAdvance(
+                             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                         52.0);
+        m_baseY = metrics.height();
+    }
+    int X(int dlu) const { return qRound(dlu * m_baseX / 4.0); }
+    int Y(int dlu) const { return qRound(dlu * m_baseY / 8.0); }
+    QRect Rect(const ControlTemplate& c) const { return {X(c.x), Y(c.y), X(c.cx), Y(c.cy)}; }
+
+private:
+    int m_baseX;
+    int m_baseY;
+};
+
+}  // namespace
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), m_template(dialogTemplate) {}
+
+CDialog::~CDialog() = default;
+
+void CDialog::Create() {
+    if (m_created) return;
+    m_created = true;
+    setWindowTitle(QString::fromUtf8(m_template.caption));
+    CreateControls();
+    ConnectEvents();
+    OnInitDialog();
+}
+
+int CDialog::DoModal() {
+    Create();
+    return exec();
+}
+
+void CDialog::EndDialog(int result) { done(result); }
+
+void CDialog::PostQuitMessage(int code) { QCoreApplication::exit(code); }
+
+void CDialog::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // the frame does not resize
+    if (!m_template.menu.empty()) CreateMenu();
+
+    auto* client = new QWidget(this);
+    layout->addWidget(client);
+    const DialogUnits units(font());
+    client->setFixedSize(units.X(m_template.cx), units.Y(m_template.cy));
+
+    QWidget* previous = nullptr;
+    std::vector<QWidget*> groupBoxes;
+    QButtonGroup* radioGroup = nullptr;
+    int radioGroupId = 0;
+    for (const ControlTemplate& c : m_template.controls) {
+        const QString text = QString::fromUtf8(c.text ? c.text : "");
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case ControlKind::PushButton: {
+                auto* button = new CPressButton(client);
+                button->setText(text);
+                button->setAutoDefault(false);  // Enter never presses a focused button
+                button->setDefault((c.style & kDefaultButton) != 0);
+                button->setFocusPolicy((c.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+                const int id = c.id;
+                button->onPressed = [this, id](std::optional<std::int64_t> inputTime) {
+                    Dispatch(Notification::Pressed, id, inputTime);
+                };
+                w = button;
+                break;
+            }
+            case ControlKind::Edit:
+                w = new QLineEdit(client);
+                break;
+            case ControlKind::Static:
+                w = new QLabel(text, client);
+                break;
+            case ControlKind::GroupBox: {
+                auto* box = new QGroupBox(text, client);
+                if (c.style & kCentered) box->setAlignment(Qt::AlignHCenter);
+                // A frame drawn behind the controls it surrounds, never in their way.
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                box->setFocusPolicy(Qt::NoFocus);
+                groupBoxes.push_back(box);
+                w = box;
+                break;
+            }
+            case ControlKind::CheckBox: {
+                auto* box = new QCheckBox(text, client);
+                box->setFocusPolicy((c.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+                w = box;
+                break;
+            }
+            case ControlKind::Radio: {
+                auto* radio = new QRadioButton(text, client);
+                radio->setAutoExclusive(false);  // the group below is exclusive instead
+                if ((c.style & kGroup) || !radioGroup) {
+                    radioGroup = new QButtonGroup(this);
+                    radioGroupId = c.id;
+                    m_buttonGroups[radioGroupId] = radioGroup;
+                }
+                radioGroup->addButton(radio);
+                m_radioGroups[radioGroupId].push_back(radio);
+                w = radio;
+                break;
+            }
+            case ControlKind::Spin: {
+                auto* arrows = new CArrowsWidget(client);
+                arrows->SetBuddy(qobject_cast<QLineEdit*>(previous));
+                w = arrows;
+                break;
+            }
+            case ControlKind::Icon: {
+                auto* label = new QLabel(client);
+                const QRect r = units.Rect(c);
+                label->setPixmap(windowIcon().pixmap(std::min(r.width(), r.height())));
+                w = label;
+                break;
+            }
+        }
+        // Any control other than a radio that begins a group ends the radio group.
+        if (c.kind != ControlKind::Radio && (c.style & kGroup)) radioGroup = nullptr;
+
+        QRect r = units.Rect(c);
+        // A label or check box is never clipped: where the font runs wider
+        // than the one the form was drawn for, it grows to the right.
+        if (c.kind == ControlKind::Static || c.kind == ControlKind::CheckBox) {
+            r.setWidth(std::max(r.width(), w->sizeHint().width()));
+        }
+        w->setGeometry(r);
+        if (c.accessibleName) {
+            const QString name = QString::fromUtf8(c.accessibleName);
+            w->setAccessibleName(c.style & kNameFollowsText ? name + text : name);
+        }
+        if (c.style & kHidden) w->hide();
+        if (c.style & kDisabled) w->setEnabled(false);
+        m_controls[c.id] = w;
+        m_templates[c.id] = &c;
+        previous = w;
+    }
+    for (QWidget* box : groupBoxes) box->lower();
+}
+
+void CDialog::CreateMenu() {
+    auto* bar = new QMenuBar(this);
+    for (const MenuTemplate& m : m_template.menu) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(m.text));
+        for (const MenuItemTemplate& item : m.items) {
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            const int command = item.command;
+            connect(action, &QAction::triggered, this,
+                    [this, command] { Dispatch(Notification::Command, command); });
+        }
+    }
+    layout()->setMenuBar(bar);
+}
+
+void CDialog::ConnectEvents() {
+    for (const auto& [id, w] : m_controls) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            connect(edit, &QLineEdit::textChanged, this, [this, id = id] {
+                if (m_writeDepth == 0) Dispatch(Notification::Change, id);
+            });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, id = id] { Dispatch(Notification::Clicked, id); });
+            if (button->isCheckable()) ConnectAssistiveToggle(button, id);
+        }
+    }
+}
+
+// An assistive tool checks a radio or check box through toggle(), which
+// raises no click; a click by mouse, key or click() always goes down first.
+// So a toggle outside a press, and outside a write exchange, is a click.
+void CDialog::ConnectAssistiveToggle(QAbstractButton* button, int id) {
+    auto pressing = std::make_shared<bool>(false);
+    connect(button, &QAbstractButton::pressed, this, [pressing] { *pressing = true; });
+    connect(button, &QAbstractButton::released, this, [pressing] { *pressing = false; });
+    const bool isRadio = qobject_cast<QRadioButton*>(button) != nullptr;
+    connect(button, &QAbstractButton::toggled, this, [this, pressing, isRadio, id](bool checked) {
+        // A radio's neighbour clears as a consequence, not by a click.
+        if (*pressing || m_writeDepth > 0 || (isRadio && !checked)) return;
+        Dispatch(Notification::Clicked, id);
+    });
+}
+
+void CDialog::Dispatch(Notification code, int id, std::optional<std::int64_t> inputTime) {
+    for (const Binding& b : m_events) {
+        if (b.code != code || b.id != id) continue;
+        // Saved and restored, since a handler can run again inside itself.
+        const auto outer = std::exchange(m_currentInputTime, inputTime);
+        b.handler();
+        m_currentInputTime = outer;
+        return;
+    }
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(*this, saveAndValidate);
+    if (!saveAndValidate) ++m_writeDepth;
+    DoDataExchange(dx);
+    if (!saveAndValidate) --m_writeDepth;
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange&) {}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() { EndDialog(IDOK); }
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnSysCommand(unsigned) {}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+std::span<QAbstractButton* const> CDialog::RadioGroup(int id) const {
+    const auto it = m_radioGroups.find(id);
+    if (it == m_radioGroups.end()) return {};
+    return it->second;
+}
+
+void CDialog::AppendSystemMenuSeparator() {
+    if (!m_systemMenu) m_systemMenu = new QMenu(this);
+    m_systemMenu->addSeparator();
+}
+
+void CDialog::AppendSystemMenu(unsigned id, const std::string& text) {
+    if (!m_systemMenu) m_systemMenu = new QMenu(this);
+    QAction* action = m_systemMenu->addAction(ToQString(text));
+    connect(action, &QAction::triggered, this, [this, id] { OnSysCommand(id); });
+}
+
+void CDialog::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_systemMenu && !m_systemMenu->isEmpty()) {
+        m_systemMenu->exec(event->globalPos());
+    } else {
+        QDialog::contextMenuEvent(event);
+    }
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (auto* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+        OnOK();  // the default button is hidden or disabled
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// A radio group is one tab stop, its checked radio (or its first when none
+// is checked); the arrow keys move within the group.
+bool CDialog::IsTabStop(QWidget* w) const {
+    if (!w || w->window() != this || !w->isVisible() || !w->isEnabled() ||
+        !(w->focusPolicy() & Qt::TabFocus)) {
+        return false;
+    }
+    for (const auto& [first, radios] : m_radioGroups) {
+        if (std::find(radios.begin(), radios.end(), w) == radios.end()) continue;
+        const auto checked = std::find_if(radios.begin(), radios.end(),
+                                          [](QAbstractButton* r) { return r->isChecked(); });
+        return checked != radios.end() ? *checked == w : radios.front() == w;
+    }
+    return true;
+}
+
+bool CDialog::focusNextPrevChild(bool next) {
+    QWidget* const start = focusWidget();
+    if (!start) return QDialog::focusNextPrevChild(next);
+    QWidget* w = start;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (IsTabStop(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w != start);
+    return false;
+}
+
+void DDX_Text(CDataExchange& dx, int id, std::string& value) {
+    CDialog& dlg = *dx.m_pDlgWnd;
+    QWidget* w = dlg.GetDlgItem(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (dx.m_bSaveAndValidate) {
+            value = edit->text().toStdString();
+        } else if (const QString text = ToQString(value); edit->text() != text) {
+            edit->setText(text);
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (dx.m_bSaveAndValidate) {
+            value = label->text().toStdString();
+        } else if (const QString text = ToQString(value); label->text() != text) {
+            label->setText(text);
+            const ControlTemplate& c = *dlg.m_templates.at(id);
+            if (c.style & kNameFollowsText) {
+                label->setAccessibleName(QString::fromUtf8(c.accessibleName) + text);
+            }
+        }
+    }
+}
+
+void DDX_Check(CDataExchange& dx, int id, int& value) {
+    auto* box = qobject_cast<QAbstractButton*>(dx.m_pDlgWnd->GetDlgItem(id));
+    if (!box) return;
+    if (dx.m_bSaveAndValidate) {
+        value = box->isChecked() ? 1 : 0;
+    } else {
+        box->setChecked(value != 0);
+    }
+}
+
+void DDX_Radio(CDataExchange& dx, int id, int& value) {
+    CDialog& dlg = *dx.m_pDlgWnd;
+    const auto radios = dlg.RadioGroup(id);
+    if (dx.m_bSaveAndValidate) {
+        value = -1;
+        for (std::size_t i = 0; i < radios.size(); ++i) {
+            if (radios[i]->isChecked()) value = static_cast<int>(i);
+        }
+        return;
+    }
+    // An exclusive group refuses to clear its checked button, and an index
+    // no button has clears them all.
+    QButtonGroup* group = dlg.m_buttonGroups.at(id);
+    group->setExclusive(false);
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        radios[i]->setChecked(static_cast<int>(i) == value);
+    }
+    group->setExclusive(true);
+}
+
+void DDX_Control(CDataExchange& dx, int id, CSpinButtonCtrl& control) {
+    control.Attach(dynamic_cast<CArrowsWidget*>(dx.m_pDlgWnd->GetDlgItem(id)));
+}

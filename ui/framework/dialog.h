@@ -1,0 +1,150 @@
+#pragma once
+
+// The dialog layer: a modal dialog built from a DialogTemplate, data
+// exchange in binding order, and a table that binds control notifications
+// to the handlers of the derived dialog.
+//
+// The lock-out: while a write exchange puts field values into controls,
+// the change notifications those writes raise are dropped. Every other text
+// change (typed, pasted, set by an assistive tool or by a spin control)
+// is delivered, so a handler that moves a spin control can run again inside
+// itself.
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dialog_template.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QMenu;
+class CDialog;
+class CSpinButtonCtrl;
+
+enum class Notification {
+    Change,   // an edit's text changed
+    Clicked,  // a button, check box or radio was clicked
+    Pressed,  // a push button went down (mouse press or Space, not auto-repeat)
+    Command,  // a menu item was chosen; the id is its command number
+};
+
+// One binding of a notification from control (or command) `id` to a handler.
+template <class D>
+struct EventEntry {
+    Notification code;
+    int id;
+    void (D::*handler)();
+};
+
+// The direction and dialog of one exchange, handed to DoDataExchange.
+class CDataExchange {
+public:
+    CDataExchange(CDialog& dialog, bool saveAndValidate)
+        : m_pDlgWnd(&dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;  // true: controls to fields (read); false: fields to controls
+};
+
+// Edit or static text <-> UTF-8 string; a write leaves a control whose text
+// is already equal untouched.
+void DDX_Text(CDataExchange& dx, int id, std::string& value);
+// Check box <-> 0 or 1.
+void DDX_Check(CDataExchange& dx, int id, int& value);
+// Index of the checked radio among the radios of the group that begins at
+// `id`, -1 when none is checked; a write checks that one and clears the rest.
+void DDX_Radio(CDataExchange& dx, int id, int& value);
+// Attaches a control object to its widget.
+void DDX_Control(CDataExchange& dx, int id, CSpinButtonCtrl& control);
+
+class CDialog : public QDialog {
+public:
+    explicit CDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+    ~CDialog() override;
+
+    // Creates the controls, binds them and runs OnInitDialog. DoModal does
+    // this itself; a caller that wants the window without its modal loop
+    // calls it once and then shows the window.
+    void Create();
+    // Creates the window, runs it until it ends and returns the code it
+    // ended with (IDOK, IDCANCEL or EndDialog's).
+    int DoModal();
+    void EndDialog(int result);
+
+    // Read exchange (true) or write exchange (false).
+    bool UpdateData(bool saveAndValidate = true);
+
+    QWidget* GetDlgItem(int id) const;
+    // The radios of the group that begins at control `id`, in template order.
+    std::span<QAbstractButton* const> RadioGroup(int id) const;
+
+    // The timestamp, in milliseconds, of the input event being handled, when
+    // the notification came from one; an assistive tool's press has none.
+    std::optional<std::int64_t> GetCurrentInputTime() const { return m_currentInputTime; }
+
+    // The stand-in for the system menu: the window's context menu.
+    void AppendSystemMenuSeparator();
+    void AppendSystemMenu(unsigned id, const std::string& text);
+
+    // Ends every modal loop with `code`, as a quit message does.
+    static void PostQuitMessage(int code);
+
+protected:
+    template <class D>
+    void SetEventTable(std::span<const EventEntry<D>> table) {
+        for (const auto& entry : table) {
+            m_events.push_back({entry.code, entry.id,
+                                [this, h = entry.handler] { (static_cast<D*>(this)->*h)(); }});
+        }
+    }
+
+    virtual void DoDataExchange(CDataExchange& dx);
+    // Runs once the controls exist, before the window shows; the base does a
+    // write exchange.
+    virtual bool OnInitDialog();
+    // Enter (base: end with IDOK); Esc and the close box (base: end with IDCANCEL).
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnSysCommand(unsigned id);
+
+    void accept() override { OnOK(); }
+    void reject() override { OnCancel(); }
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend void DDX_Text(CDataExchange&, int, std::string&);
+
+    struct Binding {
+        Notification code;
+        int id;
+        std::function<void()> handler;
+    };
+
+    void CreateControls();
+    void CreateMenu();
+    void ConnectEvents();
+    void ConnectAssistiveToggle(QAbstractButton* button, int id);
+    void Dispatch(Notification code, int id, std::optional<std::int64_t> inputTime = {});
+    bool IsTabStop(QWidget* w) const;
+
+    const DialogTemplate& m_template;
+    std::vector<Binding> m_events;
+    std::map<int, QWidget*> m_controls;
+    std::map<int, const ControlTemplate*> m_templates;
+    std::map<int, std::vector<QAbstractButton*>> m_radioGroups;  // by the group's first id
+    std::map<int, QButtonGroup*> m_buttonGroups;
+    QMenu* m_systemMenu = nullptr;
+    std::optional<std::int64_t> m_currentInputTime;
+    int m_writeDepth = 0;  // > 0 while a write exchange runs: the lock-out
+    bool m_created = false;
+
+    friend void DDX_Radio(CDataExchange&, int, int&);
+};

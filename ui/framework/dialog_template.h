@@ -1,0 +1,59 @@
+#pragma once
+
+// A dialog described as data: controls with their numbers, kinds, texts and
+// rectangles in dialog units, in template order, which is also the tab
+// order. CDialog turns a template into widgets.
+
+#include <span>
+
+// The codes a dialog ends with; IDOK is also the number of an OK button.
+enum { IDOK = 1, IDCANCEL = 2 };
+
+enum class ControlKind {
+    PushButton,
+    Edit,
+    Static,
+    GroupBox,
+    CheckBox,
+    Radio,
+    Spin,  // arrows whose buddy is the control before them
+    Icon,  // the program icon
+};
+
+// Style bits of a control.
+enum ControlStyle : unsigned {
+    kNoStyle = 0,
+    kGroup = 1u << 0,          // begins a group; a radio group runs to the next one
+    kTabStop = 1u << 1,
+    kDefaultButton = 1u << 2,
+    kHidden = 1u << 3,
+    kDisabled = 1u << 4,
+    kCentered = 1u << 5,       // a group box's caption
+    kNameFollowsText = 1u << 6, // accessible name is `accessibleName` + the shown text
+};
+
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    const char* text;
+    int x, y, cx, cy;  // dialog units
+    unsigned style;
+    const char* accessibleName;  // what a screen reader announces; nullptr: the text
+};
+
+struct MenuItemTemplate {
+    const char* text;  // with its mnemonic
+    int command;
+};
+
+struct MenuTemplate {
+    const char* text;
+    std::span<const MenuItemTemplate> items;
+};
+
+struct DialogTemplate {
+    const char* caption;
+    int cx, cy;  // client area below the menu, in dialog units
+    std::span<const ControlTemplate> controls;
+    std::span<const MenuTemplate> menu;  // empty: no menu bar
+};

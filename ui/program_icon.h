@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// Icon 128 in every size the resources hold.
+QIcon LoadProgramIcon();

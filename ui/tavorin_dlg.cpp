@@ -1,0 +1,364 @@
+#include "tavorin_dlg.h"
+
+#include <array>
+
+#include "about_dlg.h"
+#include "forms.h"
+#include "number_text.h"
+#include "program_icon.h"
+#include "resource.h"
+#include "settings_store.h"
+
+namespace {
+
+const std::string kNoResult = "----------";
+
+// Calculator values of the radio groups, by index.
+constexpr std::array<int, 3> kRoundingModes = {1, 2, 10};
+constexpr std::array<double, 3> kSampleRates = {44100.0, 48000.0, 96000.0};
+constexpr std::array<int, 7> kNoteDivisions = {1, 2, 4, 8, 16, 32, 64};
+// The window lists Normal, Triplet, Dotted; the calculator codes normal 0,
+// dotted 1, triplet 2.
+constexpr std::array<int, 3> kNoteModifiers = {0, 2, 1};
+
+template <class T, std::size_t N>
+std::optional<T> ValueAt(const std::array<T, N>& values, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= N) return std::nullopt;
+    return values[static_cast<std::size_t>(index)];
+}
+
+std::string LengthText(std::optional<std::int64_t> length) {
+    return length ? tavorin::DecimalText(*length) : kNoResult;
+}
+
+std::string StretchText(const CTempoCalculator& calc) {
+    std::string text = calc.GetStretchText();
+    return text == "XXX" ? kNoResult : text;
+}
+
+using D = CTavorinDlg;
+using N = Notification;
+
+}  // namespace
+
+CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
+    : CDialog(kTavorinDialogTemplate, parent), m_hIcon(LoadProgramIcon()), m_calc(std::move(clock)) {
+    // No other control has a handler: not the tapped tempo, the labels or
+    // the group boxes.
+    static const EventEntry<D> kEventTable[] = {
+        {N::Change, IDC_ORIGINAL_BPM, &D::OnChangeOriginalBpm},
+        {N::Change, IDC_TARGET_BPM, &D::OnChangeTargetBpm},
+        {N::Change, IDC_STRETCH_PCT, &D::OnChangeStretchPct},
+        // A tap is timed when the button goes down, not when it comes back up.
+        {N::Pressed, IDC_TAP_TEMPO, &D::OnTapTempo},
+        {N::Clicked, IDC_ROUNDING_WHOLE, &D::OnRoundingWhole},
+        {N::Clicked, IDC_ROUNDING_HALF, &D::OnRoundingHalf},
+        {N::Clicked, IDC_ROUNDING_TENTH, &D::OnRoundingTenth},
+        {N::Clicked, IDC_SAMPLE_RATE_44100, &D::OnSampleRate44100},
+        {N::Clicked, IDC_SAMPLE_RATE_48000, &D::OnSampleRate48000},
+        {N::Clicked, IDC_SAMPLE_RATE_96000, &D::OnSampleRate96000},
+        {N::Clicked, IDC_USE_NOTE_MEASURE, &D::OnUseNoteMeasure},
+        {N::Change, IDC_NOTE_LENGTH_BPM, &D::OnChangeNoteLengthBpm},
+        {N::Clicked, IDC_NOTE_1, &D::OnNoteValue<1>},
+        {N::Clicked, IDC_NOTE_2, &D::OnNoteValue<2>},
+        {N::Clicked, IDC_NOTE_4, &D::OnNoteValue<4>},
+        {N::Clicked, IDC_NOTE_8, &D::OnNoteValue<8>},
+        {N::Clicked, IDC_NOTE_16, &D::OnNoteValue<16>},
+        {N::Clicked, IDC_NOTE_32, &D::OnNoteValue<32>},
+        {N::Clicked, IDC_NOTE_64, &D::OnNoteValue<64>},
+        {N::Clicked, IDC_NOTE_NORMAL, &D::OnNoteNormal},
+        {N::Clicked, IDC_NOTE_TRIPLET, &D::OnNoteTriplet},
+        {N::Clicked, IDC_NOTE_DOTTED, &D::OnNoteDotted},
+        {N::Change, IDC_NOTE_LENGTH, &D::OnChangeNoteLength},
+        {N::Change, IDC_MEASURE_LENGTH, &D::OnChangeMeasureLength},
+        {N::Change, IDC_NUMBER_OF_MEASURES, &D::OnChangeNumberOfMeasures},
+        {N::Clicked, IDC_MILLISECONDS, &D::OnMilliseconds},
+        {N::Clicked, IDC_SAMPLES, &D::OnSamples},
+        {N::Command, ID_FILE_EXIT, &D::OnFileExit},
+        {N::Command, ID_HELP_ABOUT, &D::OnHelpAbout},
+        {N::Change, IDC_NUMBER_OF_NOTES, &D::OnChangeNumberOfNotes},
+    };
+    SetEventTable<D>(kEventTable);
+}
+
+CTavorinDlg::~CTavorinDlg() = default;
+
+void CTavorinDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, IDC_SPIN_NOTES, m_spinNotes);
+    DDX_Control(dx, IDC_SPIN_MEASURES, m_spinMeasures);
+    DDX_Text(dx, IDC_ORIGINAL_BPM, m_strOriginalBpm);
+    DDX_Text(dx, IDC_TARGET_BPM, m_strTargetBpm);
+    DDX_Text(dx, IDC_STRETCH_PCT, m_strStretchPct);
+    DDX_Text(dx, IDC_TAP_TEMPO_BPM, m_strTapTempoBpm);
+    DDX_Check(dx, IDC_USE_NOTE_MEASURE, m_bUseNoteMeasure);
+    DDX_Radio(dx, IDC_ROUNDING_WHOLE, m_nBpmRounding);
+    DDX_Radio(dx, IDC_SAMPLE_RATE_44100, m_nSampleRate);
+    DDX_Text(dx, IDC_NOTE_LENGTH_BPM, m_strNoteLengthBpm);
+    DDX_Radio(dx, IDC_NOTE_1, m_nNoteType);
+    DDX_Radio(dx, IDC_NOTE_NORMAL, m_nNoteMultiplier);
+    DDX_Text(dx, IDC_NOTE_LENGTH, m_strNoteLength);
+    DDX_Text(dx, IDC_MEASURE_LENGTH, m_strMeasureLength);
+    DDX_Text(dx, IDC_NUMBER_OF_MEASURES, m_strNumberOfMeasures);
+    DDX_Radio(dx, IDC_MILLISECONDS, m_nDisplayType);
+    DDX_Text(dx, IDC_NUMBER_OF_NOTES, m_strNumberOfNotes);
+}
+
+bool CTavorinDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    if (const std::string about = LoadResourceString(IDS_ABOUTBOX); !about.empty()) {
+        AppendSystemMenuSeparator();
+        AppendSystemMenu(IDM_ABOUTBOX, about);
+    }
+    setWindowIcon(m_hIcon);
+
+    m_strTapTempoBpm = "0";
+
+    {
+        // Stored texts are taken as they are: start-up vets nothing.
+        const CSettingsKey key(CSettingsKey::kRead);
+        m_nBpmRounding = tavorin::atoi(key.ReadSetting("BPM_ROUNDING"));
+        if (auto mode = ValueAt(kRoundingModes, m_nBpmRounding)) m_calc.SetRounding(*mode);
+        m_bUseNoteMeasure = tavorin::atoi(key.ReadSetting("USE_NOTE_MEASURE"));
+        m_calc.SetUseNoteMeasure(m_bUseNoteMeasure);
+        // A tapped tempo drives the field, and no tap has happened yet.
+        m_strNoteLengthBpm = m_bUseNoteMeasure != 0 ? "0" : key.ReadSetting("NOTE_LENGTH_BPM");
+        m_nDisplayType = tavorin::atoi(key.ReadSetting("DISPLAY_TYPE"));
+        m_calc.SetDisplayType(m_nDisplayType);
+        m_nNoteMultiplier = tavorin::atoi(key.ReadSetting("NOTE_MULTIPLIER"));
+        if (auto modifier = ValueAt(kNoteModifiers, m_nNoteMultiplier)) m_calc.SetNoteModifier(*modifier);
+        m_nNoteType = tavorin::atoi(key.ReadSetting("NOTE_TYPE"));
+        if (auto division = ValueAt(kNoteDivisions, m_nNoteType)) m_calc.SetNoteDivision(*division);
+        // Moving the arrows writes the count edits; the count handlers ignore
+        // that while m_bInitializing is set.
+        m_strNumberOfMeasures = key.ReadSetting("NUMBER_OF_MEASURES");
+        m_spinMeasures.SetPos(tavorin::atoi(m_strNumberOfMeasures));
+        m_calc.SetMeasures(tavorin::atoi(m_strNumberOfMeasures));
+        m_strNumberOfNotes = key.ReadSetting("NUMBER_OF_NOTES");
+        m_spinNotes.SetPos(tavorin::atoi(m_strNumberOfNotes));
+        m_calc.SetNotes(tavorin::atoi(m_strNumberOfNotes));
+        m_nSampleRate = tavorin::atoi(key.ReadSetting("SAMPLE_RATE"));
+        if (auto rate = ValueAt(kSampleRates, m_nSampleRate)) m_calc.SetSampleRate(*rate);
+        m_strOriginalBpm = key.ReadSetting("TSTRCH_ORIG_BPM");
+        m_calc.SetOriginalBpm(tavorin::atof(m_strOriginalBpm));
+        m_strTargetBpm = key.ReadSetting("TSTRCH_TARG_BPM");
+        m_calc.SetTargetBpm(tavorin::atof(m_strTargetBpm));
+    }
+
+    m_strStretchPct = StretchText(m_calc);
+    m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
+    UpdateLengths();
+    m_spinMeasures.SetRange(1, 64);
+    m_spinNotes.SetRange(1, 64);
+    UpdateData(false);
+    m_bInitializing = 0;
+
+    GetDlgItem(IDC_ORIGINAL_BPM)->setFocus();
+    return true;
+}
+
+// Enter never closes the window.
+void CTavorinDlg::OnOK() {}
+
+void CTavorinDlg::OnSysCommand(unsigned id) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.DoModal();
+    } else {
+        CDialog::OnSysCommand(id);
+    }
+}
+
+// ---- Timestretch section
+
+void CTavorinDlg::SetTempo(std::string& field, void (CTempoCalculator::*set)(double)) {
+    UpdateData(true);
+    if (m_calc.IsDecimalText(field)) {
+        // Set from the text without changing it, so "12." keeps its point.
+        (m_calc.*set)(tavorin::atof(field));
+    } else {
+        (m_calc.*set)(120.0);
+        field = "120";
+    }
+    m_strStretchPct = StretchText(m_calc);
+    UpdateData(false);
+}
+
+void CTavorinDlg::OnChangeOriginalBpm() { SetTempo(m_strOriginalBpm, &CTempoCalculator::SetOriginalBpm); }
+
+void CTavorinDlg::OnChangeTargetBpm() { SetTempo(m_strTargetBpm, &CTempoCalculator::SetTargetBpm); }
+
+// Output fields: whatever was typed gives way to the field's value at once.
+void CTavorinDlg::OnChangeStretchPct() { UpdateData(false); }
+void CTavorinDlg::OnChangeNoteLength() { UpdateData(false); }
+void CTavorinDlg::OnChangeMeasureLength() { UpdateData(false); }
+
+// ---- Tap tempo section
+
+void CTavorinDlg::ShowTapTempo() {
+    m_strTapTempoBpm = m_calc.GetBpmText(m_calc.GetTapBpm());
+    if (m_calc.GetUseNoteMeasure() != 0) {
+        m_strNoteLengthBpm = m_strTapTempoBpm == "0" ? "120" : m_strTapTempoBpm;
+        m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
+        UpdateLengths();
+    }
+    UpdateData(false);
+}
+
+void CTavorinDlg::OnTapTempo() {
+    if (const auto pressed = GetCurrentInputTime()) {
+        m_calc.TapAt({*pressed, kInputEventClock});
+    } else {
+        m_calc.Tap();
+    }
+    ShowTapTempo();
+}
+
+void CTavorinDlg::SetRounding(int mode) {
+    UpdateData(true);
+    m_calc.SetRounding(mode);
+    ShowTapTempo();  // the current measurement again, in the new rounding
+}
+
+void CTavorinDlg::OnRoundingWhole() { SetRounding(1); }
+void CTavorinDlg::OnRoundingHalf() { SetRounding(2); }
+void CTavorinDlg::OnRoundingTenth() { SetRounding(10); }
+
+void CTavorinDlg::OnUseNoteMeasure() {
+    UpdateData(true);
+    m_calc.SetUseNoteMeasure(m_bUseNoteMeasure);
+    if (m_bUseNoteMeasure != 0) {
+        m_strNoteLengthBpm = m_strTapTempoBpm;  // a "0" stays "0" until the next tap
+        m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
+        UpdateLengths();
+    }
+    UpdateData(false);
+}
+
+// ---- Note and measure section
+
+// Each decides from the tempo text, not from the calculator: a tempo of 0
+// has no lengths.
+void CTavorinDlg::ShowLengths(bool note, bool measure) {
+    if (tavorin::atof(m_strNoteLengthBpm) == 0.0) {
+        m_strNoteLength = kNoResult;
+        m_strMeasureLength = kNoResult;
+    } else {
+        if (note) m_strNoteLength = LengthText(m_calc.GetNoteLength());
+        if (measure) m_strMeasureLength = LengthText(m_calc.GetMeasureLength());
+    }
+    UpdateData(false);
+}
+
+void CTavorinDlg::UpdateLengths() { ShowLengths(true, true); }
+void CTavorinDlg::UpdateMeasureLength() { ShowLengths(false, true); }
+void CTavorinDlg::UpdateNoteLength() { ShowLengths(true, false); }
+
+void CTavorinDlg::OnChangeNoteLengthBpm() {
+    if (m_bUseNoteMeasure != 0) {
+        UpdateData(false);  // the tapped tempo drives the field; typing is undone
+        return;
+    }
+    UpdateData(true);
+    if (!m_calc.IsDecimalText(m_strNoteLengthBpm)) {
+        m_strNoteLengthBpm = "120";
+        m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
+        UpdateLengths();
+        UpdateData(false);
+        return;
+    }
+    if (tavorin::atof(m_strNoteLengthBpm) == 0.0) {
+        // The calculator keeps its tempo; there is just no length to show.
+        m_strNoteLength = kNoResult;
+        m_strMeasureLength = kNoResult;
+        UpdateData(false);
+        return;
+    }
+    m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
+    UpdateLengths();
+    UpdateData(false);
+}
+
+template <int Division>
+void CTavorinDlg::OnNoteValue() {
+    UpdateData(true);
+    m_calc.SetNoteDivision(Division);
+    UpdateNoteLength();
+}
+
+void CTavorinDlg::SetNoteModifier(int modifier) {
+    UpdateData(true);
+    m_calc.SetNoteModifier(modifier);
+    UpdateNoteLength();
+}
+
+void CTavorinDlg::OnNoteNormal() { SetNoteModifier(0); }
+void CTavorinDlg::OnNoteTriplet() { SetNoteModifier(2); }
+void CTavorinDlg::OnNoteDotted() { SetNoteModifier(1); }
+
+// Moving the arrows writes their position into the count edit; when that
+// changes its text, this handler runs again inside itself and completes the
+// update with a valid count. So "0", "" and "x" become "1", "100" becomes
+// "64" and "007" becomes "7".
+void CTavorinDlg::OnChangeCount(std::string& field, CSpinButtonCtrl& spin,
+                                void (CTempoCalculator::*set)(int), void (CTavorinDlg::*showLength)()) {
+    if (m_bInitializing != 0) return;
+    UpdateData(true);
+    if (!m_calc.IsCountText(field)) {
+        field = "1";
+        spin.SetPos(1);
+        UpdateData(false);
+        return;
+    }
+    // A count beyond int reads as the int limit, so it too becomes "64".
+    const int count = tavorin::atoi(field);
+    if (count < 1) {
+        field = "1";
+    } else if (count > 64) {
+        field = "64";
+    }
+    spin.SetPos(tavorin::atoi(field));
+    (m_calc.*set)(tavorin::atoi(field));
+    (this->*showLength)();
+}
+
+void CTavorinDlg::OnChangeNumberOfMeasures() {
+    OnChangeCount(m_strNumberOfMeasures, m_spinMeasures, &CTempoCalculator::SetMeasures,
+                  &CTavorinDlg::UpdateMeasureLength);
+}
+
+void CTavorinDlg::OnChangeNumberOfNotes() {
+    OnChangeCount(m_strNumberOfNotes, m_spinNotes, &CTempoCalculator::SetNotes,
+                  &CTavorinDlg::UpdateNoteLength);
+}
+
+void CTavorinDlg::SetDisplayType(int index) {
+    m_nDisplayType = index;  // no read exchange: the click is all that changed
+    m_calc.SetDisplayType(index);
+    UpdateLengths();
+}
+
+void CTavorinDlg::OnMilliseconds() { SetDisplayType(0); }
+void CTavorinDlg::OnSamples() { SetDisplayType(1); }
+
+void CTavorinDlg::SetSampleRate(double rate) {
+    UpdateData(true);
+    m_calc.SetSampleRate(rate);
+    if (m_nDisplayType == 1) {  // in milliseconds the rate changes nothing shown
+        UpdateLengths();
+        UpdateData(false);
+    }
+}
+
+void CTavorinDlg::OnSampleRate44100() { SetSampleRate(44100.0); }
+void CTavorinDlg::OnSampleRate48000() { SetSampleRate(48000.0); }
+void CTavorinDlg::OnSampleRate96000() { SetSampleRate(96000.0); }
+
+// ---- Commands
+
+void CTavorinDlg::OnFileExit() { PostQuitMessage(0); }
+
+void CTavorinDlg::OnHelpAbout() {
+    CAboutDlg about(this);
+    about.DoModal();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// Tavorin's one working window: the timestretch, tap tempo and note and
+// measure calculators.
+//
+// Every handler follows one pattern: a read exchange brings the controls'
+// state into the fields, the handler vets the text it is about and either
+// corrects it in place or hands the number to m_calc, and a write exchange
+// shows every field. Outputs never flow back into the calculator.
+
+#include <QIcon>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "dialog.h"
+#include "spin_button.h"
+#include "tempo_calculator.h"
+
+class CTavorinDlg : public CDialog {
+public:
+    // Readings of input-event timestamps, one clock for all input events.
+    static constexpr int kInputEventClock = 1;
+
+    explicit CTavorinDlg(QWidget* parent = nullptr,
+                         CTempoCalculator::Clock clock = CTempoCalculator::SteadyMilliseconds);
+    ~CTavorinDlg() override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnSysCommand(unsigned id) override;
+
+private:
+    // Timestretch section.
+    void OnChangeOriginalBpm();
+    void OnChangeTargetBpm();
+    void OnChangeStretchPct();
+    // Tap tempo section.
+    void OnTapTempo();
+    void OnRoundingWhole();
+    void OnRoundingHalf();
+    void OnRoundingTenth();
+    void OnUseNoteMeasure();
+    // Note and measure section.
+    void OnSampleRate44100();
+    void OnSampleRate48000();
+    void OnSampleRate96000();
+    void OnChangeNoteLengthBpm();
+    template <int Division>
+    void OnNoteValue();
+    void OnNoteNormal();
+    void OnNoteTriplet();
+    void OnNoteDotted();
+    void OnChangeNoteLength();
+    void OnChangeMeasureLength();
+    void OnChangeNumberOfMeasures();
+    void OnChangeNumberOfNotes();
+    void OnMilliseconds();
+    void OnSamples();
+    // Commands.
+    void OnFileExit();
+    void OnHelpAbout();
+
+    void SetTempo(std::string& field, void (CTempoCalculator::*set)(double));
+    void OnChangeCount(std::string& field, CSpinButtonCtrl& spin,
+                       void (CTempoCalculator::*set)(int), void (CTavorinDlg::*showLength)());
+    void SetRounding(int mode);
+    void SetNoteModifier(int modifier);
+    void SetSampleRate(double rate);
+    void SetDisplayType(int index);
+    void ShowTapTempo();
+    void ShowLengths(bool note, bool measure);
+    void UpdateLengths();
+    void UpdateMeasureLength();
+    void UpdateNoteLength();
+
+    CSpinButtonCtrl m_spinNotes;
+    CSpinButtonCtrl m_spinMeasures;
+    std::string m_strOriginalBpm;
+    std::string m_strTargetBpm;
+    std::string m_strStretchPct;
+    std::string m_strTapTempoBpm;
+    int m_bUseNoteMeasure = 0;
+    int m_nBpmRounding = -1;
+    int m_nSampleRate = -1;
+    std::string m_strNoteLengthBpm;
+    int m_nNoteType = -1;
+    int m_nNoteMultiplier = -1;
+    std::string m_strNoteLength;
+    std::string m_strMeasureLength;
+    std::string m_strNumberOfMeasures;
+    int m_nDisplayType = -1;
+    std::string m_strNumberOfNotes;
+    QIcon m_hIcon;
+    CTempoCalculator m_calc;
+    int m_bInitializing = 1;  // count changes are ignored until start-up ends
+};
