@@ -293,19 +293,18 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 // A radio group is one tab stop, its checked radio (or its first when none
-// is checked); the arrow keys move within the group.
+// is checked); the arrow keys move within the group. Qt takes the tab focus
+// from a group's radios but the one focused last, so for radios the rule
+// below decides instead of their focus policy.
 bool CDialog::IsTabStop(QWidget* w) const {
-    if (!w || w->window() != this || !w->isVisible() || !w->isEnabled() ||
-        !(w->focusPolicy() & Qt::TabFocus)) {
-        return false;
-    }
+    if (!w || w->window() != this || !w->isVisible() || !w->isEnabled()) return false;
     for (const auto& [first, radios] : m_radioGroups) {
         if (std::find(radios.begin(), radios.end(), w) == radios.end()) continue;
         const auto checked = std::find_if(radios.begin(), radios.end(),
                                           [](QAbstractButton* r) { return r->isChecked(); });
         return checked != radios.end() ? *checked == w : radios.front() == w;
     }
-    return true;
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 bool CDialog::focusNextPrevChild(bool next) {

@@ -1,0 +1,304 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialog.h"
+#include "find_control.h"
+#include "spin_button.h"
+
+namespace {
+
+enum { kCount = 10, kArrows = 11, kRadioA = 20, kRadioB = 21, kRadioC = 22, kShown = 30,
+       kCheck = 40, kOther = 50, kPress = 60 };
+
+const ControlTemplate kControls[] = {
+    {kCount, ControlKind::Edit, "", 10, 10, 40, 14, kTabStop, "Count"},
+    {kArrows, ControlKind::Spin, "", 52, 10, 10, 14, kNoStyle, "Count arrows"},
+    {kRadioA, ControlKind::Radio, "A", 10, 30, 30, 10, kGroup, "A"},
+    {kRadioB, ControlKind::Radio, "B", 40, 30, 30, 10, kNoStyle, "B"},
+    {kRadioC, ControlKind::Radio, "C", 70, 30, 30, 10, kNoStyle, "C"},
+    {kShown, ControlKind::Static, "", 10, 45, 40, 8, kGroup | kNameFollowsText, "Shown "},
+    {kCheck, ControlKind::CheckBox, "Check", 10, 60, 50, 10, kTabStop, "Check"},
+    {kOther, ControlKind::Edit, "", 10, 75, 40, 14, kTabStop, "Other"},
+    {kPress, ControlKind::PushButton, "Press", 60, 75, 40, 14, kTabStop, "Press"},
+};
+const DialogTemplate kTemplate = {"Test", 120, 100, kControls, {}};
+
+// A dialog whose handlers record what reached them.
+class RecordingDlg : public CDialog {
+public:
+    RecordingDlg() : CDialog(kTemplate) {
+        static const EventEntry<RecordingDlg> kEvents[] = {
+            {Notification::Change, kCount, &RecordingDlg::OnChangeCount},
+            {Notification::Clicked, kRadioA, &RecordingDlg::OnClickRadio},
+            {Notification::Clicked, kRadioB, &RecordingDlg::OnClickRadio},
+            {Notification::Clicked, kRadioC, &RecordingDlg::OnClickRadio},
+            {Notification::Clicked, kCheck, &RecordingDlg::OnClickCheck},
+            {Notification::Pressed, kPress, &RecordingDlg::OnPress},
+        };
+        SetEventTable<RecordingDlg>(kEvents);
+    }
+
+    std::string count, shown, other;
+    int radio = -1;
+    int check = 0;
+    CSpinButtonCtrl arrows;
+
+    int countChanges = 0;
+    int deepestCountChange = 0;
+    std::optional<int> snapCountTo;  // the count handler moves the arrows there
+    int radioClicks = 0;
+    int checkClicks = 0;
+    std::vector<std::optional<std::int64_t>> presses;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override {
+        DDX_Control(dx, kArrows, arrows);
+        DDX_Text(dx, kCount, count);
+        DDX_Radio(dx, kRadioA, radio);
+        DDX_Text(dx, kShown, shown);
+        DDX_Check(dx, kCheck, check);
+        DDX_Text(dx, kOther, other);
+    }
+
+private:
+    void OnChangeCount() {
+        ++countChanges;
+        ++m_depth;
+        deepestCountChange = std::max(deepestCountChange, m_depth);
+        UpdateData(true);
+        if (snapCountTo) arrows.SetPos(*snapCountTo);
+        --m_depth;
+    }
+    void OnClickRadio() { ++radioClicks; }
+    void OnClickCheck() { ++checkClicks; }
+    void OnPress() { presses.push_back(GetCurrentInputTime()); }
+
+    int m_depth = 0;
+};
+
+class DialogLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dlg.Create();
+        dlg.arrows.SetRange(1, 64);
+        count = FindByName<QLineEdit>(dlg, "Count");
+        other = FindByName<QLineEdit>(dlg, "Other");
+        a = FindByName<QRadioButton>(dlg, "A");
+        b = FindByName<QRadioButton>(dlg, "B");
+        c = FindByName<QRadioButton>(dlg, "C");
+        checkBox = FindByName<QCheckBox>(dlg, "Check");
+        press = FindByName<QPushButton>(dlg, "Press");
+        arrows = FindByName<CArrowsWidget>(dlg, "Count arrows");
+    }
+
+    RecordingDlg dlg;
+    QLineEdit* count = nullptr;
+    QLineEdit* other = nullptr;
+    QRadioButton* a = nullptr;
+    QRadioButton* b = nullptr;
+    QRadioButton* c = nullptr;
+    QCheckBox* checkBox = nullptr;
+    QPushButton* press = nullptr;
+    CArrowsWidget* arrows = nullptr;
+};
+
+TEST_F(DialogLayer, WriteExchangeRaisesNoChangeButEveryOtherTextChangeDoes) {
+    dlg.count = "42";
+    dlg.UpdateData(false);
+    EXPECT_EQ(count->text(), "42");
+    EXPECT_EQ(dlg.countChanges, 0);
+
+    QTest::keyClicks(count, "7");  // typed
+    EXPECT_EQ(dlg.countChanges, 1);
+    count->setText("9");  // pasted, or set by an assistive tool
+    EXPECT_EQ(dlg.countChanges, 2);
+    arrows->SetPos(12);  // written by the arrows
+    EXPECT_EQ(dlg.countChanges, 3);
+    EXPECT_EQ(dlg.count, "12");
+}
+
+TEST_F(DialogLayer, WriteLeavesAControlWithEqualTextUntouched) {
+    count->setText("120");
+    count->setCursorPosition(1);
+    dlg.UpdateData(true);
+    dlg.UpdateData(false);
+    EXPECT_EQ(count->cursorPosition(), 1) << "rewriting equal text would move the cursor";
+}
+
+TEST_F(DialogLayer, ReadExchangeCopiesEveryControlIntoItsField) {
+    count->setText("3");
+    other->setText("héllo");
+    b->setChecked(true);
+    checkBox->setChecked(true);
+    dlg.UpdateData(true);
+    EXPECT_EQ(dlg.count, "3");
+    EXPECT_EQ(dlg.other, "h\xc3\xa9llo");  // UTF-8
+    EXPECT_EQ(dlg.radio, 1);
+    EXPECT_EQ(dlg.check, 1);
+}
+
+TEST_F(DialogLayer, RadioIndexIsMinusOneWhenNoneIsCheckedAndAWriteChecksExactlyOne) {
+    dlg.UpdateData(true);
+    EXPECT_EQ(dlg.radio, -1);
+
+    const struct {
+        int written;
+        bool a, b, c;
+    } rows[] = {
+        {1, false, true, false},
+        {2, false, false, true},
+        {0, true, false, false},
+        {-1, false, false, false},
+        {5, false, false, false},  // an index no radio has
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.written);
+        dlg.radio = row.written;
+        dlg.UpdateData(false);
+        EXPECT_EQ(a->isChecked(), row.a);
+        EXPECT_EQ(b->isChecked(), row.b);
+        EXPECT_EQ(c->isChecked(), row.c);
+    }
+    EXPECT_EQ(dlg.radioClicks, 0) << "a write is not a click";
+
+    QTest::mouseClick(c, Qt::LeftButton);
+    QTest::mouseClick(c, Qt::LeftButton);  // a checked radio stays checked
+    dlg.UpdateData(true);
+    EXPECT_EQ(dlg.radio, 2);
+    EXPECT_FALSE(a->isChecked() || b->isChecked());
+}
+
+TEST_F(DialogLayer, EveryKindOfClickIsDeliveredOnce) {
+    QTest::mouseClick(a, Qt::LeftButton);
+    EXPECT_EQ(dlg.radioClicks, 1);
+    b->click();
+    EXPECT_EQ(dlg.radioClicks, 2);
+    c->toggle();  // an assistive tool's action
+    EXPECT_EQ(dlg.radioClicks, 3) << "the neighbour that cleared is not clicked";
+
+    QTest::mouseClick(checkBox, Qt::LeftButton);
+    checkBox->toggle();
+    checkBox->toggle();
+    EXPECT_EQ(dlg.checkClicks, 3);
+    dlg.check = 1;
+    dlg.UpdateData(false);
+    EXPECT_EQ(dlg.checkClicks, 3);
+}
+
+TEST_F(DialogLayer, ArrowsClampWrapAndWriteTheirBuddyOnlyWhenItsTextDiffers) {
+    arrows->SetPos(100);
+    EXPECT_EQ(arrows->GetPos(), 64);
+    EXPECT_EQ(count->text(), "64");
+    const int changes = dlg.countChanges;
+    arrows->SetPos(64);
+    EXPECT_EQ(dlg.countChanges, changes) << "unchanged text raises nothing";
+
+    QTest::keyClick(count, Qt::Key_Up);
+    EXPECT_EQ(count->text(), "1") << "Up wraps past the upper limit";
+    QTest::keyClick(count, Qt::Key_Down);
+    EXPECT_EQ(count->text(), "64") << "Down wraps past the lower limit";
+    QTest::keyClick(count, Qt::Key_Down);
+    EXPECT_EQ(count->text(), "63");
+
+    arrows->resize(16, 24);
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(8, 4));
+    EXPECT_EQ(count->text(), "64");
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(8, 20));
+    EXPECT_EQ(count->text(), "63");
+
+    count->setText("007");
+    arrows->SetPos(7);
+    EXPECT_EQ(count->text(), "7") << "decimal text, not the text as typed";
+}
+
+TEST_F(DialogLayer, AHandlerThatMovesTheArrowsRunsAgainInsideItself) {
+    dlg.snapCountTo = 5;
+    count->setText("x");
+    EXPECT_EQ(count->text(), "5");
+    EXPECT_EQ(dlg.countChanges, 2);
+    EXPECT_EQ(dlg.deepestCountChange, 2);
+    EXPECT_EQ(dlg.count, "5");
+}
+
+TEST_F(DialogLayer, PressesCarryTheTimestampOfTheirInputEvent) {
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 5), press->mapToGlobal(QPointF(5, 5)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    down.setTimestamp(12345);
+    QApplication::sendEvent(press, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), press->mapToGlobal(QPointF(5, 5)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    up.setTimestamp(12999);
+    QApplication::sendEvent(press, &up);
+
+    press->setFocus();
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    space.setTimestamp(20000);
+    QApplication::sendEvent(press, &space);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    repeat.setTimestamp(20030);
+    QApplication::sendEvent(press, &repeat);
+    QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    spaceUp.setTimestamp(20100);
+    QApplication::sendEvent(press, &spaceUp);
+
+    press->click();  // an assistive tool's press has no input event
+
+    const std::vector<std::optional<std::int64_t>> want = {12345, 20000, std::nullopt};
+    EXPECT_EQ(dlg.presses, want);
+}
+
+TEST_F(DialogLayer, ALabelsAccessibleNameFollowsItsText) {
+    dlg.shown = "120";
+    dlg.UpdateData(false);
+    EXPECT_NE(FindByName<QLabel>(dlg, "Shown 120"), nullptr);
+}
+
+TEST_F(DialogLayer, ARadioGroupIsOneTabStopAtItsCheckedRadio) {
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    count->setFocus();
+    auto tabFrom = [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tabFrom(count), a) << "none checked: the group's first radio";
+    EXPECT_EQ(tabFrom(a), checkBox);
+    EXPECT_EQ(tabFrom(checkBox), other);
+    EXPECT_EQ(tabFrom(other), press);
+    EXPECT_EQ(tabFrom(press), count);
+
+    dlg.radio = 2;
+    dlg.UpdateData(false);
+    EXPECT_EQ(tabFrom(count)->accessibleName().toStdString(), "C");
+    QTest::keyClick(c, Qt::Key_Left);  // arrows move within the group and check
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_EQ(dlg.radioClicks, 1);
+}
+
+TEST(DialogUnits, TheFormScalesWithTheFont) {
+    auto clientWidth = [](int pointSize) {
+        RecordingDlg dlg;
+        QFont font = dlg.font();
+        font.setPointSize(pointSize);
+        dlg.setFont(font);
+        dlg.Create();
+        return FindByName<QLineEdit>(dlg, "Count")->width();
+    };
+    const int small = clientWidth(8);
+    const int large = clientWidth(16);
+    EXPECT_GT(small, 0);
+    EXPECT_NEAR(static_cast<double>(large) / small, 2.0, 0.25);
+}
+
+}  // namespace

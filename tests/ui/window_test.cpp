@@ -1,0 +1,387 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "find_control.h"
+#include "modal_watchdog.h"
+#include "spin_button.h"
+#include "tavorin_dlg.h"
+
+namespace {
+
+const QString kDash = QStringLiteral("----------");
+
+// The real window, opened on the defaults of a fresh settings folder and
+// driven as a person would: keys, clicks, pastes. Its own clock is one the
+// test sets, for taps that come without an input event.
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dlg.Create();
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+    void TearDown() override { EXPECT_TRUE(watchdog.Unexpected().isEmpty()) << "unexpected box"; }
+
+    QLineEdit* Edit(const char* name) { return FindByName<QLineEdit>(dlg, QString::fromUtf8(name)); }
+    QAbstractButton* Button(const char* name) {
+        return FindByName<QAbstractButton>(dlg, QString::fromUtf8(name));
+    }
+    QString Text(const char* name) { return Edit(name)->text(); }
+    QString Tapped() {
+        for (auto* label : dlg.findChildren<QLabel*>()) {
+            if (label->accessibleName().startsWith(QStringLiteral("Tapped BPM "))) {
+                EXPECT_EQ(label->accessibleName(), "Tapped BPM " + label->text());
+                return label->text();
+            }
+        }
+        ADD_FAILURE() << "no tapped tempo";
+        return {};
+    }
+
+    // Replaces the whole text at once, as a paste or an assistive tool does.
+    void Paste(const char* name, const char* text) { Edit(name)->setText(QString::fromUtf8(text)); }
+    // Selects all, then types each character.
+    void Type(const char* name, const char* text) {
+        QLineEdit* edit = Edit(name);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (*text == '\0') QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
+
+    // A mouse press on Tap Tempo at `pressMs`, released `holdMs` later.
+    void MouseTap(std::int64_t pressMs, std::int64_t holdMs = 40) {
+        QAbstractButton* tap = Button("Tap Tempo");
+        const QPointF at(5, 5);
+        QMouseEvent down(QEvent::MouseButtonPress, at, tap->mapToGlobal(at), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        down.setTimestamp(static_cast<quint64>(pressMs));
+        QApplication::sendEvent(tap, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, tap->mapToGlobal(at), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        up.setTimestamp(static_cast<quint64>(pressMs + holdMs));
+        QApplication::sendEvent(tap, &up);
+    }
+
+    std::int64_t now = 0;
+    CTavorinDlg dlg{nullptr, [this] { return now; }};
+    ModalWatchdog watchdog;
+};
+
+TEST_F(Window, OpensWithEveryOutputComputedFromTheDefaults) {
+    EXPECT_EQ(dlg.windowTitle(), "Quelbrook Tavorin");
+    const struct {
+        const char* name;
+        const char* text;
+    } fields[] = {
+        {"Original BPM", "120"}, {"Target BPM", "120"}, {"Stretch %", "100.00%"},
+        {"Note and measure BPM", "120"}, {"Number of notes", "1"}, {"Number of measures", "1"},
+        {"Note length", "500"}, {"Measure length", "2000"},
+    };
+    for (const auto& f : fields) EXPECT_EQ(Text(f.name), f.text) << f.name;
+    EXPECT_EQ(Tapped(), "0");
+    for (const char* checked : {"Round to whole BPM", "Sample rate 44100", "Quarter note", "Normal",
+                                "Milliseconds"}) {
+        EXPECT_TRUE(Button(checked)->isChecked()) << checked;
+    }
+    EXPECT_FALSE(Button("Use for note / measure")->isChecked());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_EQ(QApplication::focusWidget(), Edit("Original BPM"));
+}
+
+TEST_F(Window, TabVisitsTheControlsInTemplateOrder) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const char* order[] = {
+        "Target BPM", "Stretch %", "Tap Tempo", "Use for note / measure", "Round to whole BPM",
+        "Sample rate 44100", "Note and measure BPM", "Quarter note", "Normal", "Note length",
+        "Measure length", "Number of measures", "Milliseconds", "Number of notes", "Original BPM",
+    };
+    for (const char* name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), name);
+    }
+}
+
+TEST_F(Window, StretchFollowsEveryKeystroke) {
+    Type("Original BPM", "");
+    EXPECT_EQ(Text("Stretch %"), kDash) << "an empty tempo is 0";
+    const struct {
+        const char* key;
+        const char* stretch;
+    } keys[] = {{"1", "0.83%"}, {"0", "8.33%"}, {"0", "83.33%"}};
+    for (const auto& k : keys) {
+        QTest::keyClicks(Edit("Original BPM"), QString::fromUtf8(k.key));
+        EXPECT_EQ(Text("Stretch %"), k.stretch);
+    }
+    Type("Original BPM", ".");
+    EXPECT_EQ(Text("Stretch %"), kDash);
+    Type("Original BPM", "12.");
+    EXPECT_EQ(Text("Original BPM"), "12.") << "a valid text keeps its point";
+    EXPECT_EQ(Text("Stretch %"), "10.00%");
+    Paste("Target BPM", "0");
+    EXPECT_EQ(Text("Stretch %"), kDash);
+}
+
+TEST_F(Window, TempoTextThatIsNotDecimalSnapsBackTo120) {
+    for (const char* field : {"Original BPM", "Target BPM"}) {
+        for (const char* bad : {"12a", "1.2.3", "-5", "1,5", " 12", "1e5", "\xc2\xbd"}) {
+            SCOPED_TRACE(std::string(field) + " <- \"" + bad + "\"");
+            Paste("Original BPM", "120");
+            Paste("Target BPM", "100");
+            Paste(field, bad);
+            EXPECT_EQ(Text(field), "120");
+            EXPECT_EQ(Text("Stretch %"), field == std::string("Original BPM") ? "120.00%" : "100.00%");
+        }
+    }
+    Paste("Target BPM", "100");
+    Type("Original BPM", "12a");  // "1", "12", then "12a" snaps back
+    EXPECT_EQ(Text("Original BPM"), "120");
+    EXPECT_EQ(Text("Stretch %"), "120.00%");
+}
+
+TEST_F(Window, OutputFieldsGiveWayAtOnce) {
+    for (const char* output : {"Stretch %", "Note length", "Measure length"}) {
+        const QString before = Text(output);
+        Type(output, "77");
+        EXPECT_EQ(Text(output), before) << output;
+    }
+}
+
+TEST_F(Window, CountsAreKeptFrom1To64WithTheArrowsInStep) {
+    const struct {
+        const char* field;
+        const char* arrows;
+        const char* output;
+        int per;
+    } counts[] = {
+        {"Number of notes", "Number of notes arrows", "Note length", 500},
+        {"Number of measures", "Number of measures arrows", "Measure length", 2000},
+    };
+    const struct {
+        const char* typed;
+        int want;
+    } rows[] = {{"65", 64}, {"0", 1}, {"", 1}, {"x", 1}, {"100", 64}, {"007", 7},
+                {"99999999999", 64}, {"12", 12}, {"64", 64}};
+    for (const auto& count : counts) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(count.field) + " <- \"" + row.typed + "\"");
+            Paste(count.field, row.typed);
+            EXPECT_EQ(Text(count.field), QString::number(row.want));
+            EXPECT_EQ(FindByName<CArrowsWidget>(dlg, QString::fromUtf8(count.arrows))->GetPos(), row.want);
+            EXPECT_EQ(Text(count.output), QString::number(count.per * row.want));
+        }
+        Type(count.field, "65");  // "6" then "65"
+        EXPECT_EQ(Text(count.field), "64");
+    }
+}
+
+TEST_F(Window, ArrowKeysStepTheCountsAndWrap) {
+    QTest::keyClick(Edit("Number of notes"), Qt::Key_Up);
+    QTest::keyClick(Edit("Number of notes"), Qt::Key_Up);
+    EXPECT_EQ(Text("Number of notes"), "3");
+    EXPECT_EQ(Text("Note length"), "1500");
+    QTest::keyClick(Edit("Number of measures"), Qt::Key_Down);
+    EXPECT_EQ(Text("Number of measures"), "64");
+    EXPECT_EQ(Text("Measure length"), "128000");
+}
+
+TEST_F(Window, NoteValueAndTypeRecomputeOnlyTheNoteLength) {
+    Paste("Number of measures", "2");
+    Click("Sixteenth note");
+    Click("Dotted");
+    EXPECT_EQ(Text("Note length"), "187");
+    EXPECT_EQ(Text("Measure length"), "4000");
+    Click("Eighth note");
+    Click("Triplet");
+    Paste("Number of notes", "3");
+    Click("Samples");
+    EXPECT_EQ(Text("Note length"), "22050");
+    EXPECT_EQ(Text("Measure length"), "176400");
+}
+
+TEST_F(Window, UnitAndSampleRate) {
+    Click("Samples");
+    EXPECT_EQ(Text("Note length"), "22050");
+    EXPECT_EQ(Text("Measure length"), "88200");
+    Click("Sample rate 48000");
+    EXPECT_EQ(Text("Note length"), "24000");
+    EXPECT_EQ(Text("Measure length"), "96000");
+    Click("Milliseconds");
+    Click("Sample rate 96000");  // in milliseconds the rate shows nothing new
+    EXPECT_EQ(Text("Note length"), "500");
+    EXPECT_EQ(Text("Measure length"), "2000");
+    Click("Samples");
+    EXPECT_EQ(Text("Note length"), "48000");
+}
+
+TEST_F(Window, ATempoOfZeroHasNoLengthsAndBadTextSnapsBack) {
+    Type("Note and measure BPM", "");
+    EXPECT_EQ(Text("Note length"), kDash);
+    EXPECT_EQ(Text("Measure length"), kDash);
+    Click("Eighth note");
+    Paste("Number of measures", "3");
+    EXPECT_EQ(Text("Note length"), kDash) << "other inputs keep showing no result";
+    EXPECT_EQ(Text("Measure length"), kDash);
+    Type("Note and measure BPM", "90");
+    EXPECT_EQ(Text("Note length"), "333");
+    EXPECT_EQ(Text("Measure length"), "8000");
+    Paste("Note and measure BPM", "1.2.3");
+    EXPECT_EQ(Text("Note and measure BPM"), "120");
+    EXPECT_EQ(Text("Note length"), "250");
+    EXPECT_EQ(Text("Measure length"), "6000");
+}
+
+TEST_F(Window, LengthsThatDoNotFitShowNoResult) {
+    Click("Samples");
+    Click("Sample rate 96000");
+    Paste("Number of measures", "64");
+    Paste("Note and measure BPM", "0.5");
+    EXPECT_EQ(Text("Measure length"), "2949120000") << "beyond 32 bits, shown exactly";
+    Paste("Note and measure BPM", "0.000000000000001");
+    EXPECT_EQ(Text("Measure length"), kDash);
+    EXPECT_EQ(Text("Note length"), kDash);
+}
+
+TEST_F(Window, TapsAreTimedAtThePressWhateverTheHold) {
+    Click("Round to half BPM");
+    EXPECT_EQ(Tapped(), "0");
+    const std::int64_t holds[] = {40, 450, 5, 300};
+    const char* shown[] = {"0", "120.0", "120.0", "120.0"};
+    for (int i = 0; i < 4; ++i) {
+        MouseTap(100000 + 500 * i, holds[i]);
+        EXPECT_EQ(Tapped(), shown[i]) << "tap " << i;
+    }
+    Click("Round to tenth BPM");
+    EXPECT_EQ(Tapped(), "120.0") << "a new rounding shows the same measurement";
+    MouseTap(104600);  // a pause over three seconds starts again
+    EXPECT_EQ(Tapped(), "0");
+}
+
+TEST_F(Window, SpaceTapsOnThePressAndIgnoresAutoRepeat) {
+    QAbstractButton* tap = Button("Tap Tempo");
+    tap->setFocus();
+    auto key = [tap](QEvent::Type type, std::int64_t ms, bool repeat) {
+        QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+        e.setTimestamp(static_cast<quint64>(ms));
+        QApplication::sendEvent(tap, &e);
+    };
+    key(QEvent::KeyPress, 5000, false);
+    key(QEvent::KeyPress, 5030, true);
+    key(QEvent::KeyPress, 5060, true);
+    key(QEvent::KeyRelease, 5100, false);
+    key(QEvent::KeyPress, 5600, false);
+    key(QEvent::KeyRelease, 5650, false);
+    key(QEvent::KeyPress, 6200, false);
+    key(QEvent::KeyRelease, 6210, false);
+    EXPECT_EQ(Tapped(), "100");
+}
+
+TEST_F(Window, ATapWithoutAnInputEventStartsItsOwnMeasurement) {
+    MouseTap(50000);
+    MouseTap(50500);
+    EXPECT_EQ(Tapped(), "120");
+    now = 7000;
+    Button("Tap Tempo")->click();  // an assistive tool: the window's own clock
+    EXPECT_EQ(Tapped(), "0") << "two clocks are never measured against each other";
+    now = 7600;
+    Button("Tap Tempo")->click();
+    EXPECT_EQ(Tapped(), "100");
+}
+
+TEST_F(Window, TheTappedTempoDrivesTheNoteCalculator) {
+    Click("Use for note / measure");
+    EXPECT_EQ(Text("Note and measure BPM"), "0") << "the display's 0 is copied as it is";
+    EXPECT_EQ(Text("Note length"), kDash);
+    EXPECT_EQ(Text("Measure length"), kDash);
+
+    Type("Note and measure BPM", "99");
+    EXPECT_EQ(Text("Note and measure BPM"), "0") << "typing is undone while the box is checked";
+
+    MouseTap(1000);
+    EXPECT_EQ(Text("Note and measure BPM"), "120") << "a first tap's 0 becomes 120";
+    EXPECT_EQ(Text("Note length"), "500");
+    MouseTap(1600);
+    EXPECT_EQ(Tapped(), "100");
+    EXPECT_EQ(Text("Note and measure BPM"), "100");
+    EXPECT_EQ(Text("Note length"), "600");
+    EXPECT_EQ(Text("Measure length"), "2400");
+
+    Click("Use for note / measure");
+    EXPECT_EQ(Text("Note and measure BPM"), "100") << "clearing the box keeps the tempo";
+    Type("Note and measure BPM", "99");
+    EXPECT_EQ(Text("Note and measure BPM"), "99");
+    EXPECT_EQ(Text("Note length"), "606");
+}
+
+TEST_F(Window, EnterKeepsTheWindowOpenAndEscapeClosesIt) {
+    for (const char* name : {"Original BPM", "Target BPM", "Note length"}) {
+        QTest::keyClick(Edit(name), Qt::Key_Return);
+        QTest::keyClick(Edit(name), Qt::Key_Enter);
+    }
+    QTest::keyClick(Button("Tap Tempo"), Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(Tapped(), "0") << "Enter does not tap";
+    EXPECT_EQ(Text("Stretch %"), "100.00%");
+
+    QTest::keyClick(Edit("Target BPM"), Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), IDCANCEL);
+}
+
+TEST_F(Window, TheAboutBoxOpensFromTheHelpMenuAndTheWindowMenu) {
+    watchdog.Expect(QStringLiteral("About Tavorin"));
+    QAction* about = nullptr;
+    for (QAction* menu : dlg.findChild<QMenuBar*>()->actions()) {
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() == "&About Tavorin...") about = item;
+        }
+    }
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    EXPECT_EQ(watchdog.ExpectedSeen(), 1);
+    EXPECT_TRUE(watchdog.LastText().contains("Tavorin Version 1.3"));
+
+    // The window's context menu stands in for the system menu.
+    QMenu* windowMenu = nullptr;
+    for (QMenu* menu : dlg.findChildren<QMenu*>()) {
+        if (!menu->parentWidget() || menu->parentWidget() == &dlg) windowMenu = menu;
+    }
+    ASSERT_NE(windowMenu, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : windowMenu->actions()) {
+        if (a->text() == "&About Tavorin...") item = a;
+    }
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(watchdog.ExpectedSeen(), 2);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(WindowCommands, ExitEndsTheModalLoop) {
+    CTavorinDlg dlg;
+    QTimer::singleShot(0, &dlg, [&dlg] {
+        for (QAction* menu : dlg.findChild<QMenuBar*>()->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->text() == "E&xit") item->trigger();
+            }
+        }
+    });
+    dlg.DoModal();  // returns only because Exit ended the loop
+    SUCCEED();
+}
+
+}  // namespace
