@@ -77,6 +77,7 @@ CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
         {N::Command, ID_FILE_EXIT, &D::OnFileExit},
         {N::Command, ID_HELP_ABOUT, &D::OnHelpAbout},
         {N::Change, IDC_NUMBER_OF_NOTES, &D::OnChangeNumberOfNotes},
+        {N::Command, ID_PREFERENCES_SAVESETTINGS, &D::OnSaveSettings},
     };
     SetEventTable<D>(kEventTable);
 }
@@ -361,4 +362,30 @@ void CTavorinDlg::OnFileExit() { PostQuitMessage(0); }
 void CTavorinDlg::OnHelpAbout() {
     CAboutDlg about(this);
     about.DoModal();
+}
+
+// Stores the fields as the last exchange left them; there is no read
+// exchange first. The version stamp is not written.
+void CTavorinDlg::OnSaveSettings() {
+    CSettingsKey key(CSettingsKey::kWrite);
+    key.WriteSetting("TSTRCH_ORIG_BPM", m_strOriginalBpm);
+    key.WriteSetting("TSTRCH_TARG_BPM", m_strTargetBpm);
+    key.WriteSetting("TAP_TEMPO_BPM", m_strTapTempoBpm);
+    key.WriteSetting("USE_NOTE_MEASURE", tavorin::DecimalText(m_bUseNoteMeasure));
+    key.WriteSetting("BPM_ROUNDING", tavorin::DecimalText(m_nBpmRounding));
+    key.WriteSetting("SAMPLE_RATE", tavorin::DecimalText(m_nSampleRate));
+    key.WriteSetting("NOTE_LENGTH_BPM", m_strNoteLengthBpm);
+    key.WriteSetting("NOTE_TYPE", tavorin::DecimalText(m_nNoteType));
+    key.WriteSetting("NOTE_MULTIPLIER", tavorin::DecimalText(m_nNoteMultiplier));
+    key.WriteSetting("DISPLAY_TYPE", tavorin::DecimalText(m_nDisplayType));
+    key.WriteSetting("NUMBER_OF_NOTES", m_strNumberOfNotes);
+    key.WriteSetting("NUMBER_OF_MEASURES", m_strNumberOfMeasures);
+    key.WriteSetting("NOTE_LENGTH", m_strNoteLength);
+    key.WriteSetting("MEASURE_LENGTH", m_strMeasureLength);
+    // A save that is lost without a word would be found out only at the
+    // next start; say so now. A good save stays silent.
+    if (const auto failure = key.Close()) {
+        MessageBox("The settings could not be saved to " + key.FilePath() + ": " + *failure + ".",
+                   "Save Settings");
+    }
 }

@@ -63,6 +63,7 @@ private:
     // Commands.
     void OnFileExit();
     void OnHelpAbout();
+    void OnSaveSettings();
 
     void SetTempo(std::string& field, void (CTempoCalculator::*set)(double));
     void OnChangeCount(std::string& field, CSpinButtonCtrl& spin,

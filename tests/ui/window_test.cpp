@@ -15,6 +15,7 @@
 #include <string>
 
 #include "find_control.h"
+#include "window_driver.h"
 #include "modal_watchdog.h"
 #include "spin_button.h"
 #include "tavorin_dlg.h"
@@ -26,56 +27,16 @@ const QString kDash = QStringLiteral("----------");
 // The real window, opened on the defaults of a fresh settings folder and
 // driven as a person would: keys, clicks, pastes. Its own clock is one the
 // test sets, for taps that come without an input event.
-class Window : public ::testing::Test {
+class Window : public ::testing::Test, protected WindowDriver {
 protected:
+    Window() : WindowDriver(dlg) {}
+
     void SetUp() override {
         dlg.Create();
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     }
     void TearDown() override { EXPECT_TRUE(watchdog.Unexpected().isEmpty()) << "unexpected box"; }
-
-    QLineEdit* Edit(const char* name) { return FindByName<QLineEdit>(dlg, QString::fromUtf8(name)); }
-    QAbstractButton* Button(const char* name) {
-        return FindByName<QAbstractButton>(dlg, QString::fromUtf8(name));
-    }
-    QString Text(const char* name) { return Edit(name)->text(); }
-    QString Tapped() {
-        for (auto* label : dlg.findChildren<QLabel*>()) {
-            if (label->accessibleName().startsWith(QStringLiteral("Tapped BPM "))) {
-                EXPECT_EQ(label->accessibleName(), "Tapped BPM " + label->text());
-                return label->text();
-            }
-        }
-        ADD_FAILURE() << "no tapped tempo";
-        return {};
-    }
-
-    // Replaces the whole text at once, as a paste or an assistive tool does.
-    void Paste(const char* name, const char* text) { Edit(name)->setText(QString::fromUtf8(text)); }
-    // Selects all, then types each character.
-    void Type(const char* name, const char* text) {
-        QLineEdit* edit = Edit(name);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (*text == '\0') QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-    }
-    void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
-
-    // A mouse press on Tap Tempo at `pressMs`, released `holdMs` later.
-    void MouseTap(std::int64_t pressMs, std::int64_t holdMs = 40) {
-        QAbstractButton* tap = Button("Tap Tempo");
-        const QPointF at(5, 5);
-        QMouseEvent down(QEvent::MouseButtonPress, at, tap->mapToGlobal(at), Qt::LeftButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        down.setTimestamp(static_cast<quint64>(pressMs));
-        QApplication::sendEvent(tap, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, tap->mapToGlobal(at), Qt::LeftButton,
-                       Qt::NoButton, Qt::NoModifier);
-        up.setTimestamp(static_cast<quint64>(pressMs + holdMs));
-        QApplication::sendEvent(tap, &up);
-    }
 
     std::int64_t now = 0;
     CTavorinDlg dlg{nullptr, [this] { return now; }};
@@ -344,14 +305,7 @@ TEST_F(Window, EnterKeepsTheWindowOpenAndEscapeClosesIt) {
 
 TEST_F(Window, TheAboutBoxOpensFromTheHelpMenuAndTheWindowMenu) {
     watchdog.Expect(QStringLiteral("About Tavorin"));
-    QAction* about = nullptr;
-    for (QAction* menu : dlg.findChild<QMenuBar*>()->actions()) {
-        for (QAction* item : menu->menu()->actions()) {
-            if (item->text() == "&About Tavorin...") about = item;
-        }
-    }
-    ASSERT_NE(about, nullptr);
-    about->trigger();
+    MenuItem("&About Tavorin...")->trigger();
     EXPECT_EQ(watchdog.ExpectedSeen(), 1);
     EXPECT_TRUE(watchdog.LastText().contains("Tavorin Version 1.3"));
 
@@ -373,13 +327,7 @@ TEST_F(Window, TheAboutBoxOpensFromTheHelpMenuAndTheWindowMenu) {
 
 TEST(WindowCommands, ExitEndsTheModalLoop) {
     CTavorinDlg dlg;
-    QTimer::singleShot(0, &dlg, [&dlg] {
-        for (QAction* menu : dlg.findChild<QMenuBar*>()->actions()) {
-            for (QAction* item : menu->menu()->actions()) {
-                if (item->text() == "E&xit") item->trigger();
-            }
-        }
-    });
+    QTimer::singleShot(0, &dlg, [&dlg] { WindowDriver(dlg).MenuItem("E&xit")->trigger(); });
     dlg.DoModal();  // returns only because Exit ended the loop
     SUCCEED();
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -68,6 +69,11 @@ int CDialog::DoModal() {
 void CDialog::EndDialog(int result) { done(result); }
 
 void CDialog::PostQuitMessage(int code) { QCoreApplication::exit(code); }
+
+void CDialog::MessageBox(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Warning, ToQString(caption), ToQString(text), QMessageBox::Ok, this);
+    box.exec();
+}
 
 void CDialog::CreateControls() {
     auto* layout = new QVBoxLayout(this);

@@ -92,6 +92,9 @@ public:
     void AppendSystemMenuSeparator();
     void AppendSystemMenu(unsigned id, const std::string& text);
 
+    // A modal warning with an OK button.
+    void MessageBox(const std::string& text, const std::string& caption);
+
     // Ends every modal loop with `code`, as a quit message does.
     static void PostQuitMessage(int code);
 
