@@ -77,8 +77,8 @@ const ControlTemplate kAboutControls[] = {
 
 }  // namespace
 
-const DialogTemplate kTavorinDialogTemplate = {"Quelbrook Tavorin", 233, 199, kMainControls, kMainMenu};
-const DialogTemplate kAboutDialogTemplate = {"About Tavorin", 235, 55, kAboutControls, {}};
+const DialogTemplate kTavorinDialogTemplate = {"Quelbrook Tavorin", 233, 199, kMainControls, kMainMenu, true};
+const DialogTemplate kAboutDialogTemplate = {"About Tavorin", 235, 55, kAboutControls, {}, false};
 
 const char* LoadResourceString(int id) {
     switch (id) {

@@ -31,7 +31,7 @@ const ControlTemplate kControls[] = {
     {kOther, ControlKind::Edit, "", 10, 75, 40, 14, kTabStop, "Other"},
     {kPress, ControlKind::PushButton, "Press", 60, 75, 40, 14, kTabStop, "Press"},
 };
-const DialogTemplate kTemplate = {"Test", 120, 100, kControls, {}};
+const DialogTemplate kTemplate = {"Test", 120, 100, kControls, {}, false};
 
 // A dialog whose handlers record what reached them.
 class RecordingDlg : public CDialog {

@@ -45,6 +45,8 @@ protected:
 
 TEST_F(Window, OpensWithEveryOutputComputedFromTheDefaults) {
     EXPECT_EQ(dlg.windowTitle(), "Quelbrook Tavorin");
+    const QList<QSize> iconSizes = dlg.windowIcon().availableSizes();
+    for (int side : {16, 32, 48}) EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
     const struct {
         const char* name;
         const char* text;

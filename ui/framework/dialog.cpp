@@ -56,6 +56,10 @@ void CDialog::Create() {
     if (m_created) return;
     m_created = true;
     setWindowTitle(QString::fromUtf8(m_template.caption));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (m_template.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
     CreateControls();
     ConnectEvents();
     OnInitDialog();

@@ -56,4 +56,5 @@ struct DialogTemplate {
     int cx, cy;  // client area below the menu, in dialog units
     std::span<const ControlTemplate> controls;
     std::span<const MenuTemplate> menu;  // empty: no menu bar
+    bool minimizeBox;  // a maximise box there never is: the frame does not resize
 };
