@@ -31,6 +31,8 @@ const std::map<std::string, std::string> kDefaults = {
 };
 
 QString ConfigHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
+// Stands in for /etc/xdg, where an administrator may put defaults.
+QString SystemConfigDir() { return qEnvironmentVariable("XDG_CONFIG_DIRS"); }
 QString SettingsFile() { return ConfigHome() + "/Quelbrook/Tavorin.conf"; }
 
 void WriteRaw(const QByteArray& bytes) {
@@ -144,6 +146,26 @@ TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
     }
 }
 
+TEST(SettingsStore, AnAdministratorsCopyIsReadAsTheFallbackAndNeverWritten) {
+    ASSERT_TRUE(QDir().mkpath(SystemConfigDir() + "/Quelbrook"));
+    const QString adminFile = SystemConfigDir() + "/Quelbrook/Tavorin.conf";
+    const QByteArray adminBytes = "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=77\n";
+    {
+        QFile file(adminFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(adminBytes);
+    }
+    EXPECT_EQ(Read("TSTRCH_ORIG_BPM"), "77");
+    EnsureSettingsKey();
+    CSettingsKey key(CSettingsKey::kWrite);
+    key.WriteSetting("TSTRCH_ORIG_BPM", "98.5");
+    ASSERT_FALSE(key.Close().has_value());
+    EXPECT_EQ(Read("TSTRCH_ORIG_BPM"), "98.5") << "the user's own value comes first";
+    QFile file(adminFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), adminBytes);
+}
+
 TEST(SettingsStore, AHandEditedCommaIsReadBack) {
     WriteRaw("[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=1,5\n");
     EXPECT_EQ(Read("TSTRCH_ORIG_BPM"), "1,5");
@@ -174,10 +196,14 @@ TEST(SettingsStore, ASaveIsReadBackByANewProcess) {
 // above to run as a second process on the same settings folder.
 int main(int argc, char* argv[]) {
     const bool printSettings = argc == 2 && std::string(argv[1]) == "--print-settings";
+    // Folders of the process's own, set before the first QSettings caches
+    // its paths; CTest runs each test in a process of its own.
     QTemporaryDir configHome;
+    QTemporaryDir systemConfig;
     if (!printSettings) {
-        if (!configHome.isValid()) return EXIT_FAILURE;
+        if (!configHome.isValid() || !systemConfig.isValid()) return EXIT_FAILURE;
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", systemConfig.path().toLocal8Bit());
     }
     QCoreApplication app(argc, argv);
     if (printSettings) {

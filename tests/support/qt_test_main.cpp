@@ -13,8 +13,10 @@
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configHome;
-    if (!configHome.isValid()) return EXIT_FAILURE;
+    QTemporaryDir systemConfig;  // no administrator's defaults leak in
+    if (!configHome.isValid() || !systemConfig.isValid()) return EXIT_FAILURE;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", systemConfig.path().toLocal8Bit());
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quelbrook"));
