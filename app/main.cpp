@@ -14,6 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
     QApplication::setApplicationVersion(QStringLiteral("1.3"));
     QApplication::setWindowIcon(LoadProgramIcon());
+    // Names the desktop entry, so that Wayland shows its icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVORIN_APP_ID));
     theApp.InitInstance();
     return 0;
 }
