@@ -7,7 +7,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and testing need from Debian.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev locales qt6-base-dev fonts-dejavu-core)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core)
 # What making and checking the Debian package needs besides.
 PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 

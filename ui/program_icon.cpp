@@ -1,16 +1,19 @@
 #include "program_icon.h"
 
-#include "forms.h"
+#include <QImage>
+#include <QPixmap>
 
-// The images are compiled into a static library, whose linker keeps only
-// what is referred to; initialising them by name keeps them in. At global
-// scope, as the initialiser's declaration must be.
-static void InitProgramResources() { Q_INIT_RESOURCE(res); }
+#include "icon_pixels.h"
 
+// From pixels compiled in: loading the images from files would scan the
+// image-format plugins, a few milliseconds of every start.
 QIcon LoadProgramIcon() {
-    static const bool initialised = (InitProgramResources(), true);
-    (void)initialised;
     QIcon icon;
-    for (const char* image : kProgramIconImages) icon.addFile(QString::fromLatin1(image));
+    for (std::size_t i = 0; i < kProgramIconPixelCount; ++i) {
+        const IconPixels& image = kProgramIconPixels[i];
+        const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.side, image.side,
+                            image.side * 4, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
     return icon;
 }
