@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Runs startup.py on a private Xvfb display of its own.
-set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-for package in xvfb python3-xlib; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || {
-        echo "needs the Debian package $package" >&2; exit 2; }
-done
+source "$here/../scripts/common.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb python3-xlib
+build_tree "$ROOT/build"
 d=$((300 + $$ % 300))
 while [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
 Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

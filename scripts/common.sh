@@ -40,13 +40,15 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures (first time only) and builds the tree in build dir $1, with
-# any further arguments passed to CMake.
+# Configures and builds the tree in build dir $1, with any further
+# arguments passed to CMake (applied to an existing build dir too).
 build_tree() {
     local dir="$1"
     shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+    elif [ "$#" -gt 0 ]; then
+        cmake "$dir" "$@" >/dev/null
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }
