@@ -1,0 +1,87 @@
+// The settings store reading arbitrary bytes as its file: it reads every
+// value without failing, rewrites the defaults when the stamp is not
+// current, and a value written afterwards reads back as written.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "settings_store.h"
+
+namespace {
+
+const char* const kNames[] = {
+    "VERSION", "TSTRCH_ORIG_BPM", "TSTRCH_TARG_BPM", "TAP_TEMPO_BPM", "USE_NOTE_MEASURE",
+    "BPM_ROUNDING", "SAMPLE_RATE", "NOTE_LENGTH_BPM", "NOTE_TYPE", "NOTE_MULTIPLIER",
+    "DISPLAY_TYPE", "NUMBER_OF_NOTES", "NUMBER_OF_MEASURES", "NOTE_LENGTH", "MEASURE_LENGTH",
+};
+
+QString g_file;
+std::unique_ptr<QTemporaryDir> g_home;
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "settings: %s\n", what.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    g_home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", g_home->path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", g_home->path().toLocal8Bit() + "/none");
+    static QCoreApplication app(*argc, *argv);
+    QDir().mkpath(g_home->path() + "/Quelbrook");
+    g_file = g_home->path() + "/Quelbrook/Tavorin.conf";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    {
+        QFile file(g_file);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fail("cannot write the file");
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    // QSettings keeps a parsed file while its size and time stay the same;
+    // a time of its own for each input makes it read this one.
+    static long long tick = 1000000;
+    const utimbuf times{static_cast<time_t>(++tick), static_cast<time_t>(tick)};
+    utime(g_file.toLocal8Bit().constData(), &times);
+
+    bool current = false;
+    {
+        const CSettingsKey key(CSettingsKey::kRead);
+        for (const char* name : kNames) (void)key.ReadSetting(name);
+        current = key.HasSetting("VERSION") && key.ReadSetting("VERSION") == kSettingsVersion;
+    }
+    EnsureSettingsKey();
+    if (!current) {
+        const CSettingsKey key(CSettingsKey::kRead);
+        for (const char* name : kNames) {
+            const char* fallback = DefaultSetting(name);
+            if (fallback && key.ReadSetting(name) != fallback) Fail(std::string(name) + " not rewritten");
+        }
+    }
+    // Field texts come from edits, so they are always valid UTF-8.
+    const std::string written =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).toStdString();
+    {
+        CSettingsKey key(CSettingsKey::kWrite);
+        key.WriteSetting("TAP_TEMPO_BPM", written);
+        if (const auto failure = key.Close()) Fail("save failed: " + *failure);
+    }
+    const CSettingsKey key(CSettingsKey::kRead);
+    if (key.ReadSetting("VERSION") != kSettingsVersion) Fail("no current version after EnsureSettingsKey");
+    if (key.ReadSetting("TAP_TEMPO_BPM") != written) Fail("a written value did not read back");
+    return 0;
+}

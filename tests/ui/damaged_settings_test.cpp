@@ -1,0 +1,87 @@
+// Settings files as they are found on disks: each opens the window with
+// well-formed outputs, and the next save writes a good file that opens
+// the same way again.
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include "settings_store.h"
+#include "tavorin_dlg.h"
+#include "well_formed.h"
+#include "window_driver.h"
+
+namespace {
+
+QString SettingsFile() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quelbrook/Tavorin.conf"; }
+
+void WriteRaw(const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quelbrook"));
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+const char* const kNames[] = {
+    "VERSION", "TSTRCH_ORIG_BPM", "TSTRCH_TARG_BPM", "TAP_TEMPO_BPM", "USE_NOTE_MEASURE",
+    "BPM_ROUNDING", "SAMPLE_RATE", "NOTE_LENGTH_BPM", "NOTE_TYPE", "NOTE_MULTIPLIER",
+    "DISPLAY_TYPE", "NUMBER_OF_NOTES", "NUMBER_OF_MEASURES", "NOTE_LENGTH", "MEASURE_LENGTH",
+};
+
+// Every value set to `text`, under the given stamp.
+QByteArray AllValues(const QByteArray& version, const QByteArray& text) {
+    QByteArray bytes = "[General]\nVERSION=" + version + "\n";
+    for (const char* name : kNames) {
+        if (QByteArray(name) != "VERSION") bytes += QByteArray(name) + "=" + text + "\n";
+    }
+    return bytes;
+}
+
+struct DamagedFile {
+    const char* what;
+    QByteArray bytes;
+};
+
+TEST(DamagedSettings, EachOpensWellFormedAndTheNextSaveWritesAGoodFile) {
+    const DamagedFile files[] = {
+        {"empty", ""},
+        {"binary", QByteArray("\x00\x01\xfe\xff[General]\x00=\x80\n\x1b[2J", 20)},
+        {"truncated mid-line", "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=98.5\nNUMBER_OF_NO"},
+        {"missing keys", "[General]\nVERSION=1.3\nNOTE_TYPE=4\n"},
+        {"values far too long", AllValues("1.3", QByteArray(100000, '9'))},
+        {"long junk values", AllValues("1.3", QByteArray(20000, 'x') + "\xe2\x99\xa9")},
+        {"negative and odd numbers", AllValues("1.3", "-2147483648")},
+        {"an old version", AllValues("1.2", "7")},
+        {"an odd version", AllValues("\xff\xfe 1.3", "7")},
+        {"the wrong section", "[Other]\nVERSION=1.3\nTSTRCH_ORIG_BPM=5\n"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        WriteRaw(f.bytes);
+        EnsureSettingsKey();  // as the application does before the window opens
+        QString shownBeforeSave;
+        {
+            CTavorinDlg dlg;
+            dlg.Create();
+            WindowDriver d(dlg);
+            const QString malformed = MalformedOutput(d);
+            EXPECT_TRUE(malformed.isEmpty()) << malformed.toStdString();
+            shownBeforeSave = d.Text("Stretch %") + "|" + d.Text("Note length") + "|" + d.Text("Measure length");
+            d.MenuItem("&Save Settings")->trigger();
+        }
+        QSettings stored(SettingsFile(), QSettings::IniFormat);
+        EXPECT_EQ(stored.status(), QSettings::NoError);
+        EXPECT_EQ(stored.value("VERSION").toString(), "1.3");
+        for (const char* name : kNames) EXPECT_TRUE(stored.contains(name)) << name;
+
+        CTavorinDlg again;
+        again.Create();
+        WindowDriver d(again);
+        EXPECT_EQ(d.Text("Stretch %") + "|" + d.Text("Note length") + "|" + d.Text("Measure length"),
+                  shownBeforeSave);
+    }
+}
+
+}  // namespace
