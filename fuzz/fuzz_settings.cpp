@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -72,9 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (fallback && key.ReadSetting(name) != fallback) Fail(std::string(name) + " not rewritten");
         }
     }
-    // Field texts come from edits, so they are always valid UTF-8.
+    // Field texts come from edits, so they are always valid UTF-8; a leading
+    // U+FEFF is one of their characters.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const std::string written =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).toStdString();
+        QString(decoder(QByteArrayView(data, static_cast<qsizetype>(size)))).toStdString();
     {
         CSettingsKey key(CSettingsKey::kWrite);
         key.WriteSetting("TAP_TEMPO_BPM", written);

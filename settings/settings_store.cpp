@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
@@ -89,7 +90,10 @@ std::string CSettingsKey::ReadSetting(std::string_view name) const {
 }
 
 void CSettingsKey::WriteSetting(std::string_view name, const std::string& text) {
-    m_settings->setValue(Key(name), QString::fromStdString(text));
+    // QString::fromUtf8 would drop a leading U+FEFF as a byte-order mark;
+    // a text is stored with every character it has.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    m_settings->setValue(Key(name), QString(decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))));
 }
 
 void CSettingsKey::WriteDefaultSettings() {

@@ -134,6 +134,7 @@ TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
         "line\nbreak",
         "\"quoted\", with a comma",
         "caf\xc3\xa9 \xe2\x99\xa9",
+        "\xef\xbb\xbf" "120",  // a leading U+FEFF is a character, not a byte-order mark
         "----------",
         "",
     };

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,14 @@ TEST_F(DialogLayer, WriteLeavesAControlWithEqualTextUntouched) {
     EXPECT_EQ(count->cursorPosition(), 1) << "rewriting equal text would move the cursor";
 }
 
+TEST_F(DialogLayer, ExchangesKeepEveryCharacterOfATextIncludingALeadingFeff) {
+    other->setText(QStringLiteral("\uFEFF120"));
+    dlg.UpdateData(true);
+    EXPECT_EQ(dlg.other, "\xef\xbb\xbf" "120");
+    dlg.UpdateData(false);
+    EXPECT_EQ(other->text(), QStringLiteral("\uFEFF120"));
+}
+
 TEST_F(DialogLayer, ReadExchangeCopiesEveryControlIntoItsField) {
     count->setText("3");
     other->setText("héllo");
@@ -219,6 +228,23 @@ TEST_F(DialogLayer, ArrowsClampWrapAndWriteTheirBuddyOnlyWhenItsTextDiffers) {
     count->setText("007");
     arrows->SetPos(7);
     EXPECT_EQ(count->text(), "7") << "decimal text, not the text as typed";
+}
+
+TEST_F(DialogLayer, AScreenReaderReadsAndStepsTheArrows) {
+    arrows->SetPos(5);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(arrows);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::SpinBox);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Count arrows");
+    ASSERT_NE(iface->valueInterface(), nullptr);
+    EXPECT_EQ(iface->valueInterface()->currentValue().toInt(), 5);
+    EXPECT_EQ(iface->valueInterface()->maximumValue().toInt(), 64);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(count->text(), "6");
+    iface->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(count->text(), "4");
 }
 
 TEST_F(DialogLayer, AHandlerThatMovesTheArrowsRunsAgainInsideItself) {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,7 +24,12 @@
 
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+// QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; a field's
+// text keeps every character it has.
+QString ToQString(const std::string& text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 // Dialog units from the font: x = dlu × (average width of A–Z a–z) / 4 and
 // y = dlu × (font height) / 8, so the form scales with the font and screen.

@@ -1,5 +1,6 @@
 #include "spin_button.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -8,7 +9,47 @@
 
 #include <algorithm>
 
+namespace {
+
+// What a screen reader meets in the arrows: a spin button whose value is
+// the position, with actions to step it up and down.
+class ArrowsAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ArrowsAccessible(CArrowsWidget* arrows) : QAccessibleWidget(arrows, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& action) override {
+        if (action == increaseAction()) Arrows()->Step(1);
+        if (action == decreaseAction()) Arrows()->Step(-1);
+    }
+
+    QVariant currentValue() const override { return Arrows()->GetPos(); }
+    void setCurrentValue(const QVariant& value) override { Arrows()->SetPos(value.toInt()); }
+    QVariant maximumValue() const override { return Arrows()->GetUpper(); }
+    QVariant minimumValue() const override { return Arrows()->GetLower(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    CArrowsWidget* Arrows() const { return static_cast<CArrowsWidget*>(widget()); }
+};
+
+// Asked for every object a screen reader meets; the arrows have no meta
+// object of their own, so they are known by their type.
+QAccessibleInterface* ArrowsAccessibleFactory(const QString&, QObject* object) {
+    if (auto* arrows = dynamic_cast<CArrowsWidget*>(object)) return new ArrowsAccessible(arrows);
+    return nullptr;
+}
+
+}  // namespace
+
 CArrowsWidget::CArrowsWidget(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(ArrowsAccessibleFactory), true);
+    (void)factoryInstalled;
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -16,6 +16,8 @@ public:
     void SetRange(int lower, int upper);
     void SetPos(int pos);             // clamped to the range
     int GetPos() const { return m_pos; }
+    int GetLower() const { return m_lower; }
+    int GetUpper() const { return m_upper; }
     void Step(int delta);             // wraps past either limit
 
     QSize sizeHint() const override;
