@@ -187,6 +187,13 @@ TEST_F(DialogLayer, RadioIndexIsMinusOneWhenNoneIsCheckedAndAWriteChecksExactlyO
     EXPECT_FALSE(a->isChecked() || b->isChecked());
 }
 
+TEST_F(DialogLayer, AScreenReaderMeetsRadioButtonsAndACheckBox) {
+    for (QAbstractButton* radio : {static_cast<QAbstractButton*>(a), static_cast<QAbstractButton*>(b)}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(radio)->role(), QAccessible::RadioButton);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(checkBox)->role(), QAccessible::CheckBox);
+}
+
 TEST_F(DialogLayer, EveryKindOfClickIsDeliveredOnce) {
     QTest::mouseClick(a, Qt::LeftButton);
     EXPECT_EQ(dlg.radioClicks, 1);

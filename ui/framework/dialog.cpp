@@ -140,8 +140,9 @@ void CDialog::CreateControls() {
                 break;
             }
             case ControlKind::Radio: {
+                // Left auto-exclusive, so screen readers meet a radio button;
+                // the group below rules exclusivity instead.
                 auto* radio = new QRadioButton(text, client);
-                radio->setAutoExclusive(false);  // the group below is exclusive instead
                 if ((c.style & kGroup) || !radioGroup) {
                     radioGroup = new QButtonGroup(this);
                     radioGroupId = c.id;
