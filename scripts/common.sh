@@ -9,7 +9,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building and testing need from Debian.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core)
 # What making and checking the Debian package needs besides.
-PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 
 # Builds the Debian package of build dir $1 into folder $2 and prints its path.
 make_package() {
