@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "about_dlg.h"
 #include "find_control.h"
 #include "window_driver.h"
 #include "modal_watchdog.h"
@@ -329,9 +330,30 @@ TEST_F(Window, TheAboutBoxOpensFromTheHelpMenuAndTheWindowMenu) {
 
 TEST(WindowCommands, ExitEndsTheModalLoop) {
     CTavorinDlg dlg;
+    bool timedOut = false;
     QTimer::singleShot(0, &dlg, [&dlg] { WindowDriver(dlg).MenuItem("E&xit")->trigger(); });
-    dlg.DoModal();  // returns only because Exit ended the loop
-    SUCCEED();
+    QTimer::singleShot(5000, &dlg, [&dlg, &timedOut] {
+        timedOut = true;
+        dlg.done(-1);
+    });
+    dlg.DoModal();
+    EXPECT_FALSE(timedOut) << "Exit did not end the modal loop";
+}
+
+TEST(WindowCommands, TheAboutBoxClosesWithOkAndWithEscape) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+        CAboutDlg about;
+        QTimer::singleShot(0, &about, [&about, key] {
+            if (key == Qt::Key_Return) {
+                QTest::mouseClick(about.findChild<QPushButton*>(), Qt::LeftButton);
+            } else {
+                QTest::keyClick(&about, key);
+            }
+        });
+        QTimer::singleShot(5000, &about, [&about] { about.done(-1); });
+        EXPECT_EQ(about.DoModal(), key == Qt::Key_Return ? IDOK : IDCANCEL);
+        EXPECT_EQ(about.windowTitle(), "About Tavorin");
+    }
 }
 
 }  // namespace

@@ -242,6 +242,9 @@ void CDialog::Dispatch(Notification code, int id, std::optional<std::int64_t> in
         m_currentInputTime = outer;
         return;
     }
+    // Unless the table says otherwise, the OK and Cancel buttons end the dialog.
+    if (code == Notification::Clicked && id == IDOK) OnOK();
+    if (code == Notification::Clicked && id == IDCANCEL) OnCancel();
 }
 
 bool CDialog::UpdateData(bool saveAndValidate) {
