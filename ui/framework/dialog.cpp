@@ -99,7 +99,6 @@ void CDialog::CreateControls() {
     QWidget* previous = nullptr;
     std::vector<QWidget*> groupBoxes;
     QButtonGroup* radioGroup = nullptr;
-    int radioGroupId = 0;
     for (const ControlTemplate& c : m_template.controls) {
         const QString text = QString::fromUtf8(c.text ? c.text : "");
         QWidget* w = nullptr;
@@ -145,11 +144,9 @@ void CDialog::CreateControls() {
                 auto* radio = new QRadioButton(text, client);
                 if ((c.style & kGroup) || !radioGroup) {
                     radioGroup = new QButtonGroup(this);
-                    radioGroupId = c.id;
-                    m_buttonGroups[radioGroupId] = radioGroup;
+                    m_radioGroups[c.id] = radioGroup;
                 }
                 radioGroup->addButton(radio);
-                m_radioGroups[radioGroupId].push_back(radio);
                 w = radio;
                 break;
             }
@@ -273,10 +270,9 @@ QWidget* CDialog::GetDlgItem(int id) const {
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-std::span<QAbstractButton* const> CDialog::RadioGroup(int id) const {
+QButtonGroup* CDialog::RadioGroup(int id) const {
     const auto it = m_radioGroups.find(id);
-    if (it == m_radioGroups.end()) return {};
-    return it->second;
+    return it == m_radioGroups.end() ? nullptr : it->second;
 }
 
 void CDialog::AppendSystemMenuSeparator() {
@@ -318,11 +314,9 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 // below decides instead of their focus policy.
 bool CDialog::IsTabStop(QWidget* w) const {
     if (!w || w->window() != this || !w->isVisible() || !w->isEnabled()) return false;
-    for (const auto& [first, radios] : m_radioGroups) {
-        if (std::find(radios.begin(), radios.end(), w) == radios.end()) continue;
-        const auto checked = std::find_if(radios.begin(), radios.end(),
-                                          [](QAbstractButton* r) { return r->isChecked(); });
-        return checked != radios.end() ? *checked == w : radios.front() == w;
+    if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->group()) {
+        const QButtonGroup* group = radio->group();
+        return group->checkedButton() ? group->checkedButton() == radio : group->buttons().front() == radio;
     }
     return (w->focusPolicy() & Qt::TabFocus) != 0;
 }
@@ -374,22 +368,17 @@ void DDX_Check(CDataExchange& dx, int id, int& value) {
 }
 
 void DDX_Radio(CDataExchange& dx, int id, int& value) {
-    CDialog& dlg = *dx.m_pDlgWnd;
-    const auto radios = dlg.RadioGroup(id);
+    QButtonGroup* group = dx.m_pDlgWnd->RadioGroup(id);
+    if (!group) return;
+    const QList<QAbstractButton*> radios = group->buttons();
     if (dx.m_bSaveAndValidate) {
-        value = -1;
-        for (std::size_t i = 0; i < radios.size(); ++i) {
-            if (radios[i]->isChecked()) value = static_cast<int>(i);
-        }
+        value = static_cast<int>(radios.indexOf(group->checkedButton()));  // -1 when none is
         return;
     }
     // An exclusive group refuses to clear its checked button, and an index
     // no button has clears them all.
-    QButtonGroup* group = dlg.m_buttonGroups.at(id);
     group->setExclusive(false);
-    for (std::size_t i = 0; i < radios.size(); ++i) {
-        radios[i]->setChecked(static_cast<int>(i) == value);
-    }
+    for (qsizetype i = 0; i < radios.size(); ++i) radios[i]->setChecked(i == value);
     group->setExclusive(true);
 }
 

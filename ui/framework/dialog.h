@@ -81,8 +81,9 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     QWidget* GetDlgItem(int id) const;
-    // The radios of the group that begins at control `id`, in template order.
-    std::span<QAbstractButton* const> RadioGroup(int id) const;
+    // The radios of the group that begins at control `id`, in template
+    // order (QButtonGroup::buttons keeps the order they were added in).
+    QButtonGroup* RadioGroup(int id) const;
 
     // The timestamp, in milliseconds, of the input event being handled, when
     // the notification came from one; an assistive tool's press has none.
@@ -142,12 +143,9 @@ private:
     std::vector<Binding> m_events;
     std::map<int, QWidget*> m_controls;
     std::map<int, const ControlTemplate*> m_templates;
-    std::map<int, std::vector<QAbstractButton*>> m_radioGroups;  // by the group's first id
-    std::map<int, QButtonGroup*> m_buttonGroups;
+    std::map<int, QButtonGroup*> m_radioGroups;  // by the group's first id
     QMenu* m_systemMenu = nullptr;
     std::optional<std::int64_t> m_currentInputTime;
     int m_writeDepth = 0;  // > 0 while a write exchange runs: the lock-out
     bool m_created = false;
-
-    friend void DDX_Radio(CDataExchange&, int, int&);
 };
