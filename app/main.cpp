@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "program_icon.h"
+#include "release_version.h"
 #include "tavorin_app.h"
 
 namespace {
@@ -9,10 +11,20 @@ CTavorinApp theApp;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The identity comes before the first QSettings, which files by it.
+    // The identity names the program to the desktop and to assistive tools:
+    // the class of its windows, the application a screen reader announces,
+    // and what --help and --version print. The settings name their maker
+    // and product themselves, so the identity does not move them.
     QApplication::setOrganizationName(QStringLiteral("Quelbrook"));
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.3"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVORIN_RELEASE_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tempo calculators for music production."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);  // --help and --version print and end here
+
     QApplication::setWindowIcon(LoadProgramIcon());
     // Names the desktop entry, so that Wayland shows its icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVORIN_APP_ID));

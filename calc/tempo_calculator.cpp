@@ -13,9 +13,9 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 
 bool FitsInt64(double v) { return v >= -kTwoTo63 && v < kTwoTo63; }  // false for NaN
 
-// Hundredths of |v|, truncated: 0 to 99. For v >= 0 this is the
-// (v - floor(v)) of the written rules; taking the part beyond the truncated
-// whole keeps a negative value's digits its own (-4.1666 gives 16, not 83).
+// Hundredths of |v|, truncated: 0 to 99. For v >= 0 this is the fraction
+// v - floor(v) itself; taking the part beyond the truncated whole keeps a
+// negative value's digits its own (-4.1666 gives 16, not 83).
 // The fraction is exact and below 1, so the product stays below 100.
 int TruncatedHundredths(double v) {
     return static_cast<int>(std::fabs(v - std::trunc(v)) * 100.0);

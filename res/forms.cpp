@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "release_version.h"
 #include "resource.h"
 
 namespace {
@@ -68,7 +69,7 @@ const MenuTemplate kMainMenu[] = {
 
 const ControlTemplate kAboutControls[] = {
     {IDC_ABOUT_ICON, K::Icon, "", 11, 17, 20, 20, kNoStyle, "Tavorin"},
-    {IDC_ABOUT_VERSION, K::Static, "Tavorin Version 1.3", 40, 9, 119, 8, G, nullptr},
+    {IDC_ABOUT_VERSION, K::Static, "Tavorin Version " TAVORIN_RELEASE_VERSION, 40, 9, 119, 8, G, nullptr},
     {IDOK, K::PushButton, "OK", 178, 7, 50, 14, kDefaultButton | G | T, nullptr},
     {IDC_ABOUT_MAKER, K::Static, "Quelbrook Audio Tools", 40, 18, 119, 8, G, nullptr},
     {IDC_ABOUT_NOTICE, K::Static, "Tempo calculators for music production.", 40, 27, 135, 8, G, nullptr},
