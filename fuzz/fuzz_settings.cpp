@@ -21,12 +21,6 @@
 
 namespace {
 
-const char* const kNames[] = {
-    "VERSION", "TSTRCH_ORIG_BPM", "TSTRCH_TARG_BPM", "TAP_TEMPO_BPM", "USE_NOTE_MEASURE",
-    "BPM_ROUNDING", "SAMPLE_RATE", "NOTE_LENGTH_BPM", "NOTE_TYPE", "NOTE_MULTIPLIER",
-    "DISPLAY_TYPE", "NUMBER_OF_NOTES", "NUMBER_OF_MEASURES", "NOTE_LENGTH", "MEASURE_LENGTH",
-};
-
 QString g_file;
 std::unique_ptr<QTemporaryDir> g_home;
 
@@ -62,15 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool current = false;
     {
         const CSettingsKey key(CSettingsKey::kRead);
-        for (const char* name : kNames) (void)key.ReadSetting(name);
-        current = key.HasSetting("VERSION") && key.ReadSetting("VERSION") == kSettingsVersion;
+        for (const Setting* setting : settings::kAll) (void)key.ReadSetting(*setting);
+        current = key.HasCurrentStamp();
     }
     EnsureSettingsKey();
     if (!current) {
         const CSettingsKey key(CSettingsKey::kRead);
-        for (const char* name : kNames) {
-            const char* fallback = DefaultSetting(name);
-            if (fallback && key.ReadSetting(name) != fallback) Fail(std::string(name) + " not rewritten");
+        for (const Setting* setting : settings::kAll) {
+            if (setting->defaultText && key.ReadSetting(*setting) != setting->defaultText) {
+                Fail(std::string(setting->name) + " not rewritten");
+            }
         }
     }
     // Field texts come from edits, so they are always valid UTF-8; a leading
@@ -80,11 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QString(decoder(QByteArrayView(data, static_cast<qsizetype>(size)))).toStdString();
     {
         CSettingsKey key(CSettingsKey::kWrite);
-        key.WriteSetting("TAP_TEMPO_BPM", written);
+        key.WriteSetting(settings::kTapTempoBpm, written);
         if (const auto failure = key.Close()) Fail("save failed: " + *failure);
     }
     const CSettingsKey key(CSettingsKey::kRead);
-    if (key.ReadSetting("VERSION") != kSettingsVersion) Fail("no current version after EnsureSettingsKey");
-    if (key.ReadSetting("TAP_TEMPO_BPM") != written) Fail("a written value did not read back");
+    if (!key.HasCurrentStamp()) Fail("no current version after EnsureSettingsKey");
+    if (key.ReadSetting(settings::kTapTempoBpm) != written) Fail("a written value did not read back");
     return 0;
 }

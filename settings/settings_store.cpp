@@ -2,85 +2,20 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
 namespace {
 
-struct DefaultValue {
-    const char* name;
-    const char* text;
-};
+QString Key(const Setting& setting) { return QString::fromUtf8(setting.name); }
 
-// In the order a rewrite of the defaults writes them.
-constexpr DefaultValue kDefaults[] = {
-    {"VERSION", kSettingsVersion},
-    {"TSTRCH_ORIG_BPM", "120"},
-    {"TSTRCH_TARG_BPM", "120"},
-    {"USE_NOTE_MEASURE", "0"},
-    {"BPM_ROUNDING", "0"},
-    {"SAMPLE_RATE", "0"},
-    {"NOTE_LENGTH_BPM", "120"},
-    {"NOTE_TYPE", "2"},
-    {"NOTE_MULTIPLIER", "0"},
-    {"DISPLAY_TYPE", "0"},
-    {"NUMBER_OF_NOTES", "1"},
-    {"NUMBER_OF_MEASURES", "1"},
-};
+QString Organization() { return QStringLiteral("Quelbrook"); }
+QString Product() { return QStringLiteral("Tavorin"); }
 
-QString Key(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// Why a sync that ended in an access error failed; QSettings does not say.
-std::string ReasonWriteFailed(const QString& filePath) {
-    const QFileInfo file(filePath);
-    const QFileInfo folder(file.absolutePath());
-    if (folder.exists() && !folder.isDir()) {
-        return "its folder " + folder.filePath().toStdString() + " is a file, not a folder";
-    }
-    if (!folder.exists()) {
-        return "its folder " + folder.filePath().toStdString() + " could not be created";
-    }
-    if (!folder.isWritable()) return "its folder " + folder.filePath().toStdString() + " is not writable";
-    if (file.exists() && !file.isWritable()) return "the file is read-only";
-    return "the file could not be written; the disk may be full";
-}
-
-}  // namespace
-
-const char* DefaultSetting(std::string_view name) {
-    for (const auto& d : kDefaults) {
-        if (name == d.name) return d.text;
-    }
-    return nullptr;
-}
-
-void EnsureSettingsKey() {
-    CSettingsKey key(CSettingsKey::kWrite);
-    if (!key.HasSetting("VERSION") || key.ReadSetting("VERSION") != kSettingsVersion) {
-        key.WriteDefaultSettings();
-    }
-    key.Close();  // start-up stays silent; a failed save reports on its own
-}
-
-// The native format is an INI file named .conf here and the registry on
-// Windows, each with the machine-wide copy as its fallback.
-CSettingsKey::CSettingsKey(Mode mode)
-    : m_mode(mode),
-      m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QStringLiteral("Quelbrook"), QStringLiteral("Tavorin"))) {}
-
-CSettingsKey::~CSettingsKey() = default;
-
-bool CSettingsKey::HasSetting(std::string_view name) const { return m_settings->contains(Key(name)); }
-
-std::string CSettingsKey::ReadSetting(std::string_view name) const {
-    const QVariant value = m_settings->value(Key(name));
-    if (!value.isValid()) {
-        const char* fallback = DefaultSetting(name);
-        return fallback ? fallback : "";
-    }
+std::optional<std::string> TextOf(const QSettings& settings, const Setting& setting) {
+    const QVariant value = settings.value(Key(setting));
+    if (!value.isValid()) return std::nullopt;
     // An unquoted comma in a hand-edited file makes the INI reader split
     // the text; put it back together.
     if (value.typeId() == QMetaType::QStringList) {
@@ -89,24 +24,101 @@ std::string CSettingsKey::ReadSetting(std::string_view name) const {
     return value.toString().toStdString();
 }
 
-void CSettingsKey::WriteSetting(std::string_view name, const std::string& text) {
+// Below this much free space, a write that failed for no other reason ran
+// out of it: a settings file with every text stored whole stays far smaller.
+constexpr qint64 kNearlyFullBytes = 1 << 20;
+
+// Why a sync that ended in an access error failed; QSettings does not say.
+// The order matters: a read-only file system also makes every file and
+// folder on it read as not writable.
+std::string ReasonWriteFailed(const QString& filePath) {
+    const QFileInfo file(filePath);
+    const QFileInfo folder(file.absolutePath());
+    const std::string folderName = folder.filePath().toStdString();
+    if (folder.exists() && !folder.isDir()) return "its folder " + folderName + " is a file, not a folder";
+    if (!folder.exists()) return "its folder " + folderName + " could not be created";
+    if (file.isDir()) return "the settings file is a folder, not a file";
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (storage.isValid() && storage.isReadOnly()) return "the file system holding it is read-only";
+    if (file.exists() && !file.isReadable()) {
+        return "the file is not readable, so the values it holds could not be kept";
+    }
+    if (!folder.isWritable()) return "its folder " + folderName + " is not writable";
+    if (file.exists() && !file.isWritable()) return "the file is read-only";
+    if (storage.isValid() && storage.bytesAvailable() < kNearlyFullBytes) return "the disk is full";
+    return "the file could not be written";
+}
+
+}  // namespace
+
+void EnsureSettingsKey() {
+    CSettingsKey key(CSettingsKey::kWrite);
+    if (!key.HasCurrentStamp()) key.WriteDefaultSettings();
+    key.Close();  // start-up stays silent; a failed save reports on its own
+}
+
+// The native format is an INI file named .conf here and the registry on
+// Windows. The user's settings are read without QSettings' fallbacks, so
+// that the stamp and every value are known to be the user's own; the
+// administrator's copy is consulted on its own, after them.
+CSettingsKey::CSettingsKey(Mode mode)
+    : m_mode(mode),
+      m_user(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization(),
+                                         Product())),
+      m_admin(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope, Organization(),
+                                          Product())) {
+    m_user->setFallbacksEnabled(false);
+    // A damaged copy is no administrator's intent: none of it is used.
+    if (m_admin->status() != QSettings::NoError) m_admin.reset();
+}
+
+CSettingsKey::~CSettingsKey() = default;
+
+std::optional<std::string> CSettingsKey::UserText(const Setting& setting) const {
+    return TextOf(*m_user, setting);
+}
+
+std::optional<std::string> CSettingsKey::AdminText(const Setting& setting) const {
+    return m_admin ? TextOf(*m_admin, setting) : std::nullopt;
+}
+
+bool CSettingsKey::HasCurrentStamp() const { return UserText(settings::kVersion) == kSettingsVersion; }
+
+std::string CSettingsKey::ReadSetting(const Setting& setting) const {
+    if (auto text = UserText(setting)) return *std::move(text);
+    if (auto text = AdminText(setting)) return *std::move(text);
+    return setting.defaultText ? setting.defaultText : "";
+}
+
+void CSettingsKey::WriteSetting(const Setting& setting, const std::string& text) {
     // QString::fromUtf8 would drop a leading U+FEFF as a byte-order mark;
     // a text is stored with every character it has.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    m_settings->setValue(Key(name), QString(decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))));
+    m_user->setValue(Key(setting),
+                     QString(decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))));
 }
 
 void CSettingsKey::WriteDefaultSettings() {
-    for (const auto& d : kDefaults) WriteSetting(d.name, d.text);
+    for (const Setting* setting : settings::kAll) {
+        if (!setting->defaultText) continue;
+        // The stamp is the user's own; any other value an administrator
+        // gives stands, and stays theirs to change, when the user's copy
+        // of it is gone.
+        if (setting != &settings::kVersion && AdminText(*setting)) {
+            m_user->remove(Key(*setting));
+        } else {
+            WriteSetting(*setting, setting->defaultText);
+        }
+    }
 }
 
 std::optional<std::string> CSettingsKey::Close() {
     if (m_mode != kWrite) return std::nullopt;
-    m_settings->sync();
+    m_user->sync();
     // A damaged file reads as a format error, which stays set even when the
     // new file was written; only an access error means the write failed.
-    if (m_settings->status() == QSettings::AccessError) return ReasonWriteFailed(m_settings->fileName());
+    if (m_user->status() == QSettings::AccessError) return ReasonWriteFailed(m_user->fileName());
     return std::nullopt;
 }
 
-std::string CSettingsKey::FilePath() const { return m_settings->fileName().toStdString(); }
+std::string CSettingsKey::FilePath() const { return m_user->fileName().toStdString(); }

@@ -2,24 +2,57 @@
 
 // The per-user settings: text values under [General] of
 // $XDG_CONFIG_HOME/Quelbrook/Tavorin.conf (the registry key
-// Software\Quelbrook\Tavorin on Windows), with an administrator's
-// read-only copy as fallback. Nothing here shows anything to the user.
+// Software\Quelbrook\Tavorin under HKEY_CURRENT_USER on Windows). An
+// administrator's read-only copy (/etc/xdg/Quelbrook/Tavorin.conf, or the
+// same key under HKEY_LOCAL_MACHINE) gives every value the user's own
+// settings lack. Nothing here shows anything to the user.
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 class QSettings;
 
+// One stored value: its name and what it reads as when neither the user nor
+// an administrator has it.
+struct Setting {
+    const char* name;
+    const char* defaultText;  // nullptr: only Save Settings writes it, and it reads as ""
+};
+
+// The stamp of the settings format, not the release version: releases that
+// keep the format keep the stamp, so that an upgrade resets nobody's values.
 inline constexpr const char* kSettingsVersion = "1.3";
 
-// The value a name reads as when it cannot be read; nullptr for the three
-// values only Save Settings writes, which read as "".
-const char* DefaultSetting(std::string_view name);
+namespace settings {
+
+inline constexpr Setting kVersion{"VERSION", kSettingsVersion};
+inline constexpr Setting kOriginalBpm{"TSTRCH_ORIG_BPM", "120"};
+inline constexpr Setting kTargetBpm{"TSTRCH_TARG_BPM", "120"};
+inline constexpr Setting kTapTempoBpm{"TAP_TEMPO_BPM", nullptr};
+inline constexpr Setting kUseNoteMeasure{"USE_NOTE_MEASURE", "0"};
+inline constexpr Setting kBpmRounding{"BPM_ROUNDING", "0"};
+inline constexpr Setting kSampleRate{"SAMPLE_RATE", "0"};
+inline constexpr Setting kNoteLengthBpm{"NOTE_LENGTH_BPM", "120"};
+inline constexpr Setting kNoteType{"NOTE_TYPE", "2"};
+inline constexpr Setting kNoteMultiplier{"NOTE_MULTIPLIER", "0"};
+inline constexpr Setting kDisplayType{"DISPLAY_TYPE", "0"};
+inline constexpr Setting kNumberOfNotes{"NUMBER_OF_NOTES", "1"};
+inline constexpr Setting kNumberOfMeasures{"NUMBER_OF_MEASURES", "1"};
+inline constexpr Setting kNoteLength{"NOTE_LENGTH", nullptr};
+inline constexpr Setting kMeasureLength{"MEASURE_LENGTH", nullptr};
+
+// Every value; the defaulted ones are written in this order.
+inline constexpr const Setting* kAll[] = {
+    &kVersion,       &kOriginalBpm, &kTargetBpm,      &kTapTempoBpm,   &kUseNoteMeasure,
+    &kBpmRounding,   &kSampleRate,  &kNoteLengthBpm,  &kNoteType,      &kNoteMultiplier,
+    &kDisplayType,   &kNumberOfNotes, &kNumberOfMeasures, &kNoteLength, &kMeasureLength,
+};
+
+}  // namespace settings
 
 // Creates the settings where missing and writes the defaults when the
-// version stamp is missing or not exactly kSettingsVersion.
+// user's own settings carry no stamp or another than kSettingsVersion.
 void EnsureSettingsKey();
 
 class CSettingsKey {
@@ -31,23 +64,30 @@ public:
     CSettingsKey(const CSettingsKey&) = delete;
     CSettingsKey& operator=(const CSettingsKey&) = delete;
 
-    // The stored text, or the value's default when it cannot be read.
-    std::string ReadSetting(std::string_view name) const;
-    // Whether the name holds a value at all.
-    bool HasSetting(std::string_view name) const;
-    void WriteSetting(std::string_view name, const std::string& text);
+    // The user's text, else the administrator's, else the value's default.
+    std::string ReadSetting(const Setting& setting) const;
+    void WriteSetting(const Setting& setting, const std::string& text);
+    // Stamps the user's settings and gives every defaulted value its
+    // default: the administrator's where there is one, else the program's.
     void WriteDefaultSettings();
+    // Whether the user's own settings carry exactly kSettingsVersion.
+    bool HasCurrentStamp() const;
 
     // Writes out what was written, replacing the file at once. Empty on
-    // success, otherwise why the file could not be written.
+    // success, otherwise why the file could not be written; what was stored
+    // before is then left as it was.
     std::optional<std::string> Close();
 
     // The file the values are written to.
     std::string FilePath() const;
 
 private:
+    std::optional<std::string> UserText(const Setting& setting) const;
+    std::optional<std::string> AdminText(const Setting& setting) const;
+
     Mode m_mode;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QSettings> m_user;
+    std::unique_ptr<QSettings> m_admin;  // null when there is none that reads well
 };
 
 // The settings opened for reading (kRead) or writing values (kWrite).

@@ -118,31 +118,31 @@ bool CTavorinDlg::OnInitDialog() {
     {
         // Stored texts are taken as they are: start-up vets nothing.
         const CSettingsKey key(CSettingsKey::kRead);
-        m_nBpmRounding = tavorin::atoi(key.ReadSetting("BPM_ROUNDING"));
+        m_nBpmRounding = tavorin::atoi(key.ReadSetting(settings::kBpmRounding));
         if (auto mode = ValueAt(kRoundingModes, m_nBpmRounding)) m_calc.SetRounding(*mode);
-        m_bUseNoteMeasure = tavorin::atoi(key.ReadSetting("USE_NOTE_MEASURE"));
+        m_bUseNoteMeasure = tavorin::atoi(key.ReadSetting(settings::kUseNoteMeasure));
         m_calc.SetUseNoteMeasure(m_bUseNoteMeasure);
         // A tapped tempo drives the field, and no tap has happened yet.
-        m_strNoteLengthBpm = m_bUseNoteMeasure != 0 ? "0" : key.ReadSetting("NOTE_LENGTH_BPM");
-        m_nDisplayType = tavorin::atoi(key.ReadSetting("DISPLAY_TYPE"));
+        m_strNoteLengthBpm = m_bUseNoteMeasure != 0 ? "0" : key.ReadSetting(settings::kNoteLengthBpm);
+        m_nDisplayType = tavorin::atoi(key.ReadSetting(settings::kDisplayType));
         m_calc.SetDisplayType(m_nDisplayType);
-        m_nNoteMultiplier = tavorin::atoi(key.ReadSetting("NOTE_MULTIPLIER"));
+        m_nNoteMultiplier = tavorin::atoi(key.ReadSetting(settings::kNoteMultiplier));
         if (auto modifier = ValueAt(kNoteModifiers, m_nNoteMultiplier)) m_calc.SetNoteModifier(*modifier);
-        m_nNoteType = tavorin::atoi(key.ReadSetting("NOTE_TYPE"));
+        m_nNoteType = tavorin::atoi(key.ReadSetting(settings::kNoteType));
         if (auto division = ValueAt(kNoteDivisions, m_nNoteType)) m_calc.SetNoteDivision(*division);
         // Moving the arrows writes the count edits; the count handlers ignore
         // that while m_bInitializing is set.
-        m_strNumberOfMeasures = key.ReadSetting("NUMBER_OF_MEASURES");
+        m_strNumberOfMeasures = key.ReadSetting(settings::kNumberOfMeasures);
         m_spinMeasures.SetPos(tavorin::atoi(m_strNumberOfMeasures));
         m_calc.SetMeasures(tavorin::atoi(m_strNumberOfMeasures));
-        m_strNumberOfNotes = key.ReadSetting("NUMBER_OF_NOTES");
+        m_strNumberOfNotes = key.ReadSetting(settings::kNumberOfNotes);
         m_spinNotes.SetPos(tavorin::atoi(m_strNumberOfNotes));
         m_calc.SetNotes(tavorin::atoi(m_strNumberOfNotes));
-        m_nSampleRate = tavorin::atoi(key.ReadSetting("SAMPLE_RATE"));
+        m_nSampleRate = tavorin::atoi(key.ReadSetting(settings::kSampleRate));
         if (auto rate = ValueAt(kSampleRates, m_nSampleRate)) m_calc.SetSampleRate(*rate);
-        m_strOriginalBpm = key.ReadSetting("TSTRCH_ORIG_BPM");
+        m_strOriginalBpm = key.ReadSetting(settings::kOriginalBpm);
         m_calc.SetOriginalBpm(tavorin::atof(m_strOriginalBpm));
-        m_strTargetBpm = key.ReadSetting("TSTRCH_TARG_BPM");
+        m_strTargetBpm = key.ReadSetting(settings::kTargetBpm);
         m_calc.SetTargetBpm(tavorin::atof(m_strTargetBpm));
     }
 
@@ -368,20 +368,20 @@ void CTavorinDlg::OnHelpAbout() {
 // exchange first. The version stamp is not written.
 void CTavorinDlg::OnSaveSettings() {
     CSettingsKey key(CSettingsKey::kWrite);
-    key.WriteSetting("TSTRCH_ORIG_BPM", m_strOriginalBpm);
-    key.WriteSetting("TSTRCH_TARG_BPM", m_strTargetBpm);
-    key.WriteSetting("TAP_TEMPO_BPM", m_strTapTempoBpm);
-    key.WriteSetting("USE_NOTE_MEASURE", tavorin::DecimalText(m_bUseNoteMeasure));
-    key.WriteSetting("BPM_ROUNDING", tavorin::DecimalText(m_nBpmRounding));
-    key.WriteSetting("SAMPLE_RATE", tavorin::DecimalText(m_nSampleRate));
-    key.WriteSetting("NOTE_LENGTH_BPM", m_strNoteLengthBpm);
-    key.WriteSetting("NOTE_TYPE", tavorin::DecimalText(m_nNoteType));
-    key.WriteSetting("NOTE_MULTIPLIER", tavorin::DecimalText(m_nNoteMultiplier));
-    key.WriteSetting("DISPLAY_TYPE", tavorin::DecimalText(m_nDisplayType));
-    key.WriteSetting("NUMBER_OF_NOTES", m_strNumberOfNotes);
-    key.WriteSetting("NUMBER_OF_MEASURES", m_strNumberOfMeasures);
-    key.WriteSetting("NOTE_LENGTH", m_strNoteLength);
-    key.WriteSetting("MEASURE_LENGTH", m_strMeasureLength);
+    key.WriteSetting(settings::kOriginalBpm, m_strOriginalBpm);
+    key.WriteSetting(settings::kTargetBpm, m_strTargetBpm);
+    key.WriteSetting(settings::kTapTempoBpm, m_strTapTempoBpm);
+    key.WriteSetting(settings::kUseNoteMeasure, tavorin::DecimalText(m_bUseNoteMeasure));
+    key.WriteSetting(settings::kBpmRounding, tavorin::DecimalText(m_nBpmRounding));
+    key.WriteSetting(settings::kSampleRate, tavorin::DecimalText(m_nSampleRate));
+    key.WriteSetting(settings::kNoteLengthBpm, m_strNoteLengthBpm);
+    key.WriteSetting(settings::kNoteType, tavorin::DecimalText(m_nNoteType));
+    key.WriteSetting(settings::kNoteMultiplier, tavorin::DecimalText(m_nNoteMultiplier));
+    key.WriteSetting(settings::kDisplayType, tavorin::DecimalText(m_nDisplayType));
+    key.WriteSetting(settings::kNumberOfNotes, m_strNumberOfNotes);
+    key.WriteSetting(settings::kNumberOfMeasures, m_strNumberOfMeasures);
+    key.WriteSetting(settings::kNoteLength, m_strNoteLength);
+    key.WriteSetting(settings::kMeasureLength, m_strMeasureLength);
     // A save that is lost without a word would be found out only at the
     // next start; say so now. A good save stays silent.
     if (const auto failure = key.Close()) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -10,54 +11,62 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
+#include "failed_save_child.h"
+#include "release_version.h"
+#include "settings_folders.h"
 #include "settings_store.h"
 
 namespace {
 
-const char* const kAllNames[] = {
-    "VERSION", "TSTRCH_ORIG_BPM", "TSTRCH_TARG_BPM", "TAP_TEMPO_BPM", "USE_NOTE_MEASURE",
-    "BPM_ROUNDING", "SAMPLE_RATE", "NOTE_LENGTH_BPM", "NOTE_TYPE", "NOTE_MULTIPLIER",
-    "DISPLAY_TYPE", "NUMBER_OF_NOTES", "NUMBER_OF_MEASURES", "NOTE_LENGTH", "MEASURE_LENGTH",
-};
+using namespace settings;
 
-const std::map<std::string, std::string> kDefaults = {
-    {"VERSION", "1.3"},         {"TSTRCH_ORIG_BPM", "120"}, {"TSTRCH_TARG_BPM", "120"},
-    {"USE_NOTE_MEASURE", "0"},  {"BPM_ROUNDING", "0"},      {"SAMPLE_RATE", "0"},
-    {"NOTE_LENGTH_BPM", "120"}, {"NOTE_TYPE", "2"},         {"NOTE_MULTIPLIER", "0"},
-    {"DISPLAY_TYPE", "0"},      {"NUMBER_OF_NOTES", "1"},   {"NUMBER_OF_MEASURES", "1"},
-};
-
-QString ConfigHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
-// Stands in for /etc/xdg, where an administrator may put defaults.
-QString SystemConfigDir() { return qEnvironmentVariable("XDG_CONFIG_DIRS"); }
-QString SettingsFile() { return ConfigHome() + "/Quelbrook/Tavorin.conf"; }
-
-void WriteRaw(const QByteArray& bytes) {
-    ASSERT_TRUE(QDir().mkpath(ConfigHome() + "/Quelbrook"));
-    QFile file(SettingsFile());
+void WriteRaw(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
 
-// What the file holds, read as an INI file by a reader of its own.
-std::map<std::string, std::string> Stored() {
-    QSettings file(SettingsFile(), QSettings::IniFormat);
-    std::map<std::string, std::string> values;
-    for (const QString& key : file.allKeys()) values[key.toStdString()] = file.value(key).toString().toStdString();
-    return values;
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-std::string Read(const char* name) { return CSettingsKey(CSettingsKey::kRead).ReadSetting(name); }
+std::string Read(const Setting& setting) { return CSettingsKey(CSettingsKey::kRead).ReadSetting(setting); }
+
+TEST(SettingsStore, TheNamesAndDefaultsAreTheFileFormat) {
+    // Other tests take the names from the store's table; this one pins the
+    // table itself to what files on disk hold.
+    const char* const names[] = {
+        "VERSION", "TSTRCH_ORIG_BPM", "TSTRCH_TARG_BPM", "TAP_TEMPO_BPM", "USE_NOTE_MEASURE",
+        "BPM_ROUNDING", "SAMPLE_RATE", "NOTE_LENGTH_BPM", "NOTE_TYPE", "NOTE_MULTIPLIER",
+        "DISPLAY_TYPE", "NUMBER_OF_NOTES", "NUMBER_OF_MEASURES", "NOTE_LENGTH", "MEASURE_LENGTH",
+    };
+    ASSERT_GE(std::size(kAll), std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) EXPECT_STREQ(kAll[i]->name, names[i]);
+    const StoredValues defaults = {
+        {"VERSION", "1.3"},         {"TSTRCH_ORIG_BPM", "120"}, {"TSTRCH_TARG_BPM", "120"},
+        {"USE_NOTE_MEASURE", "0"},  {"BPM_ROUNDING", "0"},      {"SAMPLE_RATE", "0"},
+        {"NOTE_LENGTH_BPM", "120"}, {"NOTE_TYPE", "2"},         {"NOTE_MULTIPLIER", "0"},
+        {"DISPLAY_TYPE", "0"},      {"NUMBER_OF_NOTES", "1"},   {"NUMBER_OF_MEASURES", "1"},
+    };
+    EXPECT_EQ(ProgramDefaults(), defaults);
+}
 
 TEST(SettingsStore, FirstRunWritesTheTwelveDefaultsAndNothingElse) {
     ASSERT_FALSE(QFileInfo::exists(SettingsFile()));
-    for (const auto& [name, text] : kDefaults) EXPECT_EQ(Read(name.c_str()), text) << name;
-    EXPECT_EQ(Read("TAP_TEMPO_BPM"), "");
+    for (const auto& [name, text] : ProgramDefaults()) {
+        for (const Setting* s : kAll) {
+            if (name == s->name) {
+                EXPECT_EQ(Read(*s), text) << name;
+            }
+        }
+    }
+    EXPECT_EQ(Read(kTapTempoBpm), "");
     EnsureSettingsKey();
-    EXPECT_EQ(Stored(), kDefaults);
+    EXPECT_EQ(ReadIni(SettingsFile()), ProgramDefaults());
 }
 
 TEST(SettingsStore, AFileThatCannotBeReadReadsAsTheDefaults) {
@@ -73,56 +82,96 @@ TEST(SettingsStore, AFileThatCannotBeReadReadsAsTheDefaults) {
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);
-        WriteRaw(f.bytes);
-        EXPECT_EQ(Read("NUMBER_OF_NOTES"), "1");
-        EXPECT_EQ(Read("NOTE_LENGTH"), "");
+        WriteRaw(SettingsFile(), f.bytes);
+        EXPECT_EQ(Read(kNumberOfNotes), "1");
+        EXPECT_EQ(Read(kNoteLength), "");
         EnsureSettingsKey();
-        const auto stored = Stored();
-        for (const auto& [name, text] : kDefaults) EXPECT_EQ(stored.at(name), text) << name;
+        const auto stored = ReadIni(SettingsFile());
+        for (const auto& [name, text] : ProgramDefaults()) EXPECT_EQ(stored.at(name), text) << name;
     }
 }
 
 TEST(SettingsStore, AVersionOtherThanTheCurrentRewritesOnlyTheDefaultedValues) {
-    for (const char* version : {"1.2", "1.30", "", "1.3.0", "01.3"}) {
+    for (const char* version : {"1.2", "1.30", "", "1.3.0", "01.3", "1.4"}) {
         SCOPED_TRACE(std::string("VERSION=") + version);
-        WriteRaw(QByteArray("[General]\nVERSION=") + version +
-                 "\nTSTRCH_ORIG_BPM=98.5\nNUMBER_OF_NOTES=7\nTAP_TEMPO_BPM=133\n"
-                 "NOTE_LENGTH=1234\nMEASURE_LENGTH=5678\n");
+        WriteRaw(SettingsFile(), QByteArray("[General]\nVERSION=") + version +
+                                     "\nTSTRCH_ORIG_BPM=98.5\nNUMBER_OF_NOTES=7\nTAP_TEMPO_BPM=133\n"
+                                     "NOTE_LENGTH=1234\nMEASURE_LENGTH=5678\n");
         EnsureSettingsKey();
-        auto stored = Stored();
+        auto stored = ReadIni(SettingsFile());
         EXPECT_EQ(stored["TAP_TEMPO_BPM"], "133");
         EXPECT_EQ(stored["NOTE_LENGTH"], "1234");
         EXPECT_EQ(stored["MEASURE_LENGTH"], "5678");
-        for (const auto& [name, text] : kDefaults) EXPECT_EQ(stored[name], text) << name;
+        for (const auto& [name, text] : ProgramDefaults()) EXPECT_EQ(stored[name], text) << name;
     }
 }
 
-TEST(SettingsStore, TheCurrentVersionLeavesTheFileAsItIs) {
+TEST(SettingsStore, ALaterReleaseOpensAFileOfTheCurrentFormatUnchanged) {
+    // This program is built as release 1.4 of a format that stayed "1.3".
+    ASSERT_STREQ(TAVORIN_RELEASE_VERSION, "1.4");
+    EXPECT_STREQ(kSettingsVersion, "1.3");
     const QByteArray bytes = "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=98.5\nNUMBER_OF_NOTES=100\n";
-    WriteRaw(bytes);
+    WriteRaw(SettingsFile(), bytes);
     EnsureSettingsKey();
-    QFile file(SettingsFile());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes) << "nothing rewritten";
-    EXPECT_EQ(Read("TSTRCH_ORIG_BPM"), "98.5");
-    EXPECT_EQ(Read("TSTRCH_TARG_BPM"), "120") << "a missing value reads as its default";
+    EXPECT_EQ(Bytes(SettingsFile()), bytes) << "nothing rewritten";
+    EXPECT_EQ(Read(kOriginalBpm), "98.5");
+    EXPECT_EQ(Read(kTargetBpm), "120") << "a missing value reads as its default";
 }
 
-TEST(SettingsStore, AFailedWriteSaysWhyAndNamesNoSuccess) {
-    // A file where the folder should be fails even for root.
-    ASSERT_TRUE(QDir().mkpath(ConfigHome()));
-    QFile blocker(ConfigHome() + "/Quelbrook");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+// The administrator's file, and what the user's settings read as after the
+// first start with no file of the user's own.
+struct AdminRow {
+    const char* what;
+    QByteArray adminBytes;
+    StoredValues reads;  // beyond these, the program's defaults
+};
 
-    EnsureSettingsKey();  // silent
-    EXPECT_EQ(Read("NOTE_TYPE"), "2");
+TEST(SettingsStore, AnAdministratorsValuesStandWhereTheUserHasNone) {
+    const AdminRow rows[] = {
+        {"no stamp", "[General]\nTSTRCH_ORIG_BPM=77\nNOTE_TYPE=4\n",
+         {{"TSTRCH_ORIG_BPM", "77"}, {"NOTE_TYPE", "4"}}},
+        {"an old stamp", "[General]\nVERSION=1.2\nTSTRCH_ORIG_BPM=77\n", {{"TSTRCH_ORIG_BPM", "77"}}},
+        {"the current stamp", "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=77\nSAMPLE_RATE=2\n",
+         {{"TSTRCH_ORIG_BPM", "77"}, {"SAMPLE_RATE", "2"}}},
+        {"a value without a default", "[General]\nNOTE_LENGTH=1234\n", {{"NOTE_LENGTH", "1234"}}},
+        {"damaged: binary", QByteArray("\x00\xff\xfe\x01[\x80\x81=\x00\n", 10), {}},
+        // A line cut short is lost; the whole lines before it are read.
+        {"damaged: truncated", "[General]\nTSTRCH_ORIG_BPM=77\nNOTE_TY", {{"TSTRCH_ORIG_BPM", "77"}}},
+        {"empty", "", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(SettingsFile());
+        WriteRaw(AdminSettingsFile(), row.adminBytes);
+        EnsureSettingsKey();
+        const StoredValues stored = ReadIni(SettingsFile());
+        EXPECT_EQ(stored.at("VERSION"), "1.3") << "the user's settings are stamped";
+        for (const Setting* s : kAll) {
+            const auto it = row.reads.find(s->name);
+            const std::string want = it != row.reads.end() ? it->second : s->defaultText ? s->defaultText : "";
+            EXPECT_EQ(Read(*s), want) << s->name;
+            if (it != row.reads.end()) {
+                EXPECT_EQ(stored.count(s->name), 0u) << s->name << " hides the administrator's";
+            }
+        }
+        EnsureSettingsKey();
+        EXPECT_EQ(ReadIni(SettingsFile()), stored) << "a second start changes nothing";
+        EXPECT_EQ(Bytes(AdminSettingsFile()), row.adminBytes) << "never written";
+    }
+}
+
+TEST(SettingsStore, AnOldStampGivesBackTheAdministratorsValuesAndTheUsersOwnComeFirst) {
+    WriteRaw(AdminSettingsFile(), "[General]\nTSTRCH_ORIG_BPM=77\nTSTRCH_TARG_BPM=90\n");
+    WriteRaw(SettingsFile(), "[General]\nVERSION=1.2\nTSTRCH_ORIG_BPM=98.5\nTAP_TEMPO_BPM=133\n");
+    EnsureSettingsKey();
+    EXPECT_EQ(Read(kOriginalBpm), "77") << "a reset value falls back to the administrator's";
+    EXPECT_EQ(Read(kTapTempoBpm), "133");
+
     CSettingsKey key(CSettingsKey::kWrite);
-    key.WriteSetting("TSTRCH_ORIG_BPM", "98.5");
-    const auto failure = key.Close();
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find("is a file, not a folder"), std::string::npos) << *failure;
-    EXPECT_EQ(key.FilePath(), SettingsFile().toStdString());
+    key.WriteSetting(kTargetBpm, "100");
+    ASSERT_FALSE(key.Close().has_value());
+    EXPECT_EQ(Read(kTargetBpm), "100") << "the user's own value comes first";
+    EXPECT_EQ(Read(kOriginalBpm), "77");
 }
 
 TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
@@ -141,46 +190,91 @@ TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
     for (const auto& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
         CSettingsKey key(CSettingsKey::kWrite);
-        key.WriteSetting("TSTRCH_ORIG_BPM", text);
+        key.WriteSetting(kOriginalBpm, text);
         ASSERT_FALSE(key.Close().has_value());
-        EXPECT_EQ(Read("TSTRCH_ORIG_BPM"), text);
+        EXPECT_EQ(Read(kOriginalBpm), text);
     }
-}
-
-TEST(SettingsStore, AnAdministratorsCopyIsReadAsTheFallbackAndNeverWritten) {
-    ASSERT_TRUE(QDir().mkpath(SystemConfigDir() + "/Quelbrook"));
-    const QString adminFile = SystemConfigDir() + "/Quelbrook/Tavorin.conf";
-    const QByteArray adminBytes = "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=77\n";
-    {
-        QFile file(adminFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(adminBytes);
-    }
-    EXPECT_EQ(Read("TSTRCH_ORIG_BPM"), "77");
-    EnsureSettingsKey();
-    CSettingsKey key(CSettingsKey::kWrite);
-    key.WriteSetting("TSTRCH_ORIG_BPM", "98.5");
-    ASSERT_FALSE(key.Close().has_value());
-    EXPECT_EQ(Read("TSTRCH_ORIG_BPM"), "98.5") << "the user's own value comes first";
-    QFile file(adminFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), adminBytes);
 }
 
 TEST(SettingsStore, AHandEditedCommaIsReadBack) {
-    WriteRaw("[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=1,5\n");
-    EXPECT_EQ(Read("TSTRCH_ORIG_BPM"), "1,5");
+    WriteRaw(SettingsFile(), "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=1,5\n");
+    EXPECT_EQ(Read(kOriginalBpm), "1,5");
+}
+
+// Runs this program again as `--failed-save CASE ROOT`, through `wrapper`
+// when given; returns its two lines: the reason and "kept" or "lost".
+QStringList RunFailedSave(const char* name, const QStringList& wrapper = {}) {
+    QTemporaryDir root;
+    if (!root.isValid()) return {"no temporary folder"};
+    // The case may run as another user, who builds its files here.
+    QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+    QStringList arguments = wrapper;
+    arguments << QCoreApplication::applicationFilePath() << QStringLiteral("--failed-save")
+              << QString::fromUtf8(name) << root.path();
+    QProcess child;
+    child.start(arguments.takeFirst(), arguments);
+    if (!child.waitForFinished(30000)) return {"the case did not finish"};
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.size() != 2) lines = {out + QString::fromUtf8(child.readAllStandardError())};
+    return lines;
+}
+
+struct FailedSaveRow {
+    const char* name;
+    const char* reason;
+};
+
+void ExpectEachFailsWithItsReason(const FailedSaveRow* begin, const FailedSaveRow* end, const QStringList& wrapper) {
+    for (const FailedSaveRow* row = begin; row != end; ++row) {
+        SCOPED_TRACE(row->name);
+        const QStringList lines = RunFailedSave(row->name, wrapper);
+        ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines[0].toStdString(), row->reason);
+        EXPECT_EQ(lines[1], "kept") << "what was stored before survives";
+    }
+}
+
+TEST(SettingsStore, AFailedSaveSaysWhyAndKeepsWhatWasStored) {
+    const FailedSaveRow rows[] = {
+        {kFolderIsAFile, "its folder <folder> is a file, not a folder"},
+        {kFileIsAFolder, "the settings file is a folder, not a file"},
+        {kFolderNotWritable, "its folder <folder> is not writable"},
+        {kFileNotReadable, "the file is not readable, so the values it holds could not be kept"},
+        {kFileReadOnly, "the file is read-only"},
+    };
+    ExpectEachFailsWithItsReason(std::begin(rows), std::end(rows), {});
+}
+
+TEST(SettingsStore, ASaveThatTheFileSystemRefusesSaysWhyAndKeepsWhatWasStored) {
+    // A file system of the test's own, mounted in namespaces of its own.
+    const QStringList unshare = {QStringLiteral("unshare"), QStringLiteral("--user"),
+                                 QStringLiteral("--map-root-user"), QStringLiteral("--mount")};
+    if (QProcess::execute(unshare[0], QStringList(unshare.mid(1)) << QStringLiteral("true")) != 0) {
+        GTEST_SKIP() << "user and mount namespaces are not available here";
+    }
+    const FailedSaveRow rows[] = {
+        {kReadOnlyFileSystem, "the file system holding it is read-only"},
+        {kDiskFull, "the disk is full"},
+    };
+    ExpectEachFailsWithItsReason(std::begin(rows), std::end(rows), unshare);
 }
 
 TEST(SettingsStore, ASaveIsReadBackByANewProcess) {
     {
         CSettingsKey key(CSettingsKey::kWrite);
         key.WriteDefaultSettings();
-        key.WriteSetting("TSTRCH_ORIG_BPM", "98.5");
-        key.WriteSetting("NOTE_LENGTH", "----------");
+        key.WriteSetting(kOriginalBpm, "98.5");
+        key.WriteSetting(kNoteLength, "----------");
         ASSERT_FALSE(key.Close().has_value());
     }
     QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), SystemConfigDir());
+    child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-settings")});
     ASSERT_TRUE(child.waitForFinished(10000));
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
@@ -193,25 +287,27 @@ TEST(SettingsStore, ASaveIsReadBackByANewProcess) {
 
 }  // namespace
 
-// `--print-settings` prints every value as the store reads it, for the test
-// above to run as a second process on the same settings folder.
+// `--print-settings` prints every value as the store reads it, and
+// `--failed-save CASE ROOT` runs one failed save; both as second processes
+// of the tests above.
 int main(int argc, char* argv[]) {
     const bool printSettings = argc == 2 && std::string(argv[1]) == "--print-settings";
-    // Folders of the process's own, set before the first QSettings caches
-    // its paths; CTest runs each test in a process of its own.
-    QTemporaryDir configHome;
-    QTemporaryDir systemConfig;
-    if (!printSettings) {
-        if (!configHome.isValid() || !systemConfig.isValid()) return EXIT_FAILURE;
-        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_DIRS", systemConfig.path().toLocal8Bit());
-    }
-    QCoreApplication app(argc, argv);
-    if (printSettings) {
+    const bool failedSave = argc == 4 && std::string(argv[1]) == "--failed-save";
+    if (printSettings || failedSave) {
+        QCoreApplication app(argc, argv);
+        if (failedSave) return RunFailedSaveCase(argv[2], QString::fromLocal8Bit(argv[3]));
         const CSettingsKey key(CSettingsKey::kRead);
-        for (const char* name : kAllNames) std::printf("%s=%s\n", name, key.ReadSetting(name).c_str());
+        for (const Setting* s : settings::kAll) std::printf("%s=%s\n", s->name, key.ReadSetting(*s).c_str());
         return EXIT_SUCCESS;
     }
+    // Nothing reaches the real settings, not even before the first test starts.
+    QTemporaryDir configHome;
+    QTemporaryDir systemConfig;
+    if (!configHome.isValid() || !systemConfig.isValid()) return EXIT_FAILURE;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", systemConfig.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    InstallSettingsFolders();
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,5 @@
-// main() of every test program that needs Qt: the offscreen platform, and a
-// settings folder of the process's own, set before the first QSettings
-// caches its paths. CTest runs each test in a process of its own, so every
-// test starts from an empty settings folder.
+// main() of every test program that needs Qt: the offscreen platform, and
+// settings folders of each test's own.
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -10,10 +8,13 @@
 
 #include <cstdlib>
 
+#include "settings_folders.h"
+
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing reaches the real settings, not even before the first test starts.
     QTemporaryDir configHome;
-    QTemporaryDir systemConfig;  // no administrator's defaults leak in
+    QTemporaryDir systemConfig;
     if (!configHome.isValid() || !systemConfig.isValid()) return EXIT_FAILURE;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     qputenv("XDG_CONFIG_DIRS", systemConfig.path().toLocal8Bit());
@@ -22,5 +23,6 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Quelbrook"));
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
     ::testing::InitGoogleTest(&argc, argv);
+    InstallSettingsFolders();
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settings_folders.h"
 #include "settings_store.h"
 #include "tavorin_dlg.h"
 #include "well_formed.h"
@@ -15,26 +16,18 @@
 
 namespace {
 
-QString SettingsFile() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quelbrook/Tavorin.conf"; }
-
 void WriteRaw(const QByteArray& bytes) {
-    ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quelbrook"));
+    ASSERT_TRUE(QDir().mkpath(ConfigHome() + "/Quelbrook"));
     QFile file(SettingsFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
 
-const char* const kNames[] = {
-    "VERSION", "TSTRCH_ORIG_BPM", "TSTRCH_TARG_BPM", "TAP_TEMPO_BPM", "USE_NOTE_MEASURE",
-    "BPM_ROUNDING", "SAMPLE_RATE", "NOTE_LENGTH_BPM", "NOTE_TYPE", "NOTE_MULTIPLIER",
-    "DISPLAY_TYPE", "NUMBER_OF_NOTES", "NUMBER_OF_MEASURES", "NOTE_LENGTH", "MEASURE_LENGTH",
-};
-
 // Every value set to `text`, under the given stamp.
 QByteArray AllValues(const QByteArray& version, const QByteArray& text) {
     QByteArray bytes = "[General]\nVERSION=" + version + "\n";
-    for (const char* name : kNames) {
-        if (QByteArray(name) != "VERSION") bytes += QByteArray(name) + "=" + text + "\n";
+    for (const Setting* setting : settings::kAll) {
+        if (setting != &settings::kVersion) bytes += QByteArray(setting->name) + "=" + text + "\n";
     }
     return bytes;
 }
@@ -74,7 +67,7 @@ TEST(DamagedSettings, EachOpensWellFormedAndTheNextSaveWritesAGoodFile) {
         QSettings stored(SettingsFile(), QSettings::IniFormat);
         EXPECT_EQ(stored.status(), QSettings::NoError);
         EXPECT_EQ(stored.value("VERSION").toString(), "1.3");
-        for (const char* name : kNames) EXPECT_TRUE(stored.contains(name)) << name;
+        for (const Setting* setting : settings::kAll) EXPECT_TRUE(stored.contains(setting->name)) << setting->name;
 
         CTavorinDlg again;
         again.Create();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "modal_watchdog.h"
+#include "settings_folders.h"
 #include "spin_button.h"
 #include "tavorin_dlg.h"
 #include "well_formed.h"
@@ -62,7 +63,6 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
     dlg.show();
     WindowDriver d(dlg);
     ModalWatchdog watchdog;
-    const QString settingsFile = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quelbrook/Tavorin.conf";
     std::int64_t inputTime = 1000;
 
     for (int step = 0; step < steps; ++step) {
@@ -141,7 +141,7 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
             ASSERT_EQ(arrows->GetPos(), n) << count;
         }
         if (did == "save") {
-            QSettings stored(settingsFile, QSettings::IniFormat);
+            QSettings stored(SettingsFile(), QSettings::IniFormat);
             ASSERT_EQ(stored.status(), QSettings::NoError);
             ASSERT_EQ(stored.value("NUMBER_OF_NOTES").toString(), d.Text("Number of notes"));
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "modal_watchdog.h"
+#include "settings_folders.h"
 #include "tavorin_dlg.h"
 #include "window_driver.h"
 
@@ -18,37 +19,13 @@ namespace {
 
 const QString kDash = QStringLiteral("----------");
 
-QString SettingsFile() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quelbrook/Tavorin.conf"; }
+using Values = StoredValues;
 
-using Values = std::map<std::string, std::string>;
+const Values kDefaults = ProgramDefaults();
 
-const Values kDefaults = {
-    {"VERSION", "1.3"},         {"TSTRCH_ORIG_BPM", "120"}, {"TSTRCH_TARG_BPM", "120"},
-    {"USE_NOTE_MEASURE", "0"},  {"BPM_ROUNDING", "0"},      {"SAMPLE_RATE", "0"},
-    {"NOTE_LENGTH_BPM", "120"}, {"NOTE_TYPE", "2"},         {"NOTE_MULTIPLIER", "0"},
-    {"DISPLAY_TYPE", "0"},      {"NUMBER_OF_NOTES", "1"},   {"NUMBER_OF_MEASURES", "1"},
-};
+void Store(const Values& values) { WriteIni(SettingsFile(), values); }
 
-void Store(const Values& values) {
-    ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quelbrook"));
-    QFile::remove(SettingsFile());
-    QSettings file(SettingsFile(), QSettings::IniFormat);
-    for (const auto& [name, text] : values) {
-        file.setValue(QString::fromStdString(name), QString::fromStdString(text));
-    }
-}
-
-Values Stored() {
-    QSettings file(SettingsFile(), QSettings::IniFormat);
-    Values values;
-    for (const QString& key : file.allKeys()) values[key.toStdString()] = file.value(key).toString().toStdString();
-    return values;
-}
-
-Values With(Values base, const Values& changes) {
-    for (const auto& [name, text] : changes) base[name] = text;
-    return base;
-}
+Values Stored() { return ReadIni(SettingsFile()); }
 
 // A window opened on whatever the settings folder holds at that moment.
 struct OpenWindow {
@@ -197,9 +174,8 @@ TEST_F(SaveSettings, OutputsAreSavedAsShownAndTheVersionIsNotWritten) {
 }
 
 TEST_F(SaveSettings, AFailedSaveSaysSoNamingTheFileAndTheReason) {
-    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    ASSERT_TRUE(QDir().mkpath(home));
-    QFile blocker(home + "/Quelbrook");  // a file where the folder should be
+    ASSERT_TRUE(QDir().mkpath(ConfigHome()));
+    QFile blocker(ConfigHome() + "/Quelbrook");  // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 

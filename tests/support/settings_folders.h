@@ -1,0 +1,31 @@
+#pragma once
+
+// Every test gets settings folders of its own, fresh and empty when it
+// starts: the user's and an administrator's. QSettings takes its XDG paths
+// once per process, so the folders are handed to it with QSettings::setPath
+// as each test starts; a test program can then run whole, in any order.
+
+#include <QString>
+
+// Installs the folders for every test; call after InitGoogleTest.
+void InstallSettingsFolders();
+
+// The running test's folders and files.
+QString ConfigHome();        // stands in for $XDG_CONFIG_HOME
+QString SystemConfigDir();   // stands in for /etc/xdg
+QString SettingsFile();      // the user's Quelbrook/Tavorin.conf
+QString AdminSettingsFile(); // the administrator's
+
+#include <map>
+#include <string>
+
+// Stored texts by value name.
+using StoredValues = std::map<std::string, std::string>;
+
+// The defaulted values with the program's defaults, as a first start writes them.
+StoredValues ProgramDefaults();
+// `base` with `changes` applied.
+StoredValues With(StoredValues base, const StoredValues& changes);
+// Writes `values` as the whole of an INI file at `path`, or reads one.
+void WriteIni(const QString& path, const StoredValues& values);
+StoredValues ReadIni(const QString& path);
