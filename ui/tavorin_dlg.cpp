@@ -357,7 +357,10 @@ void CTavorinDlg::OnSampleRate96000() { SetSampleRate(96000.0); }
 
 // ---- Commands
 
-void CTavorinDlg::OnFileExit() { PostQuitMessage(0); }
+// Ends the window's own modal loop, and with it the program, with code 0.
+// Ending the application's event loop instead would leave its quit flag
+// set, and every later modal loop of the process would return at once.
+void CTavorinDlg::OnFileExit() { EndDialog(0); }
 
 void CTavorinDlg::OnHelpAbout() {
     CAboutDlg about(this);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -328,16 +329,16 @@ TEST_F(Window, TheAboutBoxOpensFromTheHelpMenuAndTheWindowMenu) {
     EXPECT_TRUE(dlg.isVisible());
 }
 
-TEST(WindowCommands, ExitEndsTheModalLoop) {
-    CTavorinDlg dlg;
-    bool timedOut = false;
-    QTimer::singleShot(0, &dlg, [&dlg] { WindowDriver(dlg).MenuItem("E&xit")->trigger(); });
-    QTimer::singleShot(5000, &dlg, [&dlg, &timedOut] {
-        timedOut = true;
-        dlg.done(-1);
-    });
-    dlg.DoModal();
-    EXPECT_FALSE(timedOut) << "Exit did not end the modal loop";
+TEST(WindowCommands, ExitEndsTheWindowsOwnLoopWithCode0AndLaterLoopsStillRun) {
+    {
+        CTavorinDlg dlg;
+        QTimer::singleShot(0, &dlg, [&dlg] { WindowDriver(dlg).MenuItem("E&xit")->trigger(); });
+        QTimer::singleShot(5000, &dlg, [&dlg] { dlg.done(-1); });
+        EXPECT_EQ(dlg.DoModal(), 0) << "Exit did not end the modal loop";
+    }
+    QDialog later;
+    QTimer::singleShot(50, &later, [&later] { later.done(7); });
+    EXPECT_EQ(later.exec(), 7) << "a modal loop after Exit returned at once";
 }
 
 TEST(WindowCommands, TheAboutBoxClosesWithOkAndWithEscape) {

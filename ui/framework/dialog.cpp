@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,8 +76,6 @@ int CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int result) { done(result); }
-
-void CDialog::PostQuitMessage(int code) { QCoreApplication::exit(code); }
 
 void CDialog::MessageBox(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Warning, ToQString(caption), ToQString(text), QMessageBox::Ok, this);

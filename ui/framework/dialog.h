@@ -96,9 +96,6 @@ public:
     // A modal warning with an OK button.
     void MessageBox(const std::string& text, const std::string& caption);
 
-    // Ends every modal loop with `code`, as a quit message does.
-    static void PostQuitMessage(int code);
-
 protected:
     template <class D>
     void SetEventTable(std::span<const EventEntry<D>> table) {
