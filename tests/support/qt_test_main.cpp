@@ -1,5 +1,6 @@
-// main() of every test program that needs Qt: the offscreen platform, and
-// settings folders of each test's own.
+// main() of every test program that needs Qt: the offscreen platform,
+// settings folders of each test's own, and a failure for every binding of a
+// window that names no control or one of the wrong kind.
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "dialog.h"
 #include "settings_folders.h"
 
 int main(int argc, char* argv[]) {
@@ -24,5 +26,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
     ::testing::InitGoogleTest(&argc, argv);
     InstallSettingsFolders();
+    CDialog::SetBindingFaultHandler([](const std::string& fault) { ADD_FAILURE() << fault; });
     return RUN_ALL_TESTS();
 }

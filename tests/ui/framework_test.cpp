@@ -211,6 +211,77 @@ TEST_F(DialogLayer, EveryKindOfClickIsDeliveredOnce) {
     EXPECT_EQ(dlg.checkClicks, 3);
 }
 
+TEST_F(DialogLayer, AnAssistiveToggleIsDeliveredAfterAPressThatEndedOutsideTheButton) {
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(checkBox), static_cast<QAbstractButton*>(b)}) {
+        SCOPED_TRACE(button->accessibleName().toStdString());
+        const int clicks = dlg.checkClicks + dlg.radioClicks;
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));  // let go elsewhere
+        EXPECT_EQ(dlg.checkClicks + dlg.radioClicks, clicks) << "no click";
+        button->toggle();
+        EXPECT_EQ(dlg.checkClicks + dlg.radioClicks, clicks + 1) << "the toggle was lost";
+    }
+}
+
+// A dialog whose bindings name missing controls, or controls of the wrong
+// kind; each is reported as the window is created.
+enum { kMissing = 99, kUnknownCommand = 32000 };
+
+class MisboundDlg : public CDialog {
+public:
+    MisboundDlg() : CDialog(kTemplate) {
+        static const EventEntry<MisboundDlg> kEvents[] = {
+            {Notification::Change, kMissing, &MisboundDlg::OnAnything},
+            {Notification::Change, kCheck, &MisboundDlg::OnAnything},
+            {Notification::Clicked, kCount, &MisboundDlg::OnAnything},
+            {Notification::Pressed, kCheck, &MisboundDlg::OnAnything},
+            {Notification::Command, kUnknownCommand, &MisboundDlg::OnAnything},
+            {Notification::Change, kCount, &MisboundDlg::OnAnything},  // a sound one
+        };
+        SetEventTable<MisboundDlg>(kEvents);
+    }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override {
+        DDX_Text(dx, kRadioA, m_text);
+        DDX_Text(dx, kMissing, m_text);
+        DDX_Check(dx, kCount, m_number);
+        DDX_Radio(dx, kRadioB, m_number);
+        DDX_Control(dx, kCount, m_arrows);
+        DDX_Text(dx, kShown, m_text);  // sound
+        DDX_Radio(dx, kRadioA, m_number);  // sound
+    }
+
+private:
+    void OnAnything() {}
+    std::string m_text;
+    int m_number = 0;
+    CSpinButtonCtrl m_arrows;
+};
+
+TEST(DialogBindings, EachBindingOfTheWrongKindOrToNoControlIsReportedAtCreation) {
+    std::vector<std::string> faults;
+    CDialog::SetBindingFaultHandler([&faults](const std::string& fault) { faults.push_back(fault); });
+    {
+        MisboundDlg dlg;
+        dlg.Create();
+    }
+    CDialog::SetBindingFaultHandler(nullptr);
+    const std::vector<std::string> want = {
+        "a change entry names control 99: expected an edit, found no control",
+        "a change entry names control 40: expected an edit, found a check box",
+        "a click entry names control 10: expected a button, check box or radio, found an edit",
+        "a press entry names control 40: expected a push button, found a check box",
+        "a command entry names command 32000: expected an item of the menu, found none",
+        "a text exchange names control 20: expected an edit or a static text, found a radio",
+        "a text exchange names control 99: expected an edit or a static text, found no control",
+        "a check exchange names control 10: expected a check box, found an edit",
+        "a radio exchange names control 21: expected the first radio of a group, found a radio",
+        "a control exchange names control 10: expected a spin control, found an edit",
+    };
+    EXPECT_EQ(faults, want);
+}
+
 TEST_F(DialogLayer, ArrowsClampWrapAndWriteTheirBuddyOnlyWhenItsTextDiffers) {
     arrows->SetPos(100);
     EXPECT_EQ(arrows->GetPos(), 64);

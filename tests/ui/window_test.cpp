@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "about_dlg.h"
 #include "find_control.h"
@@ -339,6 +340,19 @@ TEST(WindowCommands, ExitEndsTheWindowsOwnLoopWithCode0AndLaterLoopsStillRun) {
     QDialog later;
     QTimer::singleShot(50, &later, [&later] { later.done(7); });
     EXPECT_EQ(later.exec(), 7) << "a modal loop after Exit returned at once";
+}
+
+TEST(WindowTemplates, EveryWindowIsBuiltWithEachBindingSound) {
+    std::vector<std::string> faults;
+    CDialog::SetBindingFaultHandler([&faults](const std::string& fault) { faults.push_back(fault); });
+    {
+        CTavorinDlg main;
+        main.Create();
+        CAboutDlg about;
+        about.Create();
+    }
+    CDialog::SetBindingFaultHandler([](const std::string& fault) { ADD_FAILURE() << fault; });
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST(WindowCommands, TheAboutBoxClosesWithOkAndWithEscape) {

@@ -50,7 +50,68 @@ private:
     int m_baseY;
 };
 
+// A check box or radio that knows whether a change of its state comes from
+// a click: by mouse, key or click(), each of which checks it through
+// nextCheckState. An assistive tool's toggle() does not, and raises no click.
+class ClickAware {
+public:
+    bool IsClicking() const { return m_clicking; }
+
+protected:
+    bool m_clicking = false;
+};
+
+template <class Button>
+class ClickAwareButton : public Button, public ClickAware {
+public:
+    using Button::Button;
+
+protected:
+    void nextCheckState() override {
+        m_clicking = true;
+        Button::nextCheckState();
+        m_clicking = false;
+    }
+};
+
+// What a binding needs, for the fault that names it.
+const char* KindName(const QWidget* w) {
+    if (!w) return "no control";
+    if (qobject_cast<const QLineEdit*>(w)) return "an edit";
+    if (qobject_cast<const QRadioButton*>(w)) return "a radio";
+    if (qobject_cast<const QCheckBox*>(w)) return "a check box";
+    if (dynamic_cast<const CPressButton*>(w)) return "a push button";
+    if (qobject_cast<const QGroupBox*>(w)) return "a group box";
+    if (qobject_cast<const QLabel*>(w)) return "a static text";
+    if (dynamic_cast<const CArrowsWidget*>(w)) return "a spin control";
+    return "another control";
+}
+
+std::string Fault(const char* binding, int id, const char* expected, const QWidget* found) {
+    return std::string(binding) + " names control " + std::to_string(id) + ": expected " + expected +
+           ", found " + KindName(found);
+}
+
+void DefaultBindingFault(const std::string& fault) {
+#ifdef NDEBUG
+    qCritical("%s", fault.c_str());
+#else
+    qFatal("%s", fault.c_str());
+#endif
+}
+
+CDialog::BindingFaultHandler& FaultHandler() {
+    static CDialog::BindingFaultHandler handler = DefaultBindingFault;
+    return handler;
+}
+
 }  // namespace
+
+void CDialog::SetBindingFaultHandler(BindingFaultHandler handler) {
+    FaultHandler() = handler ? std::move(handler) : DefaultBindingFault;
+}
+
+void CDialog::ReportBindingFault(const std::string& fault) { FaultHandler()(fault); }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), m_template(dialogTemplate) {}
@@ -67,7 +128,42 @@ void CDialog::Create() {
     setWindowFlags(flags);
     CreateControls();
     ConnectEvents();
+    CheckBindings();
     OnInitDialog();
+}
+
+void CDialog::CheckBindings() {
+    for (const Binding& b : m_events) {
+        const QWidget* w = GetDlgItem(b.id);
+        switch (b.code) {
+            case Notification::Change:
+                if (!qobject_cast<const QLineEdit*>(w)) ReportBindingFault(Fault("a change entry", b.id, "an edit", w));
+                break;
+            case Notification::Clicked:
+                if (!qobject_cast<const QAbstractButton*>(w)) {
+                    ReportBindingFault(Fault("a click entry", b.id, "a button, check box or radio", w));
+                }
+                break;
+            case Notification::Pressed:
+                if (!dynamic_cast<const CPressButton*>(w)) {
+                    ReportBindingFault(Fault("a press entry", b.id, "a push button", w));
+                }
+                break;
+            case Notification::Command: {
+                bool found = false;
+                for (const MenuTemplate& m : m_template.menu) {
+                    for (const MenuItemTemplate& item : m.items) found = found || item.command == b.id;
+                }
+                if (!found) {
+                    ReportBindingFault("a command entry names command " + std::to_string(b.id) +
+                                       ": expected an item of the menu, found none");
+                }
+                break;
+            }
+        }
+    }
+    CDataExchange dx(*this, false, true);
+    DoDataExchange(dx);
 }
 
 int CDialog::DoModal() {
@@ -130,7 +226,7 @@ void CDialog::CreateControls() {
                 break;
             }
             case ControlKind::CheckBox: {
-                auto* box = new QCheckBox(text, client);
+                auto* box = new ClickAwareButton<QCheckBox>(text, client);
                 box->setFocusPolicy((c.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
                 w = box;
                 break;
@@ -138,7 +234,7 @@ void CDialog::CreateControls() {
             case ControlKind::Radio: {
                 // Left auto-exclusive, so screen readers meet a radio button;
                 // the group below rules exclusivity instead.
-                auto* radio = new QRadioButton(text, client);
+                auto* radio = new ClickAwareButton<QRadioButton>(text, client);
                 if ((c.style & kGroup) || !radioGroup) {
                     radioGroup = new QButtonGroup(this);
                     m_radioGroups[c.id] = radioGroup;
@@ -213,16 +309,17 @@ void CDialog::ConnectEvents() {
 }
 
 // An assistive tool checks a radio or check box through toggle(), which
-// raises no click; a click by mouse, key or click() always goes down first.
-// So a toggle outside a press, and outside a write exchange, is a click.
+// raises no click. So a toggle outside a click, and outside a write
+// exchange, is delivered as the click. Whether a click is under way is known
+// only while it changes the state, so no press that ends elsewhere can
+// leave it set.
 void CDialog::ConnectAssistiveToggle(QAbstractButton* button, int id) {
-    auto pressing = std::make_shared<bool>(false);
-    connect(button, &QAbstractButton::pressed, this, [pressing] { *pressing = true; });
-    connect(button, &QAbstractButton::released, this, [pressing] { *pressing = false; });
+    const auto* clicks = dynamic_cast<const ClickAware*>(button);
+    if (!clicks) return;
     const bool isRadio = qobject_cast<QRadioButton*>(button) != nullptr;
-    connect(button, &QAbstractButton::toggled, this, [this, pressing, isRadio, id](bool checked) {
+    connect(button, &QAbstractButton::toggled, this, [this, clicks, isRadio, id](bool checked) {
         // A radio's neighbour clears as a consequence, not by a click.
-        if (*pressing || m_writeDepth > 0 || (isRadio && !checked)) return;
+        if (clicks->IsClicking() || m_writeDepth > 0 || (isRadio && !checked)) return;
         Dispatch(Notification::Clicked, id);
     });
 }
@@ -335,6 +432,12 @@ bool CDialog::focusNextPrevChild(bool next) {
 void DDX_Text(CDataExchange& dx, int id, std::string& value) {
     CDialog& dlg = *dx.m_pDlgWnd;
     QWidget* w = dlg.GetDlgItem(id);
+    if (dx.m_bCheckOnly) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QLabel*>(w)) {
+            CDialog::ReportBindingFault(Fault("a text exchange", id, "an edit or a static text", w));
+        }
+        return;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (dx.m_bSaveAndValidate) {
             value = edit->text().toStdString();
@@ -355,7 +458,12 @@ void DDX_Text(CDataExchange& dx, int id, std::string& value) {
 }
 
 void DDX_Check(CDataExchange& dx, int id, int& value) {
-    auto* box = qobject_cast<QAbstractButton*>(dx.m_pDlgWnd->GetDlgItem(id));
+    QWidget* w = dx.m_pDlgWnd->GetDlgItem(id);
+    if (dx.m_bCheckOnly) {
+        if (!qobject_cast<QCheckBox*>(w)) CDialog::ReportBindingFault(Fault("a check exchange", id, "a check box", w));
+        return;
+    }
+    auto* box = qobject_cast<QAbstractButton*>(w);
     if (!box) return;
     if (dx.m_bSaveAndValidate) {
         value = box->isChecked() ? 1 : 0;
@@ -366,6 +474,13 @@ void DDX_Check(CDataExchange& dx, int id, int& value) {
 
 void DDX_Radio(CDataExchange& dx, int id, int& value) {
     QButtonGroup* group = dx.m_pDlgWnd->RadioGroup(id);
+    if (dx.m_bCheckOnly) {
+        if (!group) {
+            CDialog::ReportBindingFault(
+                Fault("a radio exchange", id, "the first radio of a group", dx.m_pDlgWnd->GetDlgItem(id)));
+        }
+        return;
+    }
     if (!group) return;
     const QList<QAbstractButton*> radios = group->buttons();
     if (dx.m_bSaveAndValidate) {
@@ -380,5 +495,9 @@ void DDX_Radio(CDataExchange& dx, int id, int& value) {
 }
 
 void DDX_Control(CDataExchange& dx, int id, CSpinButtonCtrl& control) {
-    control.Attach(dynamic_cast<CArrowsWidget*>(dx.m_pDlgWnd->GetDlgItem(id)));
+    QWidget* w = dx.m_pDlgWnd->GetDlgItem(id);
+    if (dx.m_bCheckOnly && !dynamic_cast<CArrowsWidget*>(w)) {
+        CDialog::ReportBindingFault(Fault("a control exchange", id, "a spin control", w));
+    }
+    control.Attach(dynamic_cast<CArrowsWidget*>(w));
 }

@@ -46,10 +46,13 @@ struct EventEntry {
 // The direction and dialog of one exchange, handed to DoDataExchange.
 class CDataExchange {
 public:
-    CDataExchange(CDialog& dialog, bool saveAndValidate)
-        : m_pDlgWnd(&dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDataExchange(CDialog& dialog, bool saveAndValidate, bool checkOnly = false)
+        : m_pDlgWnd(&dialog), m_bSaveAndValidate(saveAndValidate), m_bCheckOnly(checkOnly) {}
     CDialog* m_pDlgWnd;
     bool m_bSaveAndValidate;  // true: controls to fields (read); false: fields to controls
+    // Moves nothing: each binding only checks that its control exists and is
+    // of the kind it needs. The window runs one such exchange as it is created.
+    bool m_bCheckOnly;
 };
 
 // Edit or static text <-> UTF-8 string; a write leaves a control whose text
@@ -65,6 +68,14 @@ void DDX_Control(CDataExchange& dx, int id, CSpinButtonCtrl& control);
 
 class CDialog : public QDialog {
 public:
+    // Told of every binding (event-table entry, exchange, radio group) whose
+    // number names no control, or a control of the wrong kind, as the window
+    // is created. By default a fault stops a debug build and is logged in
+    // others; tests make each one a failure.
+    using BindingFaultHandler = std::function<void(const std::string& fault)>;
+    static void SetBindingFaultHandler(BindingFaultHandler handler);
+    static void ReportBindingFault(const std::string& fault);
+
     explicit CDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
     ~CDialog() override;
 
@@ -132,6 +143,7 @@ private:
     void CreateControls();
     void CreateMenu();
     void ConnectEvents();
+    void CheckBindings();
     void ConnectAssistiveToggle(QAbstractButton* button, int id);
     void Dispatch(Notification code, int id, std::optional<std::int64_t> inputTime = {});
     bool IsTabStop(QWidget* w) const;
