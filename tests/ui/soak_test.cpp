@@ -1,7 +1,9 @@
 // Thousands of random steps through the real window: keys and pastes into
 // every edit, clicks on every radio, the check box and the arrows, taps at
 // random intervals, Save Settings now and then. After every step the
-// window's fields must be well formed and the settings file must parse.
+// window's fields must be well formed, every output must be what a fresh
+// calculator gives for the inputs the window shows, and the settings file
+// must parse.
 //   TAVORIN_SOAK_STEPS=N (default 3000) and TAVORIN_SOAK_SEED=S for other runs.
 
 #include <QAbstractButton>
@@ -11,11 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "modal_watchdog.h"
+#include "number_text.h"
 #include "settings_folders.h"
 #include "spin_button.h"
 #include "tavorin_dlg.h"
@@ -49,6 +54,64 @@ bool IsDecimalText(const QString& text) {
     return CTempoCalculator::IsDecimalText(text.toStdString());
 }
 
+const char* const kNoteValues[] = {"Whole note", "Half note", "Quarter note", "Eighth note",
+                                   "Sixteenth note", "Thirty-second note", "Sixty-fourth note"};
+
+// The index of the checked one of `names`, or -1.
+template <std::size_t N>
+int Checked(WindowDriver& d, const char* const (&names)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (d.Checked(names[i])) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+double Number(const QString& text) { return tavorin::atof(text.toStdString()); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The first output that differs from what a fresh calculator gives for the
+// inputs the window shows, or "". `taps` has been fed every tap the window
+// was given; the tapped tempo is its business alone.
+QString WrongOutput(WindowDriver& d, CTempoCalculator& taps) {
+    const QString none = QStringLiteral("----------");
+    CTempoCalculator calc;
+    calc.SetOriginalBpm(Number(d.Text("Original BPM")));
+    calc.SetTargetBpm(Number(d.Text("Target BPM")));
+    const std::string stretch = calc.GetStretchText();
+    const QString wantStretch = stretch == "XXX" ? none : Text(stretch);
+    if (d.Text("Stretch %") != wantStretch) return "Stretch % = " + d.Text("Stretch %") + ", want " + wantStretch;
+
+    const char* const roundings[] = {"Round to whole BPM", "Round to half BPM", "Round to tenth BPM"};
+    const int rounding = Checked(d, roundings);
+    if (rounding >= 0) taps.SetRounding(std::array{1, 2, 10}[static_cast<std::size_t>(rounding)]);
+    const QString wantTapped = Text(taps.GetBpmText(taps.GetTapBpm()));
+    if (d.Tapped() != wantTapped) return "Tapped = " + d.Tapped() + ", want " + wantTapped;
+
+    const double noteBpm = Number(d.Text("Note and measure BPM"));
+    calc.SetNoteBpm(noteBpm);
+    if (const int i = Checked(d, kNoteValues); i >= 0) calc.SetNoteDivision(1 << i);
+    const char* const modifiers[] = {"Normal", "Triplet", "Dotted"};
+    if (const int i = Checked(d, modifiers); i >= 0) calc.SetNoteModifier(std::array{0, 2, 1}[static_cast<std::size_t>(i)]);
+    const char* const rates[] = {"Sample rate 44100", "Sample rate 48000", "Sample rate 96000"};
+    if (const int i = Checked(d, rates); i >= 0) {
+        calc.SetSampleRate(std::array{44100.0, 48000.0, 96000.0}[static_cast<std::size_t>(i)]);
+    }
+    calc.SetDisplayType(d.Checked("Samples") ? 1 : 0);
+    calc.SetNotes(d.Text("Number of notes").toInt());
+    calc.SetMeasures(d.Text("Number of measures").toInt());
+    auto lengthText = [&](std::optional<std::int64_t> length) {
+        return noteBpm == 0.0 || !length ? none : Text(tavorin::DecimalText(*length));
+    };
+    const QString wantNote = lengthText(calc.GetNoteLength());
+    if (d.Text("Note length") != wantNote) return "Note length = " + d.Text("Note length") + ", want " + wantNote;
+    const QString wantMeasure = lengthText(calc.GetMeasureLength());
+    if (d.Text("Measure length") != wantMeasure) {
+        return "Measure length = " + d.Text("Measure length") + ", want " + wantMeasure;
+    }
+    return {};
+}
+
 TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
     const int steps = EnvInt("TAVORIN_SOAK_STEPS", 3000);
     const auto seed = static_cast<std::uint32_t>(EnvInt("TAVORIN_SOAK_SEED", 20261222));
@@ -64,6 +127,7 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
     WindowDriver d(dlg);
     ModalWatchdog watchdog;
     std::int64_t inputTime = 1000;
+    CTempoCalculator taps([&now] { return now; });
 
     for (int step = 0; step < steps; ++step) {
         std::string did;
@@ -112,12 +176,14 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
                                            : 200 + static_cast<std::int64_t>(pick(800));
                 did = "tap at " + std::to_string(inputTime);
                 d.MouseTap(inputTime, static_cast<std::int64_t>(pick(500)));
+                taps.TapAt({inputTime, CTavorinDlg::kInputEventClock});
                 break;
             }
             case 6: {  // a tap through an assistive tool, on the window's own clock
                 now += 100 + static_cast<std::int64_t>(pick(1000));
                 did = "assistive tap";
                 d.Button("Tap Tempo")->click();
+                taps.Tap();
                 break;
             }
             case 7:
@@ -130,6 +196,8 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
 
         const QString malformed = MalformedOutput(d);
         ASSERT_TRUE(malformed.isEmpty()) << malformed.toStdString();
+        const QString wrong = WrongOutput(d, taps);
+        ASSERT_TRUE(wrong.isEmpty()) << wrong.toStdString();
         for (const char* tempo : {"Original BPM", "Target BPM", "Note and measure BPM"}) {
             ASSERT_TRUE(IsDecimalText(d.Text(tempo))) << tempo << " = " << d.Text(tempo).toStdString();
         }
