@@ -237,6 +237,24 @@ TEST_F(Window, TapsAreTimedAtThePressWhateverTheHold) {
     EXPECT_EQ(Tapped(), "0");
 }
 
+TEST_F(Window, FastTapsThatArriveAsDoubleClicksAreTimedAsTaps) {
+    // Two presses within the double-click interval reach the button as a
+    // press and a double-click; each is a tap, timed at its own press.
+    QAbstractButton* tap = Button("Tap Tempo");
+    const QPointF at(5, 5);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons, std::int64_t ms) {
+        QMouseEvent event(type, at, tap->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        event.setTimestamp(static_cast<quint64>(ms));
+        QApplication::sendEvent(tap, &event);
+    };
+    for (std::int64_t press : {1000, 1250, 1500, 1750}) {
+        const bool second = press == 1250 || press == 1750;
+        send(second ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, Qt::LeftButton, press);
+        send(QEvent::MouseButtonRelease, Qt::NoButton, press + 30);
+    }
+    EXPECT_EQ(Tapped(), "240");
+}
+
 TEST_F(Window, SpaceTapsOnThePressAndIgnoresAutoRepeat) {
     QAbstractButton* tap = Button("Tap Tempo");
     tap->setFocus();
