@@ -62,11 +62,19 @@ void CArrowsWidget::SetBuddy(QLineEdit* buddy) {
 void CArrowsWidget::SetRange(int lower, int upper) {
     m_lower = std::min(lower, upper);
     m_upper = std::max(lower, upper);
-    m_pos = std::clamp(m_pos, m_lower, m_upper);
+    MoveTo(std::clamp(m_pos, m_lower, m_upper));
+}
+
+// Screen readers hear of every move, whatever made it.
+void CArrowsWidget::MoveTo(int pos) {
+    if (pos == m_pos) return;
+    m_pos = pos;
+    QAccessibleValueChangeEvent event(this, m_pos);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CArrowsWidget::SetPos(int pos) {
-    m_pos = std::clamp(pos, m_lower, m_upper);
+    MoveTo(std::clamp(pos, m_lower, m_upper));
     if (!m_buddy) return;
     const QString text = QString::number(m_pos);
     if (m_buddy->text() != text) m_buddy->setText(text);

@@ -30,6 +30,7 @@ protected:
 
 private:
     enum class Part { None, Up, Down };
+    void MoveTo(int pos);
     Part PartAt(QPoint pos) const;
     QRect PartRect(Part part) const;
 

@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""What a screen reader hears from the running program, over AT-SPI.
+
+  session.sh events.py PATH-TO-TAVORIN
+
+Checks that the count arrows announce every move of their value, however
+it is made, and that an assistive tool's toggle of the check box reaches
+the window after a mouse press that was let go outside it. Exits non-zero
+on the first check that fails.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TITLE = "Quelbrook Tavorin"
+
+
+def pump(seconds):
+    """Lets AT-SPI deliver events for a while."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(predicate, seconds=10.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        try:
+            value = predicate()
+            if value:
+                return value
+        except Exception:
+            pass
+        pump(0.05)
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def window_of(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.get_process_id() != pid:
+            continue
+        for j in range(app.childCount):
+            w = app.getChildAtIndex(j)
+            if w is not None and w.name == TITLE:
+                return w
+    return None
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def main():
+    config = tempfile.mkdtemp(prefix="tavorin-a11y-")
+    env = dict(os.environ, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([sys.argv[1]], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = wait_for(lambda: window_of(program.pid), 20)
+        if window is None:
+            fail("no window titled %r appeared" % TITLE)
+        nodes = {n.name: n for n in walk(window) if n.name}
+
+        heard = []
+
+        def on_value(event):
+            if event.source.name == "Number of notes arrows":
+                heard.append(int(event.source.queryValue().currentValue))
+
+        pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+
+        count = nodes["Number of notes"]
+        count.queryComponent().grabFocus()
+        if not wait_for(lambda: count.getState().contains(pyatspi.STATE_FOCUSED)):
+            fail("could not focus the number of notes")
+        x, y, w, h = count.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        for key in ("Up", "Up", "Down"):
+            xdotool("key", key)
+            pump(0.1)
+        nodes["Number of notes"].queryEditableText().setTextContents("7")  # the arrows follow the field
+        arrows = nodes["Number of notes arrows"]
+        for _ in range(2):
+            arrows.queryAction().doAction(0)  # increase, as an assistive tool steps it
+            pump(0.1)
+        want = [2, 3, 2, 7, 8, 9]
+        if not wait_for(lambda: heard == want, 5):
+            fail("the arrows announced %r, expected %r" % (heard, want))
+
+        box = nodes["Use for note / measure"]
+        x, y, w, h = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", str(x + 5), str(y + h // 2), "mousedown", "1")
+        pump(0.1)
+        xdotool("mousemove", str(x + w + 200), str(y + h + 200), "mouseup", "1")
+        pump(0.1)
+        if box.getState().contains(pyatspi.STATE_CHECKED):
+            fail("a press let go outside the check box checked it")
+        action = box.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("toggle") if "toggle" in names else 0)
+        tempo = nodes["Note and measure BPM"]
+        if not wait_for(lambda: tempo.queryText().getText(0, -1) == "0", 5):
+            fail("the toggle did not reach the window: the note tempo reads %r"
+                 % tempo.queryText().getText(0, -1))
+        print("screen reader events: all checks passed")
+    finally:
+        program.terminate()
+        program.wait(10)
+
+
+if __name__ == "__main__":
+    main()
