@@ -12,6 +12,7 @@
 
 #include "modal_watchdog.h"
 #include "settings_folders.h"
+#include "settings_store.h"
 #include "tavorin_dlg.h"
 #include "window_driver.h"
 
@@ -86,6 +87,22 @@ TEST(Startup, AStoredIndexOutsideTheGroupLeavesTheCalculatorAtItsDefault) {
     OpenWindow w;
     w.driver.Click("Samples");
     EXPECT_EQ(w.driver.Text("Note length"), "22050") << "still 44100 samples per second";
+}
+
+TEST(Startup, AFirstStartOpensWithTheAdministratorsValuesAndSavesTheUsersOwn) {
+    WriteIni(AdminSettingsFile(), {{"TSTRCH_ORIG_BPM", "77"}, {"NOTE_TYPE", "4"}});
+    EnsureSettingsKey();  // as the application does before the window opens
+    {
+        OpenWindow w;
+        EXPECT_EQ(w.driver.Text("Original BPM"), "77");
+        EXPECT_TRUE(w.driver.Checked("Sixteenth note"));
+        w.driver.Paste("Target BPM", "100");
+        w.driver.MenuItem("&Save Settings")->trigger();
+    }
+    OpenWindow again;
+    EXPECT_EQ(again.driver.Text("Original BPM"), "77");
+    EXPECT_EQ(again.driver.Text("Target BPM"), "100");
+    EXPECT_EQ(again.driver.Text("Stretch %"), "77.00%");
 }
 
 TEST(Startup, WithTheTappedTempoDrivingTheFirstTapGives120) {
