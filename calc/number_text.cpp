@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -124,6 +125,14 @@ int atoi(std::string_view text) {
 std::string DecimalText(std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FixedText(double value, int decimals) {
+    // The largest double has 309 integer digits.
+    char buffer[309 + 1 + 1 + 17];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                      std::clamp(decimals, 0, 17));
     return std::string(buffer, result.ptr);
 }
 

@@ -23,4 +23,9 @@ int atoi(std::string_view text);
 // Base-10 digits without leading zeros, "-" for negative values, no grouping.
 std::string DecimalText(std::int64_t value);
 
+// Exactly `decimals` digits after the point (0 to 17), correctly rounded,
+// no grouping: 124 with 1 decimal gives "124.0". Not-finite values give
+// "inf", "-inf" or "nan".
+std::string FixedText(double value, int decimals);
+
 }  // namespace tavorin

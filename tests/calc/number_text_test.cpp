@@ -104,6 +104,14 @@ TEST(NumberText, DecimalTextHasNoGroupingOrLeadingZeros) {
               "9223372036854775807");
 }
 
+TEST(NumberText, FixedTextRoundsToTheDigitsAskedFor) {
+    EXPECT_EQ(tavorin::FixedText(124.0, 1), "124.0");
+    EXPECT_EQ(tavorin::FixedText(0.04, 1), "0.0");
+    EXPECT_EQ(tavorin::FixedText(31.06, 1), "31.1");
+    EXPECT_EQ(tavorin::FixedText(-2.5, 0), "-2");
+    EXPECT_EQ(tavorin::FixedText(std::numeric_limits<double>::max(), 1).size(), 311u);
+}
+
 // Qt takes the process locale from the environment; under a decimal-comma
 // locale the C library reads "98.5" as 98 and would print 1234567 grouped.
 class DecimalCommaLocale : public ::testing::Test {
@@ -126,6 +134,7 @@ TEST_F(DecimalCommaLocale, NumberTextKeepsTheCRules) {
     EXPECT_EQ(tavorin::atof("98,5"), 98.0);
     EXPECT_EQ(tavorin::atoi("1234567"), 1234567);
     EXPECT_EQ(tavorin::DecimalText(1234567), "1234567");
+    EXPECT_EQ(tavorin::FixedText(1234.5, 1), "1234.5");
 
     CTempoCalculator calc;
     calc.SetOriginalBpm(tavorin::atof("100.5"));
