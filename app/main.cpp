@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
+
 #include "program_icon.h"
 #include "release_version.h"
 #include "tavorin_app.h"
@@ -23,7 +25,15 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral("Tempo calculators for music production."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An audio file whose tempo to detect."),
+                                 QStringLiteral("[file]"));
     parser.process(app);  // --help and --version print and end here
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs("tavorin: one audio file at most\n", stderr);
+        return 2;
+    }
+    if (!files.isEmpty()) theApp.m_strAudioFile = files.front();
 
     QApplication::setWindowIcon(LoadProgramIcon());
     // Names the desktop entry, so that Wayland shows its icon for the window.

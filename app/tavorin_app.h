@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // Prepares the settings, runs the main window modally and ends the program
@@ -10,4 +12,7 @@ public:
     bool InitInstance();
 
     QWidget* m_pMainWnd = nullptr;
+    // An audio file named on the command line, whose tempo the window
+    // detects once it shows; empty: none.
+    QString m_strAudioFile;
 };

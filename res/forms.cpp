@@ -57,9 +57,12 @@ const ControlTemplate kMainControls[] = {
     {IDC_SPIN_NOTES, K::Spin, "Spin1", 96, 156, 11, 14, kNoStyle, "Number of notes arrows"},
 };
 
-const MenuItemTemplate kFileMenu[] = {{"E&xit", ID_FILE_EXIT}};
-const MenuItemTemplate kPreferencesMenu[] = {{"&Save Settings", ID_PREFERENCES_SAVESETTINGS}};
-const MenuItemTemplate kHelpMenu[] = {{"&About Tavorin...", ID_HELP_ABOUT}};
+const MenuItemTemplate kFileMenu[] = {
+    {"&Open Audio File…", ID_FILE_OPEN_AUDIO, "Ctrl+O"},
+    {"E&xit", ID_FILE_EXIT, nullptr},
+};
+const MenuItemTemplate kPreferencesMenu[] = {{"&Save Settings", ID_PREFERENCES_SAVESETTINGS, nullptr}};
+const MenuItemTemplate kHelpMenu[] = {{"&About Tavorin...", ID_HELP_ABOUT, nullptr}};
 
 const MenuTemplate kMainMenu[] = {
     {"&File", kFileMenu},
@@ -76,10 +79,25 @@ const ControlTemplate kAboutControls[] = {
     {IDC_ABOUT_CONTACT, K::Static, "Feedback: the Quelbrook support desk", 40, 36, 135, 8, G, nullptr},
 };
 
+// The detected tempo, the buttons that hand it to a calculator, and the two
+// that move it by an octave. The text grows to the right with its range.
+const ControlTemplate kTempoResultControls[] = {
+    {IDC_TEMPO_DETECTED, K::Static, "Detected BPM", 7, 8, 166, 8, G | kNameFollowsText, ""},
+    {IDC_TEMPO_USE_ORIGINAL, K::PushButton, "Use as Original BPM", 7, 23, 100, 14, G | T, "Use as Original BPM"},
+    {IDC_TEMPO_USE_TARGET, K::PushButton, "Use as Target BPM", 7, 41, 100, 14, T, "Use as Target BPM"},
+    {IDC_TEMPO_USE_NOTE_MEASURE, K::PushButton, "Use for Note / Measure", 7, 59, 100, 14, T,
+     "Use for Note / Measure"},
+    {IDC_TEMPO_DOUBLE, K::PushButton, "Double", 123, 23, 50, 14, T, "Double"},
+    {IDC_TEMPO_HALVE, K::PushButton, "Halve", 123, 41, 50, 14, T, "Halve"},
+    {IDCANCEL, K::PushButton, "Close", 123, 59, 50, 14, kDefaultButton | T, "Close"},
+};
+
 }  // namespace
 
 const DialogTemplate kTavorinDialogTemplate = {"Quelbrook Tavorin", 233, 199, kMainControls, kMainMenu, true};
 const DialogTemplate kAboutDialogTemplate = {"About Tavorin", 235, 55, kAboutControls, {}, false};
+// The caption is completed with the file's name.
+const DialogTemplate kTempoResultTemplate = {"Tempo of ", 180, 80, kTempoResultControls, {}, false};
 
 const char* LoadResourceString(int id) {
     switch (id) {

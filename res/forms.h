@@ -2,9 +2,11 @@
 
 #include "dialog_template.h"
 
-// The main window (template 102 with menu 130) and the About box (100).
+// The main window (template 102 with menu 130), the About box (100) and the
+// box that shows a detected tempo (104).
 extern const DialogTemplate kTavorinDialogTemplate;
 extern const DialogTemplate kAboutDialogTemplate;
+extern const DialogTemplate kTempoResultTemplate;
 
 // The string table; an unknown number gives "".
 const char* LoadResourceString(int id);

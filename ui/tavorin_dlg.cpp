@@ -1,6 +1,12 @@
 #include "tavorin_dlg.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+
 #include <array>
+#include <utility>
 
 #include "about_dlg.h"
 #include "forms.h"
@@ -8,6 +14,8 @@
 #include "program_icon.h"
 #include "resource.h"
 #include "settings_store.h"
+#include "tempo_analysis.h"
+#include "tempo_result_dlg.h"
 
 namespace {
 
@@ -35,6 +43,10 @@ std::string StretchText(const CTempoCalculator& calc) {
     std::string text = calc.GetStretchText();
     return text == "XXX" ? kNoResult : text;
 }
+
+// What the analyser decodes: WAV, AIFF, FLAC, Ogg Vorbis, Opus and MP3.
+const char* const kAudioFileFilter =
+    "Audio files (*.wav *.wave *.aif *.aiff *.aifc *.flac *.ogg *.oga *.opus *.mp3);;All files (*)";
 
 using D = CTavorinDlg;
 using N = Notification;
@@ -74,6 +86,7 @@ CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
         {N::Change, IDC_NUMBER_OF_MEASURES, &D::OnChangeNumberOfMeasures},
         {N::Clicked, IDC_MILLISECONDS, &D::OnMilliseconds},
         {N::Clicked, IDC_SAMPLES, &D::OnSamples},
+        {N::Command, ID_FILE_OPEN_AUDIO, &D::OnFileOpenAudio},
         {N::Command, ID_FILE_EXIT, &D::OnFileExit},
         {N::Command, ID_HELP_ABOUT, &D::OnHelpAbout},
         {N::Change, IDC_NUMBER_OF_NOTES, &D::OnChangeNumberOfNotes},
@@ -83,6 +96,17 @@ CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
 }
 
 CTavorinDlg::~CTavorinDlg() = default;
+
+void CTavorinDlg::SetTempoAnalyser(const QString& program) { m_strTempoAnalyser = program; }
+
+void CTavorinDlg::OpenAudioFileOnShow(const QString& path) { m_strPendingAudioFile = path; }
+
+void CTavorinDlg::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    if (m_strPendingAudioFile.isEmpty()) return;
+    // Posted, so that the window is up before anything of the file happens.
+    QTimer::singleShot(0, this, [this, path = std::exchange(m_strPendingAudioFile, {})] { OpenAudioFile(path); });
+}
 
 void CTavorinDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Control(dx, IDC_SPIN_NOTES, m_spinNotes);
@@ -112,6 +136,7 @@ bool CTavorinDlg::OnInitDialog() {
         AppendSystemMenu(IDM_ABOUTBOX, about);
     }
     setWindowIcon(m_hIcon);
+    DragAcceptFiles();
 
     m_strTapTempoBpm = "0";
 
@@ -356,6 +381,62 @@ void CTavorinDlg::OnSampleRate48000() { SetSampleRate(48000.0); }
 void CTavorinDlg::OnSampleRate96000() { SetSampleRate(96000.0); }
 
 // ---- Commands
+
+void CTavorinDlg::OnFileOpenAudio() {
+    // The user has moved on from the file being analysed, if there is one.
+    m_pAnalysis.reset();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Audio File"), m_strAudioFolder,
+                                                      QString::fromUtf8(kAudioFileFilter));
+    if (!path.isEmpty()) OpenAudioFile(path);
+}
+
+void CTavorinDlg::OnDropFiles(const QStringList& paths) { OpenAudioFile(paths.front()); }
+
+void CTavorinDlg::OpenAudioFile(const QString& path) {
+    m_pAnalysis.reset();
+    m_strAudioFolder = QFileInfo(path).absolutePath();
+    const QString program = m_strTempoAnalyser.isEmpty() ? FindTempoAnalyser() : m_strTempoAnalyser;
+    if (program.isEmpty()) {
+        OnAnalysisDone(path, {AnalysisOutcome::Kind::Failure, {},
+                              "the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH"});
+        return;
+    }
+    m_pAnalysis = std::make_unique<CTempoAnalysis>(
+        *this, program, path, [this, path](const AnalysisOutcome& outcome) { OnAnalysisDone(path, outcome); });
+    m_pAnalysis->Start();
+}
+
+void CTavorinDlg::OnAnalysisDone(const QString& path, const AnalysisOutcome& outcome) {
+    // Ended before any box opens, so a file opened meanwhile replaces nothing.
+    m_pAnalysis.reset();
+    switch (outcome.kind) {
+        case AnalysisOutcome::Kind::Cancelled:
+            return;  // every field stays as it was
+        case AnalysisOutcome::Kind::Failure: {
+            std::string reason = outcome.reason;
+            if (!reason.empty() && reason.back() != '.') reason += '.';
+            MessageBox("The tempo of " + QDir::toNativeSeparators(path).toStdString() +
+                           " could not be detected: " + reason,
+                       "Detect Tempo");
+            return;
+        }
+        case AnalysisOutcome::Kind::Tempo: {
+            CTempoResultDlg box(QFileInfo(path).fileName(), outcome.tempo,
+                                [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); },
+                                this);
+            box.DoModal();
+            return;
+        }
+    }
+}
+
+// As if the user had typed the text: the field's own handler runs and every
+// output follows. A tapped tempo that drives the note calculator would undo
+// the text at once, so its check box is cleared first, through its handler.
+void CTavorinDlg::UseDetectedTempo(int fieldId, const std::string& text) {
+    if (fieldId == IDC_NOTE_LENGTH_BPM && m_calc.GetUseNoteMeasure() != 0) ClickDlgButton(IDC_USE_NOTE_MEASURE);
+    SetDlgItemText(fieldId, text);
+}
 
 // Ends the window's own modal loop, and with it the program, with code 0.
 // Ending the application's event loop instead would leave its quit flag

@@ -9,14 +9,19 @@
 // shows every field. Outputs never flow back into the calculator.
 
 #include <QIcon>
+#include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "dialog.h"
 #include "spin_button.h"
 #include "tempo_calculator.h"
+
+class CTempoAnalysis;
+struct AnalysisOutcome;
 
 class CTavorinDlg : public CDialog {
 public:
@@ -27,11 +32,20 @@ public:
                          CTempoCalculator::Clock clock = CTempoCalculator::SteadyMilliseconds);
     ~CTavorinDlg() override;
 
+    // The tempo analyser to run on an audio file; empty, as by default: the
+    // one beside the program, else the one on PATH.
+    void SetTempoAnalyser(const QString& program);
+    // Detects the tempo of an audio file once the window shows, as
+    // `tavorin FILE` asks.
+    void OpenAudioFileOnShow(const QString& path);
+
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnOK() override;
     void OnSysCommand(unsigned id) override;
+    void OnDropFiles(const QStringList& paths) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Timestretch section.
@@ -61,6 +75,7 @@ private:
     void OnMilliseconds();
     void OnSamples();
     // Commands.
+    void OnFileOpenAudio();
     void OnFileExit();
     void OnHelpAbout();
     void OnSaveSettings();
@@ -77,6 +92,10 @@ private:
     void UpdateLengths();
     void UpdateMeasureLength();
     void UpdateNoteLength();
+    // Tempo detection: one file at a time; a new one replaces the one running.
+    void OpenAudioFile(const QString& path);
+    void OnAnalysisDone(const QString& path, const AnalysisOutcome& outcome);
+    void UseDetectedTempo(int fieldId, const std::string& text);
 
     CSpinButtonCtrl m_spinNotes;
     CSpinButtonCtrl m_spinMeasures;
@@ -98,4 +117,8 @@ private:
     QIcon m_hIcon;
     CTempoCalculator m_calc;
     int m_bInitializing = 1;  // count changes are ignored until start-up ends
+    QString m_strTempoAnalyser;
+    QString m_strPendingAudioFile;
+    QString m_strAudioFolder;  // where the last audio file came from
+    std::unique_ptr<CTempoAnalysis> m_pAnalysis;
 };

@@ -3,12 +3,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStringDecoder>
@@ -28,6 +30,16 @@ namespace {
 QString ToQString(const std::string& text) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// The local files a drag carries; anything else it carries is not a file.
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    }
+    return paths;
 }
 
 // Dialog units from the font: x = dlu × (average width of A–Z a–z) / 4 and
@@ -286,6 +298,7 @@ void CDialog::CreateMenu() {
         QMenu* menu = bar->addMenu(QString::fromUtf8(m.text));
         for (const MenuItemTemplate& item : m.items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            if (item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
             const int command = item.command;
             connect(action, &QAction::triggered, this,
                     [this, command] { Dispatch(Notification::Command, command); });
@@ -362,6 +375,29 @@ void CDialog::OnSysCommand(unsigned) {}
 QWidget* CDialog::GetDlgItem(int id) const {
     const auto it = m_controls.find(id);
     return it == m_controls.end() ? nullptr : it->second;
+}
+
+void CDialog::SetDlgItemText(int id, const std::string& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) edit->setText(ToQString(text));
+}
+
+void CDialog::ClickDlgButton(int id) {
+    if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id))) button->click();
+}
+
+void CDialog::DragAcceptFiles() { setAcceptDrops(true); }
+
+void CDialog::OnDropFiles(const QStringList&) {}
+
+void CDialog::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CDialog::dropEvent(QDropEvent* event) {
+    const QStringList paths = LocalFiles(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    OnDropFiles(paths);
 }
 
 QButtonGroup* CDialog::RadioGroup(int id) const {
@@ -449,6 +485,8 @@ void DDX_Text(CDataExchange& dx, int id, std::string& value) {
             value = label->text().toStdString();
         } else if (const QString text = ToQString(value); label->text() != text) {
             label->setText(text);
+            // Grown as at creation, so a longer text is never clipped.
+            if (label->sizeHint().width() > label->width()) label->resize(label->sizeHint().width(), label->height());
             const ControlTemplate& c = *dlg.m_templates.at(id);
             if (c.style & kNameFollowsText) {
                 label->setAccessibleName(QString::fromUtf8(c.accessibleName) + text);

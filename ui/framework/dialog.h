@@ -11,6 +11,7 @@
 // itself.
 
 #include <QDialog>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -92,6 +93,12 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     QWidget* GetDlgItem(int id) const;
+    // Sets an edit's text as typing or pasting it would: outside a write
+    // exchange, so its change notification reaches the handler.
+    void SetDlgItemText(int id, const std::string& text);
+    // Clicks a button, check box or radio as the mouse would, notification
+    // included.
+    void ClickDlgButton(int id);
     // The radios of the group that begins at control `id`, in template
     // order (QButtonGroup::buttons keeps the order they were added in).
     QButtonGroup* RadioGroup(int id) const;
@@ -103,6 +110,9 @@ public:
     // The stand-in for the system menu: the window's context menu.
     void AppendSystemMenuSeparator();
     void AppendSystemMenu(unsigned id, const std::string& text);
+
+    // Local files dropped on the window reach OnDropFiles from now on.
+    void DragAcceptFiles();
 
     // A modal warning with an OK button.
     void MessageBox(const std::string& text, const std::string& caption);
@@ -124,12 +134,16 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void OnSysCommand(unsigned id);
+    // The local files of a drop, in the order dropped; never empty.
+    virtual void OnDropFiles(const QStringList& paths);
 
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend void DDX_Text(CDataExchange&, int, std::string&);

@@ -44,6 +44,7 @@ struct ControlTemplate {
 struct MenuItemTemplate {
     const char* text;  // with its mnemonic
     int command;
+    const char* shortcut;  // a portable key sequence such as "Ctrl+O"; nullptr: none
 };
 
 struct MenuTemplate {

@@ -1,0 +1,364 @@
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "modal_watchdog.h"
+#include "tavorin_dlg.h"
+#include "window_driver.h"
+
+namespace {
+
+constexpr int kPatienceMs = 20000;  // a loaded machine under ASan may start processes slowly
+const QString kProgressTitle = QStringLiteral("Detecting Tempo");
+const QString kFailureTitle = QStringLiteral("Detect Tempo");
+
+std::string Answer(const char* bpm, const char* varies = "null") {
+    return std::string("printf '%s\\n' '{\"path\":\"x.wav\",\"bpm\":") + bpm +
+           ",\"confidence\":0.87,\"seconds\":3.871,\"sample_rate\":44100,\"channels\":2,"
+           "\"alternatives\":[62.0,248.0],\"varies\":" + varies + "}'\n";
+}
+
+QAbstractButton* BoxButton(QDialog& box, const char* name) {
+    return FindByName<QAbstractButton>(box, QString::fromUtf8(name));
+}
+
+void Press(QDialog& box, const char* name) {
+    if (QAbstractButton* button = BoxButton(box, name)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The detected tempo as the box shows it; its accessible name must say the same.
+QString Shown(QDialog& box) {
+    for (auto* label : box.findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("Detected BPM"))) {
+            EXPECT_EQ(label->accessibleName(), label->text());
+            EXPECT_LE(label->sizeHint().width(), label->width()) << "clipped";
+            return label->text();
+        }
+    }
+    ADD_FAILURE() << "no detected tempo in the box";
+    return {};
+}
+
+// The real window with fake analysers that the tests write: shell scripts
+// that answer, fail, crash or wait as the real one might, and note the
+// arguments they were given.
+class TempoDetection : public ::testing::Test, protected WindowDriver {
+protected:
+    TempoDetection() : WindowDriver(dlg) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        // A slow machine may show the progress box even for a quick answer.
+        watchdog.Leave(kProgressTitle);
+        dlg.Create();
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+    void TearDown() override {
+        EXPECT_TRUE(watchdog.Unexpected().isEmpty()) << "unexpected box: " << watchdog.Unexpected().join(", ").toStdString();
+    }
+
+    // Makes the window run a script with this body as its analyser.
+    void UseAnalyser(const std::string& body) {
+        const QString path = folder.filePath(QStringLiteral("fake-analyser"));
+        QFile::remove(path);
+        QFile script(path);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        const std::string text = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + ArgsFile().toStdString() + "'\n" + body;
+        script.write(text.data(), static_cast<qint64>(text.size()));
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        dlg.SetTempoAnalyser(path);
+    }
+    QString ArgsFile() const { return folder.filePath(QStringLiteral("args")); }
+    QString Args() const {
+        QFile file(ArgsFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // An audio file as far as the window can tell: the analyser decides.
+    QString AudioFile(const QString& relative) {
+        const QString path = folder.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    }
+
+    // A drag of `urls` over the window; true when the window takes it. Then
+    // the drop.
+    bool Drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dlg, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dlg, &drop);
+        return drop.isAccepted();
+    }
+    void Drop(const QString& path) { ASSERT_TRUE(Drop({QUrl::fromLocalFile(path)})); }
+
+    // Every text and choice of the window.
+    QStringList State() {
+        QStringList state;
+        for (auto* edit : dlg.findChildren<QLineEdit*>()) state << edit->accessibleName() + "=" + edit->text();
+        for (auto* button : dlg.findChildren<QAbstractButton*>()) {
+            if (button->isCheckable()) state << button->accessibleName() + (button->isChecked() ? "=on" : "=off");
+        }
+        state << "Tapped=" + Tapped();
+        return state;
+    }
+
+    bool AnalyserRunning() {
+        for (auto* process : dlg.findChildren<QProcess*>()) {
+            if (process->state() == QProcess::Running) return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir folder;
+    CTavorinDlg dlg;
+    ModalWatchdog watchdog;
+};
+
+TEST_F(TempoDetection, EachUseButtonFillsItsFieldAndEveryOutputFollows) {
+    UseAnalyser(Answer("124.0"));
+    const struct {
+        const char* button;
+        std::vector<std::pair<const char*, const char*>> fields;
+    } rows[] = {
+        {"Use as Original BPM", {{"Original BPM", "124.0"}, {"Target BPM", "120"}, {"Stretch %", "103.33%"}}},
+        {"Use as Target BPM", {{"Target BPM", "124.0"}, {"Stretch %", "100.00%"}}},
+        {"Use for Note / Measure", {{"Note and measure BPM", "124.0"}, {"Note length", "483"}, {"Measure length", "1935"}}},
+    };
+    watchdog.OnBox(QStringLiteral("Tempo of beat.wav"), [&](QDialog& box) {
+        EXPECT_EQ(Shown(box), "Detected BPM 124.0");
+        for (const char* name : {"Double", "Halve", "Close"}) EXPECT_NE(BoxButton(box, name), nullptr);
+        // The box stays open, so that one tempo can go to several fields.
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.button);
+            Press(box, row.button);
+            for (const auto& [name, text] : row.fields) EXPECT_EQ(Text(name), text) << name;
+        }
+        EXPECT_TRUE(box.isVisible());
+        Press(box, "Close");
+        EXPECT_FALSE(box.isVisible());
+    });
+    Drop(AudioFile(QStringLiteral("loops/beat.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of beat.wav")) == 1; }, kPatienceMs));
+    EXPECT_EQ(Text("Original BPM"), "124.0");
+    EXPECT_EQ(Text("Number of notes"), "1") << "nothing else changed";
+}
+
+TEST_F(TempoDetection, DoubleAndHalveMoveTheTempoAndItsRangeAndTheShownTextIsHandedOver) {
+    const struct {
+        const char* bpm;
+        const char* varies;
+        const char* shown;
+        const char* doubled;
+        const char* quartered;  // after Double, then Halve three times
+        const char* handed;
+    } rows[] = {
+        {"124.0", "null", "Detected BPM 124.0", "Detected BPM 248.0", "Detected BPM 31.0", "31.0"},
+        {"124.0", "{\"min\":118.0,\"max\":126.0}", "Detected BPM 124.0, varies from 118.0 to 126.0",
+         "Detected BPM 248.0, varies from 236.0 to 252.0", "Detected BPM 31.0, varies from 29.5 to 31.5", "31.0"},
+        // 123.4 / 4 shows as 30.9, and doubling twice gives 123.4 back.
+        {"123.4", "null", "Detected BPM 123.4", "Detected BPM 246.8", "Detected BPM 30.9", "30.9"},
+    };
+    int boxes = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shown);
+        UseAnalyser(Answer(row.bpm, row.varies));
+        watchdog.OnBox(QStringLiteral("Tempo of take.flac"), [&](QDialog& box) {
+            EXPECT_EQ(Shown(box), row.shown);
+            Press(box, "Double");
+            EXPECT_EQ(Shown(box), row.doubled);
+            for (int i = 0; i < 3; ++i) Press(box, "Halve");
+            EXPECT_EQ(Shown(box), row.quartered);
+            Press(box, "Use as Original BPM");
+            EXPECT_EQ(Text("Original BPM"), row.handed);
+            Press(box, "Double");
+            Press(box, "Double");
+            EXPECT_EQ(Shown(box), row.shown);
+            Press(box, "Close");
+        });
+        Drop(AudioFile(QStringLiteral("take.flac")));
+        ++boxes;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of take.flac")) == 1; },
+                                    kPatienceMs));
+    }
+    EXPECT_EQ(boxes, 3);
+}
+
+TEST_F(TempoDetection, UseForNoteMeasureFirstFreesTheFieldFromTheTappedTempo) {
+    Click("Use for note / measure");
+    MouseTap(1000);
+    MouseTap(1500);
+    ASSERT_EQ(Text("Note and measure BPM"), "120");
+    UseAnalyser(Answer("124.0"));
+    watchdog.OnBox(QStringLiteral("Tempo of beat.wav"), [&](QDialog& box) {
+        Press(box, "Use for Note / Measure");
+        EXPECT_FALSE(Checked("Use for note / measure"));
+        EXPECT_EQ(Text("Note and measure BPM"), "124.0");
+        EXPECT_EQ(Text("Note length"), "483");
+        EXPECT_EQ(Text("Measure length"), "1935");
+        EXPECT_EQ(Tapped(), "120") << "the tap measurement is kept";
+        Press(box, "Close");
+    });
+    Drop(AudioFile(QStringLiteral("beat.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of beat.wav")) == 1; }, kPatienceMs));
+    MouseTap(2000);
+    EXPECT_EQ(Text("Note and measure BPM"), "124.0") << "taps no longer drive the field";
+}
+
+TEST_F(TempoDetection, CancelStopsTheAnalyserAndLeavesEveryFieldAsItWas) {
+    Paste("Original BPM", "98.5");
+    Click("Samples");
+    const QStringList before = State();
+    // exec: the kill reaches the program that waits, not a shell above it.
+    UseAnalyser("printf 'progress\\t0.250\\t%s\\n' \"$4\" >&2\nexec sleep 120\n");
+    watchdog.OnBox(kProgressTitle, [&](QDialog& box) {
+        auto* bar = box.findChild<QProgressBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == 250 && bar->maximum() == 1000; }, kPatienceMs));
+        bool named = false;
+        for (auto* label : box.findChildren<QLabel*>()) named = named || label->text().contains("slow beat.ogg");
+        EXPECT_TRUE(named) << "the progress box names the file";
+        for (auto* button : box.findChildren<QPushButton*>()) {
+            if (button->text() == "Cancel") QTest::mouseClick(button, Qt::LeftButton);
+        }
+        EXPECT_FALSE(box.isVisible());
+    });
+    Drop(AudioFile(QStringLiteral("slow beat.ogg")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(kProgressTitle) == 1; }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs))
+        << "the analyser was not stopped";
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothing) {
+    const struct {
+        const char* what;
+        const char* body;  // nullptr: no analyser anywhere
+        const char* reason;
+    } rows[] = {
+        {"the analyser's error line",
+         "printf 'progress\\t0.000\\t%s\\n' \"$4\" >&2\n"
+         "printf 'tavorin-bpm: %s: not an audio file this program can read\\n' \"$4\" >&2\nexit 1\n",
+         ": not an audio file this program can read."},
+        {"a crash", "kill -SEGV $$\n", ": the tempo analyser crashed (signal 11)."},
+        {"a failure without a word", "exit 1\n", ": the tempo analyser ended with status 1 and gave no reason."},
+        {"a usage error", "echo 'tavorin-bpm: unknown option --progress' >&2\nexit 2\n",
+         ": the tempo analyser ended with status 2: unknown option --progress."},
+        {"garbage", "echo 'tempo: fast'\n", ": the tempo analyser's answer could not be read."},
+        {"a tempo that is not a number", "echo '{\"path\":\"x\",\"bpm\":\"fast\",\"varies\":null}'\n",
+         ": the tempo analyser's answer could not be read."},
+        {"an analyser that cannot run", "", " could not be started ("},
+        {"no analyser", nullptr, ": the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH."},
+    };
+    watchdog.Expect(kFailureTitle);
+    const QString file = AudioFile(QStringLiteral("loops/take 1.mp3"));
+    const QStringList before = State();
+    int reported = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QByteArray path = qgetenv("PATH");
+        if (row.body == nullptr) {
+            dlg.SetTempoAnalyser({});
+            qputenv("PATH", folder.filePath(QStringLiteral("loops")).toLocal8Bit());
+        } else if (*row.body == '\0') {
+            dlg.SetTempoAnalyser(folder.filePath(QStringLiteral("no-such-analyser")));
+        } else {
+            UseAnalyser(row.body);
+        }
+        Drop(file);
+        const bool seen = QTest::qWaitFor([&] { return watchdog.ExpectedSeen() == reported + 1; }, kPatienceMs);
+        qputenv("PATH", path);
+        ASSERT_TRUE(seen);
+        ++reported;
+        EXPECT_TRUE(watchdog.LastText().contains("The tempo of " + QDir::toNativeSeparators(file) +
+                                                   " could not be detected"))
+            << watchdog.LastText().toStdString();
+        EXPECT_TRUE(watchdog.LastText().contains(QString::fromUtf8(row.reason))) << watchdog.LastText().toStdString();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(State(), before);
+    }
+}
+
+TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile) {
+    // A name that a shell would split and an option parser would take.
+    const QString file = AudioFile(QStringLiteral("with space/-x beat.aiff"));
+    const QString args = "--json\n--progress\n--\n" + file + "\n";
+    const QString title = QStringLiteral("Tempo of -x beat.aiff");
+    UseAnalyser(Answer("124.0"));
+
+    QAction* open = MenuItem("&Open Audio File…");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    const QList<QAction*> fileMenu = dlg.findChild<QMenuBar*>()->actions().front()->menu()->actions();
+    ASSERT_EQ(fileMenu.size(), 2);
+    EXPECT_EQ(fileMenu[0], open);
+    EXPECT_EQ(fileMenu[1]->text(), "E&xit");
+
+    watchdog.OnBox(QStringLiteral("Open Audio File"), [&](QDialog& box) {
+        auto* chooser = qobject_cast<QFileDialog*>(&box);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->nameFilters().front().contains("*.flac")) << "offers the audio files first";
+        EXPECT_EQ(chooser->nameFilters().back(), "All files (*)");
+        // Typed whole into the file name, as a person may.
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(file);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chooser->selectedFiles() == QStringList{file}; }, kPatienceMs))
+            << chooser->selectedFiles().join(", ").toStdString();
+        box.accept();  // as the Open button does
+    });
+    watchdog.OnBox(title, [](QDialog& box) { Press(box, "Close"); });
+    open->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
+    EXPECT_EQ(Args(), args) << "from the menu";
+
+    QFile::remove(ArgsFile());
+    EXPECT_FALSE(Drop({QUrl(QStringLiteral("https://example.com/beat.wav"))})) << "only local files are taken";
+    Drop(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 2; }, kPatienceMs));
+    EXPECT_EQ(Args(), args) << "from a drop";
+
+    QFile::remove(ArgsFile());
+    CTavorinDlg started;
+    started.SetTempoAnalyser(folder.filePath(QStringLiteral("fake-analyser")));
+    started.OpenAudioFileOnShow(file);
+    started.Create();
+    EXPECT_FALSE(QFile::exists(ArgsFile())) << "nothing happens before the window shows";
+    started.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 3; }, kPatienceMs));
+    EXPECT_EQ(Args(), args) << "from the command line";
+}
+
+TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
+    UseAnalyser("case \"$4\" in *slow*) exec sleep 120;; esac\n" + Answer("124.0"));
+    watchdog.OnBox(QStringLiteral("Tempo of quick.wav"), [](QDialog& box) { Press(box, "Close"); });
+    Drop(AudioFile(QStringLiteral("slow.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AnalyserRunning(); }, kPatienceMs));
+    Drop(AudioFile(QStringLiteral("quick.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of quick.wav")) == 1; }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs))
+        << "the first analyser was not stopped";
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "tempo_analysis.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+constexpr int kProgressDelayMs = 500;
+constexpr int kProgressSteps = 1000;  // the analyser's fractions have three decimals
+const QByteArray kProgressTag = "progress\t";
+const QByteArray kMessageTag = "tavorin-bpm: ";
+
+std::optional<double> PositiveNumber(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number <= 0.0) return std::nullopt;
+    return number;
+}
+
+std::string WithoutTag(const QByteArray& message) {
+    return (message.startsWith(kMessageTag) ? message.mid(kMessageTag.size()) : message).toStdString();
+}
+
+}  // namespace
+
+std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+    const QJsonObject object = document.object();
+    const auto bpm = PositiveNumber(object.value(QLatin1String("bpm")));
+    if (!bpm) return std::nullopt;
+    DetectedTempo tempo{*bpm, std::nullopt};
+    const QJsonValue varies = object.value(QLatin1String("varies"));
+    if (varies.isObject()) {
+        const auto low = PositiveNumber(varies.toObject().value(QLatin1String("min")));
+        const auto high = PositiveNumber(varies.toObject().value(QLatin1String("max")));
+        if (!low || !high) return std::nullopt;
+        tempo.varies = {*low, *high};
+    } else if (!varies.isNull()) {
+        return std::nullopt;  // absent, or neither null nor a range
+    }
+    return tempo;
+}
+
+QString FindTempoAnalyser() {
+    const QString name = QStringLiteral("tavorin-bpm");
+    const QString beside = QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
+    return beside.isEmpty() ? QStandardPaths::findExecutable(name) : beside;
+}
+
+CTempoAnalysis::CTempoAnalysis(QWidget& window, QString program, QString file, Done done)
+    : m_window(window), m_program(std::move(program)), m_file(std::move(file)), m_done(std::move(done)) {
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(kProgressDelayMs);
+    connect(&m_progressDelay, &QTimer::timeout, this, [this] { ShowProgress(); });
+}
+
+CTempoAnalysis::~CTempoAnalysis() {
+    m_done = nullptr;
+    Finish({AnalysisOutcome::Kind::Cancelled, {}, {}});
+}
+
+void CTempoAnalysis::Start() {
+    // Owned by the window, so that a process still ending when this object
+    // goes is deleted once it has, and with the window at the latest.
+    m_process = new QProcess(&m_window);
+    connect(m_process, &QProcess::readyReadStandardError, this, [this] { ReadStandardError(); });
+    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        OnFinished(exitCode, status == QProcess::CrashExit);
+    });
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // the others end in finished()
+        const std::string reason = "the tempo analyser " + m_program.toStdString() +
+                                   " could not be started (" + m_process->errorString().toStdString() + ")";
+        // Posted: start() may report this before it returns.
+        QTimer::singleShot(0, this, [this, reason] { Finish({AnalysisOutcome::Kind::Failure, {}, reason}); });
+    });
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    m_progressDelay.start();
+    // A list of arguments, never a shell; "--" so that a file named "-x.wav"
+    // is a file and not an option.
+    m_process->start(m_program,
+                     {QStringLiteral("--json"), QStringLiteral("--progress"), QStringLiteral("--"), m_file},
+                     QIODevice::ReadOnly);
+}
+
+void CTempoAnalysis::ReadStandardError() {
+    m_stderr += m_process->readAllStandardError();
+    for (qsizetype end = m_stderr.indexOf('\n'); end >= 0; end = m_stderr.indexOf('\n')) {
+        ReadLine(m_stderr.left(end));
+        m_stderr.remove(0, end + 1);
+    }
+}
+
+void CTempoAnalysis::ReadLine(const QByteArray& line) {
+    QByteArray text = line;
+    if (text.endsWith('\r')) text.chop(1);
+    if (text.startsWith(kProgressTag)) {
+        const qsizetype from = kProgressTag.size();
+        const qsizetype tab = text.indexOf('\t', from);
+        const QByteArray fraction = text.mid(from, tab < 0 ? -1 : tab - from);
+        double value = 0.0;
+        const char* const end = fraction.constData() + fraction.size();
+        const auto [ptr, ec] = std::from_chars(fraction.constData(), end, value);
+        if (ec != std::errc() || ptr != end || !(value >= 0.0 && value <= 1.0)) return;
+        m_progressValue = static_cast<int>(std::lround(value * kProgressSteps));
+        if (m_progressBar) m_progressBar->setValue(m_progressValue);
+        return;
+    }
+    if (text.isEmpty()) return;
+    m_lastMessage = text;
+    // The analyser names the file as it was given.
+    const QByteArray fileTag = kMessageTag + QFile::encodeName(m_file) + ": ";
+    if (text.startsWith(fileTag)) m_errorReason = text.mid(fileTag.size()).toStdString();
+}
+
+void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
+    m_stderr += m_process->readAllStandardError();
+    if (!m_stderr.isEmpty()) ReadLine(std::exchange(m_stderr, {}));
+    const QByteArray output = m_process->readAllStandardOutput();
+    const std::string status = std::to_string(exitCode);
+
+    AnalysisOutcome outcome;
+    if (crashed) {
+#ifdef Q_OS_UNIX
+        outcome.reason = "the tempo analyser crashed (signal " + status + ")";
+#else
+        outcome.reason = "the tempo analyser crashed";
+#endif
+    } else if (const auto tempo = exitCode == 0 ? ParseTempoLine(output.left(output.indexOf('\n'))) : std::nullopt) {
+        outcome.kind = AnalysisOutcome::Kind::Tempo;
+        outcome.tempo = *tempo;
+    } else if (m_errorReason) {
+        outcome.reason = *m_errorReason;
+    } else if (exitCode == 0) {
+        outcome.reason = "the tempo analyser's answer could not be read";
+    } else if (!m_lastMessage.isEmpty()) {
+        outcome.reason = "the tempo analyser ended with status " + status + ": " + WithoutTag(m_lastMessage);
+    } else {
+        outcome.reason = "the tempo analyser ended with status " + status + " and gave no reason";
+    }
+    Finish(std::move(outcome));
+}
+
+void CTempoAnalysis::ShowProgress() {
+    auto* dialog = new QProgressDialog(&m_window);
+    dialog->setWindowTitle(QStringLiteral("Detecting Tempo"));
+    dialog->setLabelText(QStringLiteral("Detecting the tempo of %1…").arg(QFileInfo(m_file).fileName()));
+    dialog->setCancelButtonText(QStringLiteral("Cancel"));
+    // Fed through its bar: QProgressDialog::setValue runs the event loop
+    // inside a modal box's update, and with it the end of the analysis.
+    m_progressBar = new QProgressBar(dialog);
+    dialog->setBar(m_progressBar);
+    m_progressBar->setRange(0, kProgressSteps);
+    m_progressBar->setValue(m_progressValue);
+    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QProgressDialog::canceled, this, [this] { Cancel(); });
+    m_progress = dialog;
+    dialog->show();
+}
+
+void CTempoAnalysis::Cancel() { Finish({AnalysisOutcome::Kind::Cancelled, {}, {}}); }
+
+void CTempoAnalysis::Finish(AnalysisOutcome outcome) {
+    m_progressDelay.stop();
+    if (m_progress) {
+        m_progressBar = nullptr;
+        m_progress->hide();
+        m_progress->deleteLater();  // it may be the sender of Cancel
+        m_progress = nullptr;
+    }
+    if (m_process) {
+        m_process->disconnect(this);
+        if (m_process->state() == QProcess::NotRunning) {
+            m_process->deleteLater();
+        } else {
+            connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
+            m_process->kill();
+        }
+        m_process = nullptr;
+    }
+    // Taken out first: `done` may destroy this object.
+    if (Done done = std::exchange(m_done, nullptr)) done(outcome);
+}

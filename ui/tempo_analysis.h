@@ -1,0 +1,82 @@
+#pragma once
+
+// The tempo analyser run on one audio file, as a process of its own: a
+// decoder that crashes on a damaged file takes only that process down, never
+// the window and its unsaved inputs. The window stays live while it runs;
+// when it takes longer than half a second, a progress box with Cancel shows,
+// fed by the analyser's progress lines.
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+class QProcess;
+class QProgressBar;
+class QProgressDialog;
+class QWidget;
+
+struct DetectedTempo {
+    double bpm = 0.0;
+    // The lowest and the highest tempo, when the tempo is not constant.
+    std::optional<std::pair<double, double>> varies;
+};
+
+struct AnalysisOutcome {
+    enum class Kind { Tempo, Failure, Cancelled };
+    Kind kind = Kind::Failure;
+    DetectedTempo tempo;  // Kind::Tempo
+    std::string reason;   // Kind::Failure: a phrase, e.g. "not an audio file this program can read"
+};
+
+// One line of the analyser's JSON output, or nothing when the line is not
+// one: an object whose "bpm" is a positive number and whose "varies" is null
+// or holds the numbers "min" and "max".
+std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line);
+
+// The analyser beside the program's own executable, else the one on PATH;
+// empty when there is neither.
+QString FindTempoAnalyser();
+
+// Not copyable: the process's notifications refer to this object.
+class CTempoAnalysis : public QObject {
+public:
+    using Done = std::function<void(const AnalysisOutcome&)>;
+
+    // `done` runs once, from the event loop, when the analysis ends or is
+    // cancelled; it may destroy this object. Destroying it first kills a
+    // running analyser, and `done` never runs.
+    CTempoAnalysis(QWidget& window, QString program, QString file, Done done);
+    ~CTempoAnalysis() override;
+    CTempoAnalysis(const CTempoAnalysis&) = delete;
+    CTempoAnalysis& operator=(const CTempoAnalysis&) = delete;
+
+    void Start();
+
+private:
+    void ReadStandardError();
+    void ReadLine(const QByteArray& line);
+    void OnFinished(int exitCode, bool crashed);
+    void ShowProgress();
+    void Cancel();
+    void Finish(AnalysisOutcome outcome);
+
+    QWidget& m_window;
+    QString m_program;
+    QString m_file;
+    Done m_done;
+    QPointer<QProcess> m_process;
+    QTimer m_progressDelay;
+    QPointer<QProgressDialog> m_progress;
+    QProgressBar* m_progressBar = nullptr;  // owned by m_progress
+    int m_progressValue = 0;                // per mille of the file decoded
+    QByteArray m_stderr;                    // what follows the last complete line
+    std::optional<std::string> m_errorReason;  // the analyser's reason for this file
+    QByteArray m_lastMessage;               // its last line that was not progress
+};
