@@ -80,16 +80,16 @@ const ControlTemplate kAboutControls[] = {
 };
 
 // The detected tempo, the buttons that hand it to a calculator, and the two
-// that move it by an octave. The text grows to the right with its range.
+// that move it by an octave. The text fits a range of four-digit tempi.
 const ControlTemplate kTempoResultControls[] = {
-    {IDC_TEMPO_DETECTED, K::Static, "Detected BPM", 7, 8, 166, 8, G | kNameFollowsText, ""},
+    {IDC_TEMPO_DETECTED, K::Static, "Detected BPM", 7, 8, 186, 8, G | kNameFollowsText, ""},
     {IDC_TEMPO_USE_ORIGINAL, K::PushButton, "Use as Original BPM", 7, 23, 100, 14, G | T, "Use as Original BPM"},
     {IDC_TEMPO_USE_TARGET, K::PushButton, "Use as Target BPM", 7, 41, 100, 14, T, "Use as Target BPM"},
     {IDC_TEMPO_USE_NOTE_MEASURE, K::PushButton, "Use for Note / Measure", 7, 59, 100, 14, T,
      "Use for Note / Measure"},
-    {IDC_TEMPO_DOUBLE, K::PushButton, "Double", 123, 23, 50, 14, T, "Double"},
-    {IDC_TEMPO_HALVE, K::PushButton, "Halve", 123, 41, 50, 14, T, "Halve"},
-    {IDCANCEL, K::PushButton, "Close", 123, 59, 50, 14, kDefaultButton | T, "Close"},
+    {IDC_TEMPO_DOUBLE, K::PushButton, "Double", 143, 23, 50, 14, T, "Double"},
+    {IDC_TEMPO_HALVE, K::PushButton, "Halve", 143, 41, 50, 14, T, "Halve"},
+    {IDCANCEL, K::PushButton, "Close", 143, 59, 50, 14, kDefaultButton | T, "Close"},
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ const ControlTemplate kTempoResultControls[] = {
 const DialogTemplate kTavorinDialogTemplate = {"Quelbrook Tavorin", 233, 199, kMainControls, kMainMenu, true};
 const DialogTemplate kAboutDialogTemplate = {"About Tavorin", 235, 55, kAboutControls, {}, false};
 // The caption is completed with the file's name.
-const DialogTemplate kTempoResultTemplate = {"Tempo of ", 180, 80, kTempoResultControls, {}, false};
+const DialogTemplate kTempoResultTemplate = {"Tempo of ", 200, 80, kTempoResultControls, {}, false};
 
 const char* LoadResourceString(int id) {
     switch (id) {

@@ -367,6 +367,25 @@ TEST_F(DialogLayer, ALabelsAccessibleNameFollowsItsText) {
     EXPECT_NE(FindByName<QLabel>(dlg, "Shown 120"), nullptr);
 }
 
+TEST_F(DialogLayer, ALongerTextGrowsItsLabelAndTheWindowWithItNeverShrinking) {
+    dlg.show();
+    auto* label = FindByName<QLabel>(dlg, "Shown ");
+    const int formWidth = dlg.width();
+    dlg.shown = "short";
+    dlg.UpdateData(false);
+    EXPECT_EQ(dlg.width(), formWidth) << "a text that fits changes nothing";
+    dlg.shown = std::string(60, 'W');
+    dlg.UpdateData(false);
+    QApplication::processEvents();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_GT(dlg.width(), label->geometry().right());
+    const int grown = dlg.width();
+    dlg.shown = "short";
+    dlg.UpdateData(false);
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.width(), grown);
+}
+
 TEST_F(DialogLayer, ARadioGroupIsOneTabStopAtItsCheckedRadio) {
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));

@@ -44,6 +44,9 @@ QStringList LocalFiles(const QMimeData* data) {
 
 // Dialog units from the font: x = dlu × (average width of A–Z a–z) / 4 and
 // y = dlu × (font height) / 8, so the form scales with the font and screen.
+// The margin of a form, in dialog units.
+constexpr int kMarginDlu = 7;
+
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font) {
@@ -197,9 +200,11 @@ void CDialog::CreateControls() {
     if (!m_template.menu.empty()) CreateMenu();
 
     auto* client = new QWidget(this);
+    m_client = client;
     layout->addWidget(client);
     const DialogUnits units(font());
     client->setFixedSize(units.X(m_template.cx), units.Y(m_template.cy));
+    m_marginX = units.X(kMarginDlu);
 
     QWidget* previous = nullptr;
     std::vector<QWidget*> groupBoxes;
@@ -272,13 +277,8 @@ void CDialog::CreateControls() {
         // Any control other than a radio that begins a group ends the radio group.
         if (c.kind != ControlKind::Radio && (c.style & kGroup)) radioGroup = nullptr;
 
-        QRect r = units.Rect(c);
-        // A label or check box is never clipped: where the font runs wider
-        // than the one the form was drawn for, it grows to the right.
-        if (c.kind == ControlKind::Static || c.kind == ControlKind::CheckBox) {
-            r.setWidth(std::max(r.width(), w->sizeHint().width()));
-        }
-        w->setGeometry(r);
+        w->setGeometry(units.Rect(c));
+        if (c.kind == ControlKind::Static || c.kind == ControlKind::CheckBox) GrowToText(w);
         if (c.accessibleName) {
             const QString name = QString::fromUtf8(c.accessibleName);
             w->setAccessibleName(c.style & kNameFollowsText ? name + text : name);
@@ -290,6 +290,17 @@ void CDialog::CreateControls() {
         previous = w;
     }
     for (QWidget* box : groupBoxes) box->lower();
+}
+
+// A label or check box is never clipped: where the font runs wider than the
+// one the form was drawn for, or the text is longer, it grows to the right,
+// and the window with it when it would reach the edge.
+void CDialog::GrowToText(QWidget* w) {
+    const int width = w->sizeHint().width();
+    if (width <= w->width()) return;
+    w->resize(width, w->height());
+    const int right = w->x() + width + m_marginX;
+    if (right > m_client->width()) m_client->setFixedWidth(right);
 }
 
 void CDialog::CreateMenu() {
@@ -485,8 +496,7 @@ void DDX_Text(CDataExchange& dx, int id, std::string& value) {
             value = label->text().toStdString();
         } else if (const QString text = ToQString(value); label->text() != text) {
             label->setText(text);
-            // Grown as at creation, so a longer text is never clipped.
-            if (label->sizeHint().width() > label->width()) label->resize(label->sizeHint().width(), label->height());
+            dlg.GrowToText(label);
             const ControlTemplate& c = *dlg.m_templates.at(id);
             if (c.style & kNameFollowsText) {
                 label->setAccessibleName(QString::fromUtf8(c.accessibleName) + text);

@@ -161,6 +161,7 @@ private:
     void ConnectAssistiveToggle(QAbstractButton* button, int id);
     void Dispatch(Notification code, int id, std::optional<std::int64_t> inputTime = {});
     bool IsTabStop(QWidget* w) const;
+    void GrowToText(QWidget* w);
 
     const DialogTemplate& m_template;
     std::vector<Binding> m_events;
@@ -171,4 +172,6 @@ private:
     std::optional<std::int64_t> m_currentInputTime;
     int m_writeDepth = 0;  // > 0 while a write exchange runs: the lock-out
     bool m_created = false;
+    QWidget* m_client = nullptr;  // the controls' parent, below the menu bar
+    int m_marginX = 0;            // kept between a grown control and the right edge
 };
