@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""The tempo box as a screen reader meets it, over AT-SPI.
+
+  session.sh tempo_box.py PATH-TO-TAVORIN
+
+Starts a copy of the program with an audio file on its command line and a
+fake analyser beside it, then checks that the box names its tempo and its
+buttons, that Halve changes what it announces, and that Use as Target BPM
+pressed through the accessibility action fills the field with the shown
+number. Exits non-zero on the first check that fails.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+sys.dont_write_bytecode = True  # the source folder stays clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from events import fail, wait_for, walk  # noqa: E402
+
+ANALYSER = """#!/bin/sh
+printf '%s\\n' "$@" > "$(dirname "$0")/args"
+printf '%s\\n' '{"path":"x","bpm":124.0,"confidence":0.87,"seconds":3.871,"sample_rate":44100,\
+"channels":2,"alternatives":[62.0,248.0],"varies":{"min":118.0,"max":126.0}}'
+"""
+BUTTONS = ["Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Double", "Halve", "Close"]
+
+
+def window_of(pid, title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.get_process_id() != pid:
+            continue
+        for j in range(app.childCount):
+            w = app.getChildAtIndex(j)
+            if w is not None and w.name == title:
+                return w
+    return None
+
+
+def labels(node):
+    return [n.name for n in walk(node) if n.getRoleName() == "label"]
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix="tavorin-tempo-")
+    try:
+        program = os.path.join(folder, "tavorin")
+        shutil.copy(sys.argv[1], program)
+        analyser = os.path.join(folder, "tavorin-bpm")
+        with open(analyser, "w", encoding="utf-8") as f:
+            f.write(ANALYSER)
+        os.chmod(analyser, 0o755)
+        audio = os.path.join(folder, "with space", "-x beat.wav")
+        os.makedirs(os.path.dirname(audio))
+        open(audio, "wb").close()
+
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(folder, "config"), QT_QPA_PLATFORM="xcb",
+                   PATH="/usr/bin:/bin")
+        proc = subprocess.Popen([program, audio], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            box = wait_for(lambda: window_of(proc.pid, "Tempo of -x beat.wav"), 20)
+            if box is None:
+                fail("no box titled 'Tempo of -x beat.wav' appeared")
+            shown = labels(box)
+            if shown != ["Detected BPM 124.0, varies from 118.0 to 126.0"]:
+                fail("the box reads %r" % shown)
+            buttons = {n.name: n for n in walk(box) if n.getRoleName() == "push button"}
+            if sorted(buttons) != sorted(BUTTONS):
+                fail("the box's buttons are %r" % sorted(buttons))
+            with open(os.path.join(folder, "args"), encoding="utf-8") as f:
+                args = f.read().splitlines()
+            if args != ["--json", "--progress", "--", audio]:
+                fail("the analyser was given %r" % args)
+
+            buttons["Halve"].queryAction().doAction(0)
+            want = ["Detected BPM 62.0, varies from 59.0 to 63.0"]
+            if not wait_for(lambda: labels(box) == want, 5):
+                fail("after Halve the box reads %r" % labels(box))
+            buttons["Use as Target BPM"].queryAction().doAction(0)
+            main_window = window_of(proc.pid, "Quelbrook Tavorin")
+            fields = {n.name: n for n in walk(main_window) if n.getRoleName() == "text"}
+
+            def text(name):
+                return fields[name].queryText().getText(0, -1)
+
+            if not wait_for(lambda: text("Target BPM") == "62.0" and text("Stretch %") == "193.54%", 5):
+                fail("Target BPM reads %r and Stretch %% %r" % (text("Target BPM"), text("Stretch %")))
+            buttons["Close"].queryAction().doAction(0)
+            if not wait_for(lambda: window_of(proc.pid, "Tempo of -x beat.wav") is None, 5):
+                fail("Close left the box open")
+            print("tempo box: all checks passed")
+        finally:
+            proc.terminate()
+            proc.wait(10)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
