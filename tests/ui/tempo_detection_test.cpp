@@ -309,7 +309,6 @@ TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile)
 
     QAction* open = MenuItem("&Open Audio File…");
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     const QList<QAction*> fileMenu = dlg.findChild<QMenuBar*>()->actions().front()->menu()->actions();
     ASSERT_EQ(fileMenu.size(), 2);
     EXPECT_EQ(fileMenu[0], open);
@@ -329,9 +328,10 @@ TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile)
         box.accept();  // as the Open button does
     });
     watchdog.OnBox(title, [](QDialog& box) { Press(box, "Close"); });
-    open->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(Edit("Original BPM"), Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
-    EXPECT_EQ(Args(), args) << "from the menu";
+    EXPECT_EQ(Args(), args) << "from the menu, by its shortcut";
 
     QFile::remove(ArgsFile());
     EXPECT_FALSE(Drop({QUrl(QStringLiteral("https://example.com/beat.wav"))})) << "only local files are taken";
