@@ -22,6 +22,7 @@
 #include "modal_watchdog.h"
 #include "spin_button.h"
 #include "tavorin_dlg.h"
+#include "tempo_result_dlg.h"
 
 namespace {
 
@@ -368,6 +369,8 @@ TEST(WindowTemplates, EveryWindowIsBuiltWithEachBindingSound) {
         main.Create();
         CAboutDlg about;
         about.Create();
+        CTempoResultDlg tempo(QStringLiteral("beat.wav"), DetectedTempo{124.0, {}}, [](int, const std::string&) {});
+        tempo.Create();
     }
     CDialog::SetBindingFaultHandler([](const std::string& fault) { ADD_FAILURE() << fault; });
     EXPECT_EQ(faults, std::vector<std::string>{});
