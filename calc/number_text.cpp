@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -134,6 +135,22 @@ std::string FixedText(double value, int decimals) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                       std::clamp(decimals, 0, 17));
     return std::string(buffer, result.ptr);
+}
+
+std::string HundredthsText(double value) {
+    // FixedText rounds the exact binary value, ties to even. A double lies
+    // exactly halfway between two hundredths only when it is an odd number
+    // of eighths (.125, .375, .625, .875); those are written with their
+    // three exact decimals and rounded up in magnitude here, which never
+    // carries since the hundredths digit is then 2 or 7.
+    const double eighths = value * 8.0;
+    if (std::isfinite(eighths) && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0.0) {
+        std::string text = FixedText(value, 3);
+        text.pop_back();
+        ++text.back();
+        return text;
+    }
+    return FixedText(value, 2);
 }
 
 }  // namespace tavorin

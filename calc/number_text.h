@@ -28,4 +28,9 @@ std::string DecimalText(std::int64_t value);
 // "inf", "-inf" or "nan".
 std::string FixedText(double value, int decimals);
 
+// A finite `value` rounded to the nearest hundredth, a half away from zero as
+// a person rounds (0.125 gives "0.13", where FixedText gives the even
+// "0.12"), always with two decimals and a point.
+std::string HundredthsText(double value);
+
 }  // namespace tavorin

@@ -148,7 +148,7 @@ std::string CTempoCalculator::GetBpmText(double v) const {
     return text;
 }
 
-std::optional<std::int64_t> CTempoCalculator::GetNoteLength() const {
+double CTempoCalculator::NoteMilliseconds() const {
     const double beat = (60.0 / m_dNoteBpm) * 1000.0;  // one quarter note, in ms
     double f = 1.0;
     switch (m_nNoteDivision) {
@@ -158,6 +158,7 @@ std::optional<std::int64_t> CTempoCalculator::GetNoteLength() const {
         case 16: f = 0.25; break;
         case 32: f = 0.125; break;
         case 64: f = 0.0625; break;
+        case 128: f = 0.03125; break;
         default: break;  // 4, and any value without a note of its own
     }
     if (m_nNoteModifier == 1) {
@@ -166,17 +167,34 @@ std::optional<std::int64_t> CTempoCalculator::GetNoteLength() const {
         f = f * (2.0 / 3.0);
     }
     const double unit = beat * f;
-    return InDisplayUnit(static_cast<double>(m_nNotes) * unit);
+    return static_cast<double>(m_nNotes) * unit;
 }
 
-std::optional<std::int64_t> CTempoCalculator::GetMeasureLength() const {
+double CTempoCalculator::MeasureMilliseconds() const {
     const double per = (240.0 / m_dNoteBpm) * 1000.0;  // four beats, in ms
-    return InDisplayUnit(static_cast<double>(m_nMeasures) * per);
+    return static_cast<double>(m_nMeasures) * per;
 }
+
+std::optional<std::int64_t> CTempoCalculator::GetNoteLength() const { return InDisplayUnit(NoteMilliseconds()); }
+
+std::optional<std::int64_t> CTempoCalculator::GetMeasureLength() const {
+    return InDisplayUnit(MeasureMilliseconds());
+}
+
+std::optional<double> CTempoCalculator::GetNoteHertz() const { return Hertz(NoteMilliseconds()); }
+
+std::optional<double> CTempoCalculator::GetMeasureHertz() const { return Hertz(MeasureMilliseconds()); }
 
 std::optional<std::int64_t> CTempoCalculator::InDisplayUnit(double milliseconds) const {
     const double length =
         m_nDisplayType == 0 ? milliseconds : (milliseconds / 1000.0) * m_dSampleRate;
     if (!FitsInt64(length)) return std::nullopt;
     return static_cast<std::int64_t>(length);
+}
+
+std::optional<double> CTempoCalculator::Hertz(double milliseconds) const {
+    if (!InDisplayUnit(milliseconds)) return std::nullopt;
+    const double hertz = 1000.0 / milliseconds;
+    if (!FitsInt64(hertz)) return std::nullopt;
+    return hertz;
 }

@@ -70,10 +70,18 @@ public:
     // not fit 64 bits.
     std::optional<std::int64_t> GetNoteLength() const;
     std::optional<std::int64_t> GetMeasureLength() const;
+    // How often per second the length above repeats, from its exact value
+    // before truncation; empty where the length is, or where the rate is not
+    // finite or does not fit 64 bits (a length that truncates to 0).
+    std::optional<double> GetNoteHertz() const;
+    std::optional<double> GetMeasureHertz() const;
 
 private:
     void StartMeasurement(TapTime t);
+    double NoteMilliseconds() const;
+    double MeasureMilliseconds() const;
     std::optional<std::int64_t> InDisplayUnit(double milliseconds) const;
+    std::optional<double> Hertz(double milliseconds) const;
 
     Clock m_clock;
 
@@ -82,7 +90,7 @@ private:
     std::int64_t m_nTapCount = 0;
     int m_bTapping = 0;
     int m_nRounding = 1;        // 1 whole BPM, 2 halves, 10 tenths
-    int m_nNoteDivision = 4;    // divisor of a whole note
+    int m_nNoteDivision = 4;    // divisor of a whole note, 1 to 128
     int m_nNoteModifier = 0;    // 0 normal, 1 dotted, 2 triplet
     int m_nDisplayType = 0;     // 0 milliseconds, 1 samples
     double m_dSampleRate = 44100.0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "number_text.h"
 #include "tempo_calculator.h"
@@ -86,7 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc.SetSampleRate(values[2]);
     // Either a 64-bit length or a clear "does not fit"; the sanitizers see
     // to it that neither is undefined.
-    (void)calc.GetNoteLength();
-    (void)calc.GetMeasureLength();
+    const bool noteFits = calc.GetNoteLength().has_value();
+    const bool measureFits = calc.GetMeasureLength().has_value();
+    // A rate only where there is a length, and its text is digits, a point
+    // and two decimals.
+    for (const auto& [hertz, fits] : {std::pair{calc.GetNoteHertz(), noteFits}, std::pair{calc.GetMeasureHertz(), measureFits}}) {
+        if (!hertz) continue;
+        if (!fits) Fail("hertz without a length", tavorin::HundredthsText(*hertz));
+        const std::string text = tavorin::HundredthsText(*hertz);
+        const std::size_t end = Whole(text);
+        if (end == std::string::npos || text.size() != end + 3 || text[end] != '.' || Whole(text, end + 1) != text.size()) {
+            Fail("hertz", text);
+        }
+    }
     return 0;
 }

@@ -50,6 +50,9 @@ TEST(Lengths, NoteLengthIsTruncatedInMillisecondsOrSamples) {
         {128, 16, kNormal, 1, 48000, 5625},
         {133, 32, kTriplet, 5, 44100, 8289},
         {100, 64, kTriplet, 64, 96000, 153600},
+        {120, 128, kNormal, 1, kMs, 15},
+        {120, 128, kDotted, 1, 44100, 1033},
+        {133, 128, kTriplet, 5, 48000, 2255},
         {120, 3, kNormal, 1, kMs, 500},     // a division without a note counts as 4
         {120, 2, 7, 1, kMs, 1000},          // so does a modifier without a meaning
         {0.5, 1, kDotted, 64, 96000, 4423680000},  // beyond 32 bits, shown exactly
@@ -94,6 +97,50 @@ TEST(Lengths, MeasureLengthIsFourBeatsTruncated) {
         calc.SetMeasures(row.measures);
         SetUnit(calc, row.rate);
         EXPECT_EQ(calc.GetMeasureLength(), row.length);
+    }
+}
+
+struct HertzRow {
+    double bpm;
+    int division;  // 0: the measure length of `count` measures
+    int modifier;
+    int count;
+    double rate;
+    std::optional<double> hertz;
+};
+
+// One repetition of the length per period: 1000 / exact milliseconds,
+// whichever unit the length is shown in.
+TEST(Lengths, HertzIsTheRateTheExactLengthRepeatsAt) {
+    const HertzRow rows[] = {
+        {120, 4, kNormal, 1, kMs, 2.0},
+        {120, 4, kNormal, 1, 96000, 2.0},
+        {120, 4, kTriplet, 1, kMs, 1000.0 / (500.0 * (2.0 / 3.0))},
+        {120, 8, kTriplet, 1, 44100, 1000.0 / (250.0 * (2.0 / 3.0))},  // not 1000 / 166
+        {120, 16, kDotted, 1, kMs, 1000.0 / 187.5},
+        {120, 128, kNormal, 1, kMs, 64.0},
+        {120, 4, kNormal, 3, kMs, 2.0 / 3.0},
+        {120, 0, kNormal, 1, kMs, 0.5},
+        {120, 0, kNormal, 4, 48000, 0.125},
+        {1e-12, 0, kNormal, 64, 96000, std::nullopt},  // the length does not fit
+        {1e-11, 0, kNormal, 64, kMs, 1000.0 / (64.0 * ((240.0 / 1e-11) * 1000.0))},
+        {std::numeric_limits<double>::infinity(), 4, kNormal, 1, kMs, std::nullopt},  // a length of 0
+        {1e300, 4, kNormal, 1, kMs, std::nullopt},  // beyond 64 bits
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Describe(row.bpm, row.division, row.modifier, row.count, row.rate));
+        CTempoCalculator calc;
+        calc.SetNoteBpm(row.bpm);
+        SetUnit(calc, row.rate);
+        if (row.division == 0) {
+            calc.SetMeasures(row.count);
+            EXPECT_EQ(calc.GetMeasureHertz(), row.hertz);
+        } else {
+            calc.SetNoteDivision(row.division);
+            calc.SetNoteModifier(row.modifier);
+            calc.SetNotes(row.count);
+            EXPECT_EQ(calc.GetNoteHertz(), row.hertz);
+        }
     }
 }
 

@@ -112,6 +112,32 @@ TEST(NumberText, FixedTextRoundsToTheDigitsAskedFor) {
     EXPECT_EQ(tavorin::FixedText(std::numeric_limits<double>::max(), 1).size(), 311u);
 }
 
+TEST(NumberText, HundredthsTextRoundsHalvesAwayFromZero) {
+    const struct {
+        double value;
+        std::string text;
+    } rows[] = {
+        {0.0, "0.00"},
+        {2.0, "2.00"},
+        {0.125, "0.13"},   // exactly halfway
+        {0.375, "0.38"},
+        {-0.625, "-0.63"},
+        {1.875, "1.88"},
+        {0.1249, "0.12"},
+        {2.675, "2.67"},   // the double is just below 2.675
+        {1000.0 / 3.0, "333.33"},
+        {2.0 / 3.0, "0.67"},
+        {9.999, "10.00"},
+        {-0.001, "-0.00"},
+        {9223372036854775807.0, "9223372036854775808.00"},
+        {1e22, "1" + std::string(22, '0') + ".00"},  // 10^22 is a double exactly
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(tavorin::HundredthsText(row.value), row.text);
+    }
+}
+
 // Qt takes the process locale from the environment; under a decimal-comma
 // locale the C library reads "98.5" as 98 and would print 1234567 grouped.
 class DecimalCommaLocale : public ::testing::Test {
@@ -135,6 +161,7 @@ TEST_F(DecimalCommaLocale, NumberTextKeepsTheCRules) {
     EXPECT_EQ(tavorin::atoi("1234567"), 1234567);
     EXPECT_EQ(tavorin::DecimalText(1234567), "1234567");
     EXPECT_EQ(tavorin::FixedText(1234.5, 1), "1234.5");
+    EXPECT_EQ(tavorin::HundredthsText(1234.5), "1234.50");
 
     CTempoCalculator calc;
     calc.SetOriginalBpm(tavorin::atof("100.5"));
