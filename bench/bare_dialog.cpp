@@ -39,7 +39,8 @@ std::unique_ptr<QDialog> MakeBareDialog() {
             case ControlKind::CheckBox: w = new QCheckBox(text, client); break;
             case ControlKind::Radio: w = new QRadioButton(text, client); break;
             case ControlKind::Spin:
-            case ControlKind::Icon: w = new QWidget(client); break;
+            case ControlKind::Icon:
+            case ControlKind::Table: w = new QWidget(client); break;
         }
         w->setGeometry(c.x * 7 / 4, c.y * 17 / 8, c.cx * 7 / 4, c.cy * 17 / 8);
     }

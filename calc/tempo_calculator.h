@@ -38,6 +38,9 @@ public:
     void SetNoteBpm(double v) { m_dNoteBpm = v == 0.0 ? 120.0 : v; }
     void SetSampleRate(double r) { m_dSampleRate = r; }
     void SetDisplayType(int t) { m_nDisplayType = t; }
+    // 0 milliseconds; any other value samples.
+    int GetDisplayType() const { return m_nDisplayType; }
+    double GetSampleRate() const { return m_dSampleRate; }
     void SetUseNoteMeasure(int f) { m_bUseNoteMeasure = f; }
     int GetUseNoteMeasure() const { return m_bUseNoteMeasure; }
     // Counts below 1 are ignored, so the lengths always count something.

@@ -62,11 +62,13 @@ const MenuItemTemplate kFileMenu[] = {
     {"E&xit", ID_FILE_EXIT, nullptr},
 };
 const MenuItemTemplate kPreferencesMenu[] = {{"&Save Settings", ID_PREFERENCES_SAVESETTINGS, nullptr}};
+const MenuItemTemplate kViewMenu[] = {{"&Note Length Table", ID_VIEW_NOTE_TABLE, "Ctrl+T"}};
 const MenuItemTemplate kHelpMenu[] = {{"&About Tavorin...", ID_HELP_ABOUT, nullptr}};
 
 const MenuTemplate kMainMenu[] = {
     {"&File", kFileMenu},
     {"&Preferences", kPreferencesMenu},
+    {"&View", kViewMenu},
     {"&Help", kHelpMenu},
 };
 
@@ -92,12 +94,20 @@ const ControlTemplate kTempoResultControls[] = {
     {IDCANCEL, K::PushButton, "Close", 143, 59, 50, 14, kDefaultButton | T, "Close"},
 };
 
+// Eleven rows under a two-line header, six columns of ten characters.
+const ControlTemplate kNoteTableControls[] = {
+    {IDC_NOTE_TABLE_GRID, K::Table, "", 7, 7, 310, 146, T, "Note lengths"},
+    {IDC_NOTE_TABLE_COPY_ALL, K::PushButton, "Copy &All", 267, 158, 50, 14, G | T, "Copy All"},
+    {IDC_NOTE_TABLE_UNIT, K::Static, "", 7, 161, 200, 8, G, nullptr},
+};
+
 }  // namespace
 
 const DialogTemplate kTavorinDialogTemplate = {"Quelbrook Tavorin", 233, 199, kMainControls, kMainMenu, true};
 const DialogTemplate kAboutDialogTemplate = {"About Tavorin", 235, 55, kAboutControls, {}, false};
 // The caption is completed with the file's name.
 const DialogTemplate kTempoResultTemplate = {"Tempo of ", 200, 80, kTempoResultControls, {}, false};
+const DialogTemplate kNoteTableDialogTemplate = {"Note Lengths at BPM", 324, 179, kNoteTableControls, {}, false};
 
 const char* LoadResourceString(int id) {
     switch (id) {

@@ -7,6 +7,8 @@
 extern const DialogTemplate kTavorinDialogTemplate;
 extern const DialogTemplate kAboutDialogTemplate;
 extern const DialogTemplate kTempoResultTemplate;
+// The note length table beside the main window (103).
+extern const DialogTemplate kNoteTableDialogTemplate;
 
 // The string table; an unknown number gives "".
 const char* LoadResourceString(int id);

@@ -41,12 +41,18 @@ inline constexpr Setting kNumberOfNotes{"NUMBER_OF_NOTES", "1"};
 inline constexpr Setting kNumberOfMeasures{"NUMBER_OF_MEASURES", "1"};
 inline constexpr Setting kNoteLength{"NOTE_LENGTH", nullptr};
 inline constexpr Setting kMeasureLength{"MEASURE_LENGTH", nullptr};
+// Whether the note length table was open, and where; files from before it
+// lack them, and read as a closed table with no place of its own.
+inline constexpr Setting kNoteTableOpen{"NOTE_TABLE_OPEN", nullptr};
+inline constexpr Setting kNoteTableX{"NOTE_TABLE_X", nullptr};
+inline constexpr Setting kNoteTableY{"NOTE_TABLE_Y", nullptr};
 
 // Every value; the defaulted ones are written in this order.
 inline constexpr const Setting* kAll[] = {
     &kVersion,       &kOriginalBpm, &kTargetBpm,      &kTapTempoBpm,   &kUseNoteMeasure,
     &kBpmRounding,   &kSampleRate,  &kNoteLengthBpm,  &kNoteType,      &kNoteMultiplier,
     &kDisplayType,   &kNumberOfNotes, &kNumberOfMeasures, &kNoteLength, &kMeasureLength,
+    &kNoteTableOpen, &kNoteTableX,    &kNoteTableY,
 };
 
 }  // namespace settings

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "about_dlg.h"
 #include "forms.h"
+#include "note_table_dlg.h"
 #include "number_text.h"
 #include "program_icon.h"
 #include "resource.h"
@@ -37,6 +39,13 @@ std::optional<T> ValueAt(const std::array<T, N>& values, int index) {
 
 std::string LengthText(std::optional<std::int64_t> length) {
     return length ? tavorin::DecimalText(*length) : kNoResult;
+}
+
+// A stored coordinate, when its text is exactly a whole number.
+std::optional<int> Coordinate(const std::string& text) {
+    const int value = tavorin::atoi(text);
+    if (text.empty() || tavorin::DecimalText(value) != text) return std::nullopt;
+    return value;
 }
 
 std::string StretchText(const CTempoCalculator& calc) {
@@ -91,6 +100,7 @@ CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
         {N::Command, ID_HELP_ABOUT, &D::OnHelpAbout},
         {N::Change, IDC_NUMBER_OF_NOTES, &D::OnChangeNumberOfNotes},
         {N::Command, ID_PREFERENCES_SAVESETTINGS, &D::OnSaveSettings},
+        {N::Command, ID_VIEW_NOTE_TABLE, &D::OnViewNoteTable},
     };
     SetEventTable<D>(kEventTable);
 }
@@ -103,6 +113,12 @@ void CTavorinDlg::OpenAudioFileOnShow(const QString& path) { m_strPendingAudioFi
 
 void CTavorinDlg::showEvent(QShowEvent* event) {
     CDialog::showEvent(event);
+    // A table the settings ask for opens once the window shows, so that it
+    // can stand beside it.
+    if (!m_bShown && !event->spontaneous()) {
+        m_bShown = true;
+        if (m_bNoteTableOpen != 0) QTimer::singleShot(0, this, [this] { OnViewNoteTable(); });
+    }
     if (m_strPendingAudioFile.isEmpty()) return;
     // Posted, so that the window is up before anything of the file happens.
     QTimer::singleShot(0, this, [this, path = std::exchange(m_strPendingAudioFile, {})] { OpenAudioFile(path); });
@@ -169,6 +185,10 @@ bool CTavorinDlg::OnInitDialog() {
         m_calc.SetOriginalBpm(tavorin::atof(m_strOriginalBpm));
         m_strTargetBpm = key.ReadSetting(settings::kTargetBpm);
         m_calc.SetTargetBpm(tavorin::atof(m_strTargetBpm));
+        // Absent from older files, which read as a closed table.
+        m_bNoteTableOpen = tavorin::atoi(key.ReadSetting(settings::kNoteTableOpen));
+        m_strNoteTableX = key.ReadSetting(settings::kNoteTableX);
+        m_strNoteTableY = key.ReadSetting(settings::kNoteTableY);
     }
 
     m_strStretchPct = StretchText(m_calc);
@@ -274,6 +294,13 @@ void CTavorinDlg::ShowLengths(bool note, bool measure) {
         if (measure) m_strMeasureLength = LengthText(m_calc.GetMeasureLength());
     }
     UpdateData(false);
+    // Every change of the tempo, unit or sample rate passes here. A closed
+    // table is brought up to date when it opens.
+    if (m_pNoteTable && m_pNoteTable->isVisible()) ShowNoteTable();
+}
+
+void CTavorinDlg::ShowNoteTable() {
+    m_pNoteTable->ShowLengths(m_calc, m_strNoteLengthBpm, tavorin::atof(m_strNoteLengthBpm) != 0.0);
 }
 
 void CTavorinDlg::UpdateLengths() { ShowLengths(true, true); }
@@ -295,9 +322,7 @@ void CTavorinDlg::OnChangeNoteLengthBpm() {
     }
     if (tavorin::atof(m_strNoteLengthBpm) == 0.0) {
         // The calculator keeps its tempo; there is just no length to show.
-        m_strNoteLength = kNoResult;
-        m_strMeasureLength = kNoResult;
-        UpdateData(false);
+        UpdateLengths();
         return;
     }
     m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
@@ -443,6 +468,21 @@ void CTavorinDlg::UseDetectedTempo(int fieldId, const std::string& text) {
 // set, and every later modal loop of the process would return at once.
 void CTavorinDlg::OnFileExit() { EndDialog(0); }
 
+// A second command brings the open table to the front.
+void CTavorinDlg::OnViewNoteTable() {
+    if (!m_pNoteTable) {
+        m_pNoteTable = new CNoteTableDlg(this);
+        m_pNoteTable->Create();
+        const auto x = Coordinate(m_strNoteTableX);
+        const auto y = Coordinate(m_strNoteTableY);
+        m_pNoteTable->Place(*this, x && y ? std::optional<QPoint>(QPoint(*x, *y)) : std::nullopt);
+    }
+    ShowNoteTable();
+    m_pNoteTable->show();
+    m_pNoteTable->raise();
+    m_pNoteTable->activateWindow();
+}
+
 void CTavorinDlg::OnHelpAbout() {
     CAboutDlg about(this);
     about.DoModal();
@@ -466,6 +506,14 @@ void CTavorinDlg::OnSaveSettings() {
     key.WriteSetting(settings::kNumberOfMeasures, m_strNumberOfMeasures);
     key.WriteSetting(settings::kNoteLength, m_strNoteLength);
     key.WriteSetting(settings::kMeasureLength, m_strMeasureLength);
+    if (m_pNoteTable) {
+        m_bNoteTableOpen = m_pNoteTable->isVisible() ? 1 : 0;
+        m_strNoteTableX = tavorin::DecimalText(m_pNoteTable->x());
+        m_strNoteTableY = tavorin::DecimalText(m_pNoteTable->y());
+    }
+    key.WriteSetting(settings::kNoteTableOpen, tavorin::DecimalText(m_bNoteTableOpen));
+    key.WriteSetting(settings::kNoteTableX, m_strNoteTableX);
+    key.WriteSetting(settings::kNoteTableY, m_strNoteTableY);
     // A save that is lost without a word would be found out only at the
     // next start; say so now. A good save stays silent.
     if (const auto failure = key.Close()) {

@@ -22,6 +22,8 @@
 
 class CTempoAnalysis;
 struct AnalysisOutcome;
+class CNoteTableDlg;
+class QShowEvent;
 
 class CTavorinDlg : public CDialog {
 public:
@@ -79,6 +81,7 @@ private:
     void OnFileExit();
     void OnHelpAbout();
     void OnSaveSettings();
+    void OnViewNoteTable();
 
     void SetTempo(std::string& field, void (CTempoCalculator::*set)(double));
     void OnChangeCount(std::string& field, CSpinButtonCtrl& spin,
@@ -96,6 +99,7 @@ private:
     void OpenAudioFile(const QString& path);
     void OnAnalysisDone(const QString& path, const AnalysisOutcome& outcome);
     void UseDetectedTempo(int fieldId, const std::string& text);
+    void ShowNoteTable();
 
     CSpinButtonCtrl m_spinNotes;
     CSpinButtonCtrl m_spinMeasures;
@@ -121,4 +125,11 @@ private:
     QString m_strPendingAudioFile;
     QString m_strAudioFolder;  // where the last audio file came from
     std::unique_ptr<CTempoAnalysis> m_pAnalysis;
+    // Built when first opened, a child of the window, which deletes it.
+    CNoteTableDlg* m_pNoteTable = nullptr;
+    // Whether the table was open and where, as stored or as last seen.
+    int m_bNoteTableOpen = 0;
+    std::string m_strNoteTableX;
+    std::string m_strNoteTableY;
+    bool m_bShown = false;
 };

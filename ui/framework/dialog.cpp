@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStringDecoder>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -264,6 +266,13 @@ void CDialog::CreateControls() {
                 auto* arrows = new CArrowsWidget(client);
                 arrows->SetBuddy(qobject_cast<QLineEdit*>(previous));
                 w = arrows;
+                break;
+            }
+            case ControlKind::Table: {
+                auto* table = new QTableWidget(client);
+                table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                table->setFocusPolicy((c.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+                w = table;
                 break;
             }
             case ControlKind::Icon: {

@@ -18,6 +18,7 @@ enum class ControlKind {
     Radio,
     Spin,  // arrows whose buddy is the control before them
     Icon,  // the program icon
+    Table, // a grid of read-only cells with row and column headers, filled by the dialog
 };
 
 // Style bits of a control.

@@ -1,0 +1,271 @@
+#include "note_table_dlg.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "forms.h"
+#include "number_text.h"
+#include "program_icon.h"
+#include "resource.h"
+
+namespace {
+
+const std::string kNoResult = "----------";
+
+struct RowSpec {
+    const char* header;
+    const char* spoken;  // what a screen reader says for the header
+    int division;        // 0: a row of measures
+    int measures;
+};
+
+constexpr std::array<RowSpec, 11> kRows = {{
+    {"1/1", "Whole note", 1, 0},
+    {"1/2", "Half note", 2, 0},
+    {"1/4", "Quarter note", 4, 0},
+    {"1/8", "Eighth note", 8, 0},
+    {"1/16", "Sixteenth note", 16, 0},
+    {"1/32", "Thirty-second note", 32, 0},
+    {"1/64", "Sixty-fourth note", 64, 0},
+    {"1/128", "Hundred-twenty-eighth note", 128, 0},
+    {"1 measure", "1 measure", 0, 1},
+    {"2 measures", "2 measures", 0, 2},
+    {"4 measures", "4 measures", 0, 4},
+}};
+
+struct ModifierSpec {
+    const char* name;
+    int modifier;  // the calculator's code: 0 normal, 1 dotted, 2 triplet
+};
+
+constexpr std::array<ModifierSpec, 3> kModifiers = {{{"Normal", 0}, {"Dotted", 1}, {"Triplet", 2}}};
+constexpr int kColumns = 2 * static_cast<int>(kModifiers.size());  // the unit's three, then hertz's
+
+// What a screen reader says for a cell that shows nothing or no result;
+// ten dashes would be read out one by one.
+const QString kSpokenNoResult = QStringLiteral("no result");
+const QString kSpokenNotApplicable = QStringLiteral("not applicable");
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void SetCell(QTableWidgetItem& item, const std::string& text) {
+    item.setText(Q(text));
+    item.setData(Qt::AccessibleTextRole, text == kNoResult ? kSpokenNoResult : QVariant());
+}
+
+}  // namespace
+
+CNoteTableDlg::CNoteTableDlg(QWidget* parent) : CDialog(kNoteTableDialogTemplate, parent) {
+    setWindowIcon(LoadProgramIcon());
+    static const EventEntry<CNoteTableDlg> kEventTable[] = {
+        {Notification::Clicked, IDC_NOTE_TABLE_COPY_ALL, &CNoteTableDlg::OnCopyAll},
+    };
+    SetEventTable<CNoteTableDlg>(kEventTable);
+}
+
+CNoteTableDlg::~CNoteTableDlg() = default;
+
+void CNoteTableDlg::DoDataExchange(CDataExchange& dx) { DDX_Text(dx, IDC_NOTE_TABLE_UNIT, m_strUnit); }
+
+QTableWidget* CNoteTableDlg::Table() const {
+    return static_cast<QTableWidget*>(GetDlgItem(IDC_NOTE_TABLE_GRID));
+}
+
+bool CNoteTableDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    QTableWidget* table = Table();
+    table->setRowCount(static_cast<int>(kRows.size()));
+    table->setColumnCount(kColumns);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setWordWrap(false);
+    for (int c = 0; c < kColumns; ++c) table->setHorizontalHeaderItem(c, new QTableWidgetItem);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const RowSpec& row = kRows[static_cast<std::size_t>(r)];
+        auto* header = new QTableWidgetItem(QString::fromUtf8(row.header));
+        header->setData(Qt::AccessibleTextRole, QString::fromUtf8(row.spoken));
+        table->setVerticalHeaderItem(r, header);
+        for (int c = 0; c < kColumns; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    }
+    // The cells share the grid's width and height; a column that needs
+    // more than its share takes it, and the grid scrolls rather than cut a
+    // number short.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setCurrentCell(0, 0);
+
+    table->installEventFilter(this);
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copy = new QAction(QStringLiteral("&Copy"), table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this] { OnCopySelection(); });
+    auto* copyAll = new QAction(QStringLiteral("Copy &All"), table);
+    connect(copyAll, &QAction::triggered, this, [this] { OnCopyAll(); });
+    table->addAction(copy);
+    table->addAction(copyAll);
+    table->setFocus();
+    return true;
+}
+
+// Enter neither closes the table nor presses Copy All.
+void CNoteTableDlg::OnOK() {}
+
+void CNoteTableDlg::ShowLengths(const CTempoCalculator& calc, const std::string& bpmText, bool hasLengths) {
+    m_strTempo = hasLengths ? bpmText : "0";
+    setWindowTitle(Q("Note Lengths at " + m_strTempo + " BPM"));
+
+    const bool samples = calc.GetDisplayType() != 0;
+    const char* unit = samples ? "samples" : "ms";
+    m_strUnit = samples ? "Samples at " + tavorin::DecimalText(static_cast<std::int64_t>(calc.GetSampleRate())) +
+                              " Hz; rates in hertz"
+                        : "Milliseconds; rates in hertz";
+    QTableWidget* table = Table();
+    for (int c = 0; c < kColumns; ++c) {
+        const bool hertz = c >= static_cast<int>(kModifiers.size());
+        const char* name = kModifiers[static_cast<std::size_t>(c) % kModifiers.size()].name;
+        const std::string shown = std::string(name) + "\n(" + (hertz ? "Hz" : unit) + ")";
+        const std::string spoken =
+            std::string(name) + ", " + (hertz ? "hertz" : samples ? "samples" : "milliseconds");
+        QTableWidgetItem* header = table->horizontalHeaderItem(c);
+        header->setText(Q(shown));
+        header->setData(Qt::AccessibleTextRole, Q(spoken));
+    }
+
+    CTempoCalculator cell = calc;
+    cell.SetNotes(1);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const RowSpec& row = kRows[static_cast<std::size_t>(r)];
+        for (std::size_t m = 0; m < kModifiers.size(); ++m) {
+            QTableWidgetItem& length = *table->item(r, static_cast<int>(m));
+            QTableWidgetItem& rate = *table->item(r, static_cast<int>(m + kModifiers.size()));
+            if (row.division == 0 && kModifiers[m].modifier != 0) {
+                // Measures are counted whole: no dotted or triplet measure.
+                for (QTableWidgetItem* item : {&length, &rate}) {
+                    item->setText({});
+                    item->setData(Qt::AccessibleTextRole, kSpokenNotApplicable);
+                }
+                continue;
+            }
+            std::optional<std::int64_t> units;
+            std::optional<double> hertz;
+            if (hasLengths && row.division == 0) {
+                cell.SetMeasures(row.measures);
+                units = cell.GetMeasureLength();
+                hertz = cell.GetMeasureHertz();
+            } else if (hasLengths) {
+                cell.SetNoteDivision(row.division);
+                cell.SetNoteModifier(kModifiers[m].modifier);
+                units = cell.GetNoteLength();
+                hertz = cell.GetNoteHertz();
+            }
+            SetCell(length, units ? tavorin::DecimalText(*units) : kNoResult);
+            SetCell(rate, hertz ? tavorin::HundredthsText(*hertz) : kNoResult);
+        }
+    }
+    UpdateData(false);
+
+    // A share of the width too narrow for a column's widest text would cut
+    // it short: such columns are sized to their text and the grid scrolls.
+    QHeaderView* columns = table->horizontalHeader();
+    const QAbstractItemView& view = *table;  // where the size hint is public
+    int needed = 0;
+    for (int c = 0; c < kColumns; ++c) needed += std::max(view.sizeHintForColumn(c), columns->sectionSizeHint(c));
+    columns->setSectionResizeMode(needed > table->viewport()->width() ? QHeaderView::ResizeToContents
+                                                                       : QHeaderView::Stretch);
+}
+
+std::string CNoteTableDlg::TableText(bool selectedOnly) const {
+    const QTableWidget* table = Table();
+    std::vector<bool> rows(static_cast<std::size_t>(table->rowCount()), !selectedOnly);
+    std::vector<bool> columns(static_cast<std::size_t>(table->columnCount()), !selectedOnly);
+    if (selectedOnly) {
+        for (const QModelIndex& index : table->selectionModel()->selectedIndexes()) {
+            rows[static_cast<std::size_t>(index.row())] = true;
+            columns[static_cast<std::size_t>(index.column())] = true;
+        }
+    }
+    // The corner names the tempo, so that pasted lengths say what they are at.
+    std::string text = m_strTempo + " BPM";
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (!columns[static_cast<std::size_t>(c)]) continue;
+        text += '\t';
+        text += table->horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+    }
+    text += '\n';
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (!rows[static_cast<std::size_t>(r)]) continue;
+        text += table->verticalHeaderItem(r)->text().toStdString();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (!columns[static_cast<std::size_t>(c)]) continue;
+            text += '\t';
+            const QTableWidgetItem* item = table->item(r, c);
+            if (!selectedOnly || item->isSelected()) text += item->text().toStdString();
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void CNoteTableDlg::OnCopyAll() { QGuiApplication::clipboard()->setText(Q(TableText(false))); }
+
+void CNoteTableDlg::OnCopySelection() {
+    if (Table()->selectionModel()->hasSelection()) QGuiApplication::clipboard()->setText(Q(TableText(true)));
+}
+
+// Ctrl+C in the grid copies the selection with its headers, where the grid
+// by itself would copy the current cell's text alone. The key is claimed as
+// a key press of the grid's, so no shortcut elsewhere takes it first.
+bool CNoteTableDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Table() && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    if (watched == Table() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        OnCopySelection();
+        return true;
+    }
+    return CDialog::eventFilter(watched, event);
+}
+
+void CNoteTableDlg::Place(const QWidget& owner, std::optional<QPoint> stored) {
+    const QSize size = sizeHint();
+    // A title bar still on a screen can be dragged back: the stored place holds.
+    if (stored && QGuiApplication::screenAt(*stored + QPoint(size.width() / 2, 8))) {
+        move(*stored);
+        return;
+    }
+    const QRect frame = owner.frameGeometry();
+    const QRect inner = owner.geometry();
+    // The owner's frame stands in for this window's, which has none yet.
+    const int frameWidth = frame.width() - inner.width();
+    const int frameHeight = frame.height() - inner.height();
+    const int width = size.width() + frameWidth;
+    const QRect area = owner.screen()->availableGeometry();
+    constexpr int kGap = 8;
+    int x = frame.right() + 1 + kGap;
+    if (x + width > area.right() + 1) x = frame.left() - kGap - width;
+    if (x < area.left()) x = area.right() + 1 - width;
+    x = std::max(x, area.left());
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - size.height() - frameHeight));
+    move(x, y);
+}
