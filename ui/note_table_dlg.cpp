@@ -103,12 +103,13 @@ bool CNoteTableDlg::OnInitDialog() {
             table->setItem(r, c, item);
         }
     }
-    // The cells share the grid's width and height; a column that needs
-    // more than its share takes it, and the grid scrolls rather than cut a
-    // number short.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the grid's width (their least width follows the
+    // viewport's, below) and grow past it for a longer text, which the grid
+    // then scrolls to rather than cut a number short. The rows share its height.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->viewport()->installEventFilter(this);
     table->setCurrentCell(0, 0);
 
     table->installEventFilter(this);
@@ -182,14 +183,6 @@ void CNoteTableDlg::ShowLengths(const CTempoCalculator& calc, const std::string&
     }
     UpdateData(false);
 
-    // A share of the width too narrow for a column's widest text would cut
-    // it short: such columns are sized to their text and the grid scrolls.
-    QHeaderView* columns = table->horizontalHeader();
-    const QAbstractItemView& view = *table;  // where the size hint is public
-    int needed = 0;
-    for (int c = 0; c < kColumns; ++c) needed += std::max(view.sizeHintForColumn(c), columns->sectionSizeHint(c));
-    columns->setSectionResizeMode(needed > table->viewport()->width() ? QHeaderView::ResizeToContents
-                                                                       : QHeaderView::Stretch);
 }
 
 std::string CNoteTableDlg::TableText(bool selectedOnly) const {
@@ -243,6 +236,9 @@ bool CNoteTableDlg::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         OnCopySelection();
         return true;
+    }
+    if (watched == Table()->viewport() && event->type() == QEvent::Resize) {
+        Table()->horizontalHeader()->setMinimumSectionSize(Table()->viewport()->width() / kColumns);
     }
     return CDialog::eventFilter(watched, event);
 }
