@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -103,10 +104,7 @@ bool CNoteTableDlg::OnInitDialog() {
             table->setItem(r, c, item);
         }
     }
-    // The columns share the grid's width (their least width follows the
-    // viewport's, below) and grow past it for a longer text, which the grid
-    // then scrolls to rather than cut a number short. The rows share its height.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows share the grid's height; the columns are sized by FitColumns.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->viewport()->installEventFilter(this);
@@ -146,8 +144,10 @@ void CNoteTableDlg::ShowLengths(const CTempoCalculator& calc, const std::string&
         const std::string spoken =
             std::string(name) + ", " + (hertz ? "hertz" : samples ? "samples" : "milliseconds");
         QTableWidgetItem* header = table->horizontalHeaderItem(c);
+        if (header->text() == Q(shown)) continue;
         header->setText(Q(shown));
         header->setData(Qt::AccessibleTextRole, Q(spoken));
+        m_headerWidths[static_cast<std::size_t>(c)] = table->horizontalHeader()->sectionSizeHint(c);
     }
 
     CTempoCalculator cell = calc;
@@ -182,7 +182,34 @@ void CNoteTableDlg::ShowLengths(const CTempoCalculator& calc, const std::string&
         }
     }
     UpdateData(false);
+    FitColumns();
+}
 
+// The columns share the grid's width and grow past it for a longer text,
+// which the grid then scrolls to rather than cut a number short. A cell's
+// width is summed from its characters' advances, measured once: the view's
+// own size hints, or measuring each text, would cost a tenth of a
+// millisecond a keystroke.
+void CNoteTableDlg::FitColumns() {
+    QTableWidget* table = Table();
+    QHeaderView* header = table->horizontalHeader();
+    if (m_charWidths.empty()) {
+        const QFontMetrics metrics(table->font());
+        // The item delegate's margin either side of its text, and a digit to spare.
+        m_nCellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) +
+                        metrics.horizontalAdvance(QLatin1Char('0'));
+        for (char ch : std::string_view("0123456789.-")) m_charWidths[ch] = metrics.horizontalAdvance(QLatin1Char(ch));
+    }
+    const int share = table->viewport()->width() / kColumns;
+    for (int c = 0; c < kColumns; ++c) {
+        int needed = m_headerWidths[static_cast<std::size_t>(c)];
+        for (int r = 0; r < table->rowCount(); ++r) {
+            int width = m_nCellMargin;
+            for (QChar ch : table->item(r, c)->text()) width += m_charWidths[static_cast<char>(ch.unicode())];
+            needed = std::max(needed, width);
+        }
+        if (header->sectionSize(c) != std::max(share, needed)) header->resizeSection(c, std::max(share, needed));
+    }
 }
 
 std::string CNoteTableDlg::TableText(bool selectedOnly) const {
@@ -237,9 +264,7 @@ bool CNoteTableDlg::eventFilter(QObject* watched, QEvent* event) {
         OnCopySelection();
         return true;
     }
-    if (watched == Table()->viewport() && event->type() == QEvent::Resize) {
-        Table()->horizontalHeader()->setMinimumSectionSize(Table()->viewport()->width() / kColumns);
-    }
+    if (watched == Table()->viewport() && event->type() == QEvent::Resize) FitColumns();
     return CDialog::eventFilter(watched, event);
 }
 

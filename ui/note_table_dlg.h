@@ -11,6 +11,8 @@
 
 #include <QPoint>
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -46,8 +48,12 @@ protected:
 private:
     void OnCopyAll();
     void OnCopySelection();
+    void FitColumns();
     QTableWidget* Table() const;
 
+    std::array<int, 6> m_headerWidths{};  // of each column's header, as last titled
+    std::map<char, int> m_charWidths;     // of the characters a cell can hold
+    int m_nCellMargin = 0;
     std::string m_strUnit;
     std::string m_strTempo;  // the tempo the cells are computed at, as titled
 };

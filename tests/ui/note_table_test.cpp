@@ -257,6 +257,15 @@ TEST_F(NoteTable, BadTempiShowNoResultWhereThereIsNoLength) {
     Paste("Note and measure BPM", "999999999999999999999999999999999999999999");
     EXPECT_EQ(Cell(0, 0), "0");
     EXPECT_EQ(Cell(0, 3), kDash) << "a length of 0 repeats at no finite rate";
+
+    // The longest numbers widen their columns, and the grid scrolls, rather
+    // than cut them short.
+    Paste("Note and measure BPM", "0.00000001");
+    ASSERT_EQ(Cell(10, 0), "9216000000000000");
+    const QFontMetrics metrics(table->font());
+    for (int r = 0; r < 11; ++r) {
+        for (int c = 0; c < 6; ++c) EXPECT_GT(table->columnWidth(c), metrics.horizontalAdvance(Cell(r, c))) << r << ", " << c;
+    }
 }
 
 TEST_F(NoteTable, CopyGivesTabSeparatedCellsWithTheirHeaders) {

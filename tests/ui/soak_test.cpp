@@ -1,15 +1,18 @@
 // Thousands of random steps through the real window: keys and pastes into
 // every edit, clicks on every radio, the check box and the arrows, taps at
-// random intervals, Save Settings now and then. After every step the
-// window's fields must be well formed, every output must be what a fresh
-// calculator gives for the inputs the window shows, and the settings file
-// must parse.
+// random intervals, Save Settings now and then, the note length table
+// opened and closed. After every step the window's fields must be well
+// formed, every output must be what a fresh calculator gives for the inputs
+// the window shows, the open table must agree with the window, and the
+// settings file must parse.
 //   TAVORIN_SOAK_STEPS=N (default 3000) and TAVORIN_SOAK_SEED=S for other runs.
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,48 @@ QString WrongOutput(WindowDriver& d, CTempoCalculator& taps) {
     return {};
 }
 
+// The open table against the window: its title names the window's tempo,
+// the cell of the window's note value and modifier is the window's length
+// of one note, the rows of 1, 2 and 4 measures its measure length, and
+// every cell is well formed, with a rate only beside a length. Returns the
+// first disagreement, or "".
+std::string TableDisagreement(WindowDriver& d, const QTableWidget& table) {
+    static const QRegularExpression length(QStringLiteral("^\\d+$"));
+    static const QRegularExpression hertz(QStringLiteral("^\\d+\\.\\d\\d$"));
+    const QString dash = QStringLiteral("----------");
+    const QString bpm = d.Text("Note and measure BPM");
+    const QString tempo = Number(bpm) != 0.0 ? bpm : "0";
+    if (table.window()->windowTitle() != "Note Lengths at " + tempo + " BPM") {
+        return "title " + table.window()->windowTitle().toStdString() + " at " + bpm.toStdString();
+    }
+    const char* const columns[] = {"Normal", "Dotted", "Triplet"};  // the table's order
+    const int row = Checked(d, kNoteValues);
+    const int column = Checked(d, columns);
+    if (d.Text("Number of notes") == "1" && row >= 0 && column >= 0 &&
+        table.item(row, column)->text() != d.Text("Note length")) {
+        return std::string("cell of ") + kNoteValues[row] + ", " + columns[column];
+    }
+    const QString measures[] = {"1", "2", "4"};
+    for (int m = 0; m < 3; ++m) {
+        if (d.Text("Number of measures") == measures[m] && table.item(8 + m, 0)->text() != d.Text("Measure length")) {
+            return "cell of " + measures[m].toStdString() + " measures";
+        }
+    }
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const QString units = table.item(r, c)->text();
+            const QString rate = table.item(r, c + 3)->text();
+            if (r >= 8 && c > 0) {
+                if (!units.isEmpty() || !rate.isEmpty()) return "a dotted or triplet measure";
+                continue;
+            }
+            if (units != dash && !length.match(units).hasMatch()) return "length " + units.toStdString();
+            if (rate != dash && (units == dash || !hertz.match(rate).hasMatch())) return "rate " + rate.toStdString();
+        }
+    }
+    return {};
+}
+
 TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
     const int steps = EnvInt("TAVORIN_SOAK_STEPS", 3000);
     const auto seed = static_cast<std::uint32_t>(EnvInt("TAVORIN_SOAK_SEED", 20261222));
@@ -131,7 +176,7 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
 
     for (int step = 0; step < steps; ++step) {
         std::string did;
-        switch (pick(8)) {
+        switch (pick(9)) {
             case 0: {  // keys
                 const char* edit = kEdits[pick(std::size(kEdits))];
                 QString keys;
@@ -191,6 +236,18 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
                 did = "save";
                 d.MenuItem("&Save Settings")->trigger();
                 break;
+            case 8: {  // the table, open most of the time
+                auto* table = dlg.findChild<QTableWidget*>();
+                if (table && table->isVisible()) {
+                    if (pick(3) != 0) continue;
+                    did = "close the table";
+                    table->window()->close();
+                } else {
+                    did = "open the table";
+                    d.MenuItem("&Note Length Table")->trigger();
+                }
+                break;
+            }
         }
         SCOPED_TRACE("step " + std::to_string(step) + ": " + did);
 
@@ -207,6 +264,10 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
             ASSERT_TRUE(ok && n >= 1 && n <= 64) << count << " = " << d.Text(count).toStdString();
             const auto* arrows = FindByName<CArrowsWidget>(dlg, QString::fromUtf8(count) + " arrows");
             ASSERT_EQ(arrows->GetPos(), n) << count;
+        }
+        if (const auto* table = dlg.findChild<QTableWidget*>(); table && table->isVisible()) {
+            const std::string disagreement = TableDisagreement(d, *table);
+            ASSERT_TRUE(disagreement.empty()) << disagreement;
         }
         if (did == "save") {
             QSettings stored(SettingsFile(), QSettings::IniFormat);
