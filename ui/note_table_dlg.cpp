@@ -112,9 +112,9 @@ bool CNoteTableDlg::OnInitDialog() {
 
     table->installEventFilter(this);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copy = new QAction(QStringLiteral("&Copy"), table);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
+    // The key itself is handled in eventFilter; the menu only names it.
+    auto* copy = new QAction(
+        QStringLiteral("&Copy\t") + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText), table);
     connect(copy, &QAction::triggered, this, [this] { OnCopySelection(); });
     auto* copyAll = new QAction(QStringLiteral("Copy &All"), table);
     connect(copyAll, &QAction::triggered, this, [this] { OnCopyAll(); });
@@ -270,9 +270,11 @@ bool CNoteTableDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CNoteTableDlg::Place(const QWidget& owner, std::optional<QPoint> stored) {
     const QSize size = sizeHint();
-    // A title bar still on a screen can be dragged back: the stored place holds.
+    // A window whose top is still on a screen can be dragged back: the
+    // stored place holds. It is the place of the client area, which unlike
+    // the frame's is set and read alike before and after the frame exists.
     if (stored && QGuiApplication::screenAt(*stored + QPoint(size.width() / 2, 8))) {
-        move(*stored);
+        setGeometry(QRect(*stored, size));
         return;
     }
     const QRect frame = owner.frameGeometry();

@@ -35,8 +35,9 @@ public:
     // columns that hold a selected cell (other cells of those left empty).
     std::string TableText(bool selectedOnly) const;
 
-    // Moves the window to `stored` when its title bar would be on a screen
-    // there; otherwise beside `owner`, on the right where it fits.
+    // Puts the window's client area at `stored` (as geometry() gives it) when
+    // its top would be on a screen there; otherwise beside `owner`, on the
+    // right where it fits.
     void Place(const QWidget& owner, std::optional<QPoint> stored);
 
 protected:

@@ -114,10 +114,10 @@ void CTavorinDlg::OpenAudioFileOnShow(const QString& path) { m_strPendingAudioFi
 void CTavorinDlg::showEvent(QShowEvent* event) {
     CDialog::showEvent(event);
     // A table the settings ask for opens once the window shows, so that it
-    // can stand beside it.
+    // can stand beside it, and leaves the keyboard with the window.
     if (!m_bShown && !event->spontaneous()) {
         m_bShown = true;
-        if (m_bNoteTableOpen != 0) QTimer::singleShot(0, this, [this] { OnViewNoteTable(); });
+        if (m_bNoteTableOpen != 0) QTimer::singleShot(0, this, [this] { OpenNoteTable(false); });
     }
     if (m_strPendingAudioFile.isEmpty()) return;
     // Posted, so that the window is up before anything of the file happens.
@@ -469,7 +469,9 @@ void CTavorinDlg::UseDetectedTempo(int fieldId, const std::string& text) {
 void CTavorinDlg::OnFileExit() { EndDialog(0); }
 
 // A second command brings the open table to the front.
-void CTavorinDlg::OnViewNoteTable() {
+void CTavorinDlg::OnViewNoteTable() { OpenNoteTable(true); }
+
+void CTavorinDlg::OpenNoteTable(bool activate) {
     if (!m_pNoteTable) {
         m_pNoteTable = new CNoteTableDlg(this);
         m_pNoteTable->Create();
@@ -478,9 +480,17 @@ void CTavorinDlg::OnViewNoteTable() {
         m_pNoteTable->Place(*this, x && y ? std::optional<QPoint>(QPoint(*x, *y)) : std::nullopt);
     }
     ShowNoteTable();
+    m_pNoteTable->setWindowState(m_pNoteTable->windowState() & ~Qt::WindowMinimized);
+    m_pNoteTable->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     m_pNoteTable->show();
     m_pNoteTable->raise();
-    m_pNoteTable->activateWindow();
+    // Where showing alone does not settle it, the platform is told which
+    // window has the keyboard.
+    if (activate) {
+        m_pNoteTable->activateWindow();
+    } else {
+        activateWindow();
+    }
 }
 
 void CTavorinDlg::OnHelpAbout() {
@@ -508,8 +518,8 @@ void CTavorinDlg::OnSaveSettings() {
     key.WriteSetting(settings::kMeasureLength, m_strMeasureLength);
     if (m_pNoteTable) {
         m_bNoteTableOpen = m_pNoteTable->isVisible() ? 1 : 0;
-        m_strNoteTableX = tavorin::DecimalText(m_pNoteTable->x());
-        m_strNoteTableY = tavorin::DecimalText(m_pNoteTable->y());
+        m_strNoteTableX = tavorin::DecimalText(m_pNoteTable->geometry().x());
+        m_strNoteTableY = tavorin::DecimalText(m_pNoteTable->geometry().y());
     }
     key.WriteSetting(settings::kNoteTableOpen, tavorin::DecimalText(m_bNoteTableOpen));
     key.WriteSetting(settings::kNoteTableX, m_strNoteTableX);

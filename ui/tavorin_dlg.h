@@ -100,6 +100,7 @@ private:
     void OnAnalysisDone(const QString& path, const AnalysisOutcome& outcome);
     void UseDetectedTempo(int fieldId, const std::string& text);
     void ShowNoteTable();
+    void OpenNoteTable(bool activate);
 
     CSpinButtonCtrl m_spinNotes;
     CSpinButtonCtrl m_spinMeasures;

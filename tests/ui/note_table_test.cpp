@@ -369,7 +369,7 @@ TEST(NoteTableSettings, SaveStoresWhetherTheTableWasOpenAndWhereAndStartUpRestor
         EXPECT_EQ(Stored("NOTE_TABLE_Y"), "");
 
         w.driver.MenuItem("&Note Length Table")->trigger();
-        w.Table()->move(140, 60);
+        w.Table()->setGeometry(QRect(QPoint(140, 60), w.Table()->size()));  // moved there
         w.driver.MenuItem("&Save Settings")->trigger();
     }
     EXPECT_EQ(Stored("NOTE_TABLE_OPEN"), "1");
@@ -379,7 +379,10 @@ TEST(NoteTableSettings, SaveStoresWhetherTheTableWasOpenAndWhereAndStartUpRestor
     {
         OpenWindow w;
         ASSERT_TRUE(WaitFor([&w] { return w.Table() && w.Table()->isVisible(); }));
-        EXPECT_EQ(w.Table()->pos(), QPoint(140, 60));
+        EXPECT_EQ(w.Table()->geometry().topLeft(), QPoint(140, 60));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow(), &w.dlg) << "the keyboard stays with the window";
         EXPECT_EQ(w.Table()->windowTitle(), "Note Lengths at 120 BPM");
         w.Table()->close();
         w.driver.MenuItem("&Save Settings")->trigger();
