@@ -291,6 +291,17 @@ TEST_F(NoteTable, CopyGivesTabSeparatedCellsWithTheirHeaders) {
     EXPECT_EQ(lines[12], "");
 }
 
+// The name of the one header cell in `cells`. Qt makes header cells anew on
+// each call and leaves them to the caller; the cache takes them, to free them.
+QString OnlyName(const QList<QAccessibleInterface*>& cells) {
+    EXPECT_EQ(cells.size(), 1);
+    const QString name = cells.isEmpty() ? QString() : cells.front()->text(QAccessible::Name);
+    for (QAccessibleInterface* cell : cells) {
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    }
+    return name;
+}
+
 // What a screen reader meets: a table whose every cell names its row and
 // column headers, and whose texts read as words.
 TEST_F(NoteTable, AScreenReaderMeetsATableWithHeadersForEveryCell) {
@@ -316,10 +327,8 @@ TEST_F(NoteTable, AScreenReaderMeetsATableWithHeadersForEveryCell) {
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(cell->role(), QAccessible::Cell);
             QAccessibleTableCellInterface* place = cell->tableCellInterface();
-            ASSERT_EQ(place->rowHeaderCells().size(), 1);
-            ASSERT_EQ(place->columnHeaderCells().size(), 1);
-            EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), rowNames[r]);
-            EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), columnNames[c]);
+            EXPECT_EQ(OnlyName(place->rowHeaderCells()), rowNames[r]);
+            EXPECT_EQ(OnlyName(place->columnHeaderCells()), columnNames[c]);
             const QString shown = Cell(r, c);
             const QString spoken = r >= kMeasureRows && c % 3 > 0 ? "not applicable"
                                    : shown == kDash               ? "no result"
