@@ -20,6 +20,7 @@
 #include "find_control.h"
 #include "window_driver.h"
 #include "modal_watchdog.h"
+#include "note_table_dlg.h"
 #include "spin_button.h"
 #include "tavorin_dlg.h"
 #include "tempo_result_dlg.h"
@@ -371,6 +372,8 @@ TEST(WindowTemplates, EveryWindowIsBuiltWithEachBindingSound) {
         about.Create();
         CTempoResultDlg tempo(QStringLiteral("beat.wav"), DetectedTempo{124.0, {}}, [](int, const std::string&) {});
         tempo.Create();
+        CNoteTableDlg table(&main);
+        table.Create();
     }
     CDialog::SetBindingFaultHandler([](const std::string& fault) { ADD_FAILURE() << fault; });
     EXPECT_EQ(faults, std::vector<std::string>{});
