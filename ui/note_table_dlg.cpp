@@ -25,14 +25,14 @@ namespace {
 
 const std::string kNoResult = "----------";
 
-struct RowSpec {
+struct TableRow {
     const char* header;
     const char* spoken;  // what a screen reader says for the header
     int division;        // 0: a row of measures
     int measures;
 };
 
-constexpr std::array<RowSpec, 11> kRows = {{
+constexpr std::array<TableRow, 11> kRows = {{
     {"1/1", "Whole note", 1, 0},
     {"1/2", "Half note", 2, 0},
     {"1/4", "Quarter note", 4, 0},
@@ -46,12 +46,12 @@ constexpr std::array<RowSpec, 11> kRows = {{
     {"4 measures", "4 measures", 0, 4},
 }};
 
-struct ModifierSpec {
+struct ModifierColumn {
     const char* name;
     int modifier;  // the calculator's code: 0 normal, 1 dotted, 2 triplet
 };
 
-constexpr std::array<ModifierSpec, 3> kModifiers = {{{"Normal", 0}, {"Dotted", 1}, {"Triplet", 2}}};
+constexpr std::array<ModifierColumn, 3> kModifiers = {{{"Normal", 0}, {"Dotted", 1}, {"Triplet", 2}}};
 constexpr int kColumns = 2 * static_cast<int>(kModifiers.size());  // the unit's three, then hertz's
 
 // What a screen reader says for a cell that shows nothing or no result;
@@ -93,7 +93,7 @@ bool CNoteTableDlg::OnInitDialog() {
     table->setWordWrap(false);
     for (int c = 0; c < kColumns; ++c) table->setHorizontalHeaderItem(c, new QTableWidgetItem);
     for (int r = 0; r < table->rowCount(); ++r) {
-        const RowSpec& row = kRows[static_cast<std::size_t>(r)];
+        const TableRow& row = kRows[static_cast<std::size_t>(r)];
         auto* header = new QTableWidgetItem(QString::fromUtf8(row.header));
         header->setData(Qt::AccessibleTextRole, QString::fromUtf8(row.spoken));
         table->setVerticalHeaderItem(r, header);
@@ -153,7 +153,7 @@ void CNoteTableDlg::ShowLengths(const CTempoCalculator& calc, const std::string&
     CTempoCalculator cell = calc;
     cell.SetNotes(1);
     for (int r = 0; r < table->rowCount(); ++r) {
-        const RowSpec& row = kRows[static_cast<std::size_t>(r)];
+        const TableRow& row = kRows[static_cast<std::size_t>(r)];
         for (std::size_t m = 0; m < kModifiers.size(); ++m) {
             QTableWidgetItem& length = *table->item(r, static_cast<int>(m));
             QTableWidgetItem& rate = *table->item(r, static_cast<int>(m + kModifiers.size()));
