@@ -1,0 +1,43 @@
+#pragma once
+
+// One audio file or buffer, decoded and analysed, and the lines that
+// report it. Failures carry the reason a user is shown.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "audio_reader.h"
+#include "tempo_analyser.h"
+
+struct SAnalysis {
+    double dSeconds = 0.0;  // of audio decoded
+    int nSampleRate = 0;
+    int nChannels = 0;
+    STempoEstimate tempo;
+};
+
+struct SAnalysisOutcome {
+    std::optional<SAnalysis> analysis;
+    std::string strError;  // set when analysis is empty
+};
+
+// Called now and then with the share of the audio decoded so far, 0 to 1.
+using ProgressFn = std::function<void(double fraction)>;
+
+// `range` must span at least an octave.
+SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempoRange& range,
+                               const ProgressFn& progress = {});
+SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress = {});
+
+// `value` with exactly `decimals` decimals and a point, whatever the locale.
+std::string FixedText(double value, int decimals);
+// A JSON string literal; bytes that are not UTF-8 become U+FFFD.
+std::string JsonString(std::string_view text);
+
+// The lines the command line prints, without their newline.
+std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);
+std::string FormatTextLine(const std::string& path, const SAnalysis& analysis);

@@ -1,0 +1,244 @@
+// tavorin-bpm: the tempo of audio files, one line each, in the order given.
+//
+// Plain C++ rather than Qt's parser: paths are bytes on Linux, and a parser
+// that decodes arguments to text would lose names that are not UTF-8.
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "bpm_analysis.h"
+#include "release_version.h"
+
+namespace {
+
+constexpr std::string_view kProgram = "tavorin-bpm";
+// The narrowest and widest fold ranges accepted.
+constexpr double kLowestMin = 20.0;
+constexpr double kHighestMax = 400.0;
+// Progress lines per file at most this often, besides the first and last.
+constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+
+struct SOptions {
+    bool bJson = false;
+    bool bProgress = false;
+    unsigned nJobs = 0;  // 0: every core
+    STempoRange range{CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm};
+    std::vector<std::string> vecFiles;
+};
+
+std::mutex g_stderrMutex;
+
+// One whole line, so that lines from several threads never interleave.
+void WriteLine(std::FILE* stream, const std::string& line) {
+    const std::string text = line + "\n";
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+void WriteError(const std::string& line) {
+    const std::lock_guard<std::mutex> lock(g_stderrMutex);
+    WriteLine(stderr, line);
+}
+
+std::string HelpText() {
+    const std::string min = FixedText(CTempoAnalyser::kDefaultMinBpm, 0);
+    const std::string max = FixedText(CTempoAnalyser::kDefaultMaxBpm, 0);
+    return "Usage: tavorin-bpm [OPTION]... [--] FILE...\n"
+           "Detects the tempo (BPM) of each audio file: WAV, AIFF, FLAC, Ogg Vorbis, Opus, MP3\n"
+           "and what else libsndfile reads. Prints one line per file, in the order given:\n"
+           "the tempo with one decimal, a tab and the path.\n"
+           "\n"
+           "Options:\n"
+           "  --json          print one JSON object per file instead: path, bpm, confidence,\n"
+           "                  seconds, sample_rate, channels, alternatives (half and double\n"
+           "                  the tempo, then any other strong candidate) and varies (null,\n"
+           "                  or the lowest and highest steady tempo when it changes)\n"
+           "  --min BPM       the lowest tempo answered (default " + min + "); slower\n"
+           "                  estimates are doubled until they fit\n"
+           "  --max BPM       the highest tempo answered (default " + max + "); faster\n"
+           "                  estimates are halved until they fit; at least twice --min\n"
+           "  -j, --jobs N    analyse N files at once (default: one per core)\n"
+           "  --progress      write progress<TAB>FRACTION<TAB>PATH lines to standard error\n"
+           "  -h, --help      show this help and exit\n"
+           "  --version       show the version and exit\n"
+           "\n"
+           "The default range holds the tempi of the songs and loops the detector was\n"
+           "measured on (48 to 210 BPM).\n"
+           "\n"
+           "Confidence, from 0 to 1, is how much the file supports the answer: the share\n"
+           "of its beats that keep this tempo steadily, times how far the onsets favour\n"
+           "this tempo over its half, double, third and triple. Near 1 the beat is clear\n"
+           "and steady; below about 0.5 one of the alternatives may be what you hear.\n"
+           "\n"
+           "A loop whose length is a whole number of bars at the detected tempo gets the\n"
+           "tempo that length implies exactly (a two-bar loop of 3.871 s is 124.0 BPM).\n"
+           "\n"
+           "A file that cannot be read, holds no audio, is silent or is too short for\n"
+           "two beats gets a line 'tavorin-bpm: PATH: REASON' on standard error; the\n"
+           "others go on. Exit status: 0 when every file was analysed, 1 when any failed,\n"
+           "2 for a usage error. Audio files are only ever opened for reading.\n";
+}
+
+[[noreturn]] void UsageError(const std::string& message) {
+    WriteError(std::string(kProgram) + ": " + message);
+    WriteError("Try 'tavorin-bpm --help' for more information.");
+    std::exit(2);
+}
+
+double ParseBpm(std::string_view option, std::string_view text) {
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
+        value < kLowestMin || value > kHighestMax) {
+        UsageError(std::string(option) + " wants a tempo from " + FixedText(kLowestMin, 0) + " to " +
+                   FixedText(kHighestMax, 0) + " BPM, not '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+unsigned ParseJobs(std::string_view text) {
+    unsigned value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1 || value > 1024) {
+        UsageError("--jobs wants a number of files from 1 to 1024, not '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+SOptions ParseArguments(int argc, char** argv) {
+    SOptions options;
+    bool filesOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (filesOnly || arg.size() < 2 || arg[0] != '-') {
+            options.vecFiles.emplace_back(arg);
+            continue;
+        }
+        // The value of an option: after '=', attached (-j4), or the next argument.
+        auto value = [&](std::string_view name, std::size_t attachedAt) -> std::string_view {
+            if (attachedAt < arg.size()) return arg.substr(arg[attachedAt] == '=' ? attachedAt + 1 : attachedAt);
+            if (i + 1 >= argc) UsageError("option " + std::string(name) + " needs a value");
+            return argv[++i];
+        };
+        auto is = [&](std::string_view name) { return arg == name || arg.substr(0, name.size() + 1) == std::string(name) + "="; };
+        if (arg == "--") {
+            filesOnly = true;
+        } else if (arg == "--json") {
+            options.bJson = true;
+        } else if (arg == "--progress") {
+            options.bProgress = true;
+        } else if (arg == "-h" || arg == "--help") {
+            std::fputs(HelpText().c_str(), stdout);
+            std::exit(0);
+        } else if (arg == "--version") {
+            std::printf("tavorin-bpm %s\n", TAVORIN_RELEASE_VERSION);
+            std::exit(0);
+        } else if (is("--min")) {
+            options.range.dMinBpm = ParseBpm("--min", value("--min", 5));
+        } else if (is("--max")) {
+            options.range.dMaxBpm = ParseBpm("--max", value("--max", 5));
+        } else if (is("--jobs")) {
+            options.nJobs = ParseJobs(value("--jobs", 6));
+        } else if (arg.substr(0, 2) == "-j") {
+            options.nJobs = ParseJobs(value("-j", 2));
+        } else {
+            UsageError("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (options.vecFiles.empty()) UsageError("no audio file given");
+    if (options.range.dMaxBpm < 2 * options.range.dMinBpm) {
+        UsageError("--max (" + FixedText(options.range.dMaxBpm, 1) + ") must be at least twice --min (" +
+                   FixedText(options.range.dMinBpm, 1) + ") so that every tempo folds into the range");
+    }
+    return options;
+}
+
+// Progress of one file: the first line, then at most one per interval, and
+// one last line at 1.000.
+class CProgressLines {
+public:
+    explicit CProgressLines(const std::string& path) : m_strPath(path) {}
+    void Report(double fraction) {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_bDone) return;
+        if (fraction < 1.0 && m_bStarted && now - m_lastLine < kProgressInterval) return;
+        m_bStarted = true;
+        m_bDone = fraction >= 1.0;
+        m_lastLine = now;
+        WriteError("progress\t" + FixedText(std::clamp(fraction, 0.0, 1.0), 3) + "\t" + m_strPath);
+    }
+
+private:
+    std::string m_strPath;
+    bool m_bStarted = false;
+    bool m_bDone = false;
+    std::chrono::steady_clock::time_point m_lastLine;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const SOptions options = ParseArguments(argc, argv);
+    const std::size_t count = options.vecFiles.size();
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t jobs = std::min<std::size_t>(count, options.nJobs > 0 ? options.nJobs : cores);
+
+    std::vector<std::optional<SAnalysisOutcome>> outcomes(count);
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::atomic<std::size_t> next{0};
+
+    auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            const std::string& path = options.vecFiles[i];
+            CProgressLines lines(path);
+            ProgressFn progress;
+            if (options.bProgress) {
+                lines.Report(0.0);
+                progress = [&lines](double f) { lines.Report(f); };
+            }
+            SAnalysisOutcome outcome = AnalyseFile(path, options.range, progress);
+            const std::lock_guard<std::mutex> lock(mutex);
+            outcomes[i] = std::move(outcome);
+            ready.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    if (jobs > 1) {
+        for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
+    } else {
+        work();  // printing follows in this thread
+    }
+
+    bool anyFailed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        SAnalysisOutcome outcome;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ready.wait(lock, [&] { return outcomes[i].has_value(); });
+            outcome = std::move(*outcomes[i]);
+            outcomes[i].reset();
+        }
+        const std::string& path = options.vecFiles[i];
+        if (outcome.analysis) {
+            WriteLine(stdout, options.bJson ? FormatJsonLine(path, *outcome.analysis)
+                                            : FormatTextLine(path, *outcome.analysis));
+        } else {
+            anyFailed = true;
+            WriteError(std::string(kProgram) + ": " + path + ": " + outcome.strError);
+        }
+    }
+    for (std::thread& t : workers) t.join();
+    return anyFailed ? 1 : 0;
+}

@@ -1,0 +1,43 @@
+// Arbitrary bytes as an audio file, through the same decoding and analysis
+// as tavorin-bpm: an answer of the promised form or a reason, never a crash.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio_reader.h"
+#include "bpm_analysis.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const STempoRange range{CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm};
+    double last = -1.0;
+    const SAnalysisOutcome outcome = AnalyseSource(MakeMemorySource(data, size), range, [&](double f) {
+        if (!(f >= 0.0 && f <= 1.0)) Fail("progress outside 0 to 1");
+        last = f;
+    });
+    if (!outcome.analysis) {
+        if (outcome.strError.empty()) Fail("a failure without a reason");
+        return 0;
+    }
+    if (last != 1.0) Fail("no final progress");
+    const SAnalysis& a = *outcome.analysis;
+    const double bpm = a.tempo.dBpm;
+    if (!std::isfinite(bpm) || bpm < range.dMinBpm || bpm > range.dMaxBpm) Fail("tempo outside the range");
+    if (!(a.tempo.dConfidence >= 0.0 && a.tempo.dConfidence <= 1.0)) Fail("confidence outside 0 to 1");
+    if (!(a.dSeconds > 0.0) || a.nSampleRate <= 0 || a.nChannels <= 0) Fail("impossible stream");
+    for (double alt : a.tempo.vecAlternatives) {
+        if (!std::isfinite(alt) || alt <= 0.0) Fail("impossible alternative");
+    }
+    (void)FormatJsonLine("fuzz.wav", a);
+    return 0;
+}

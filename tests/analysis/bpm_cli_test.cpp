@@ -1,0 +1,323 @@
+// tavorin-bpm as a user and the window run it: real files written at test
+// time, the program run as its own process, its lines and status checked.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "release_version.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SRun {
+    int nStatus = -1;  // exit status, or -1 when the program did not exit
+    std::string strOut;
+    std::string strErr;
+};
+
+class BpmCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        m_dir = fs::temp_directory_path() / ("tavorin-bpm-test-" + std::to_string(seed()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+
+    // Runs the program in the fixture's folder, so that paths stay short.
+    SRun Run(const std::vector<std::string>& args) const {
+        const std::string out = PathOf(".out"), err = PathOf(".err");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
+        std::vector<std::string> all{TAVORIN_BPM_EXE};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        SRun run;
+        if (posix_spawn(&pid, TAVORIN_BPM_EXE, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (WIFEXITED(status)) run.nStatus = WEXITSTATUS(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        run.strOut = ReadBytes(out);
+        run.strErr = ReadBytes(err);
+        return run;
+    }
+
+    std::string Write(const std::string& name, const SSignal& signal, int format) const {
+        EXPECT_TRUE(WriteAudio(PathOf(name), signal, format)) << name;
+        return name;
+    }
+
+    fs::path m_dir;
+};
+
+SSignal Drums(double bpm, double seconds, int rate = 44100, int channels = 2) {
+    SSignal s;
+    s.nSampleRate = rate;
+    s.nChannels = channels;
+    AppendDrums(s, bpm, seconds);
+    return s;
+}
+
+double Number(const std::string& text) {
+    double v = std::numeric_limits<double>::quiet_NaN();
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+// The tempo of a text line "124.0<TAB>PATH".
+double TempoOf(const std::string& line) { return Number(line.substr(0, line.find('\t'))); }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A JSON line of the fixed shape, its numbers in the fixed forms.
+const std::regex kJsonLine(
+    R"(\{"path":"([^"\\]|\\.)*","bpm":\d+\.\d,"confidence":(0\.\d\d|1\.00),"seconds":\d+\.\d{3},)"
+    R"("sample_rate":\d+,"channels":\d+,"alternatives":\[(\d+\.\d(,\d+\.\d)*)?\],)"
+    R"("varies":(null|\{"min":\d+\.\d,"max":\d+\.\d\})\})");
+
+std::string Field(const std::string& json, const std::string& key) {
+    const std::smatch m = [&] {
+        std::smatch found;
+        std::regex_search(json, found, std::regex("\"" + key + "\":(null|\\{[^}]*\\}|\\[[^]]*\\]|[^,}]*)"));
+        return found;
+    }();
+    return m.empty() ? std::string() : m[1].str();
+}
+
+struct STempoCase {
+    const char* name;
+    SSignal signal;
+    int format;
+    double bpm;
+};
+
+TEST_F(BpmCli, finds_the_tempo_of_drums_and_clicks_in_every_format) {
+    SSignal clicks;
+    AppendClicks(clicks, 120.0, 30.0);
+    SSignal nan = Drums(110.0, 20.0, 48000, 1);
+    for (std::size_t i = 1000; i < nan.vecMono.size(); i += 7919) {
+        nan.vecMono[i] = std::numeric_limits<float>::quiet_NaN();
+        nan.vecMono[i + 1] = std::numeric_limits<float>::infinity();
+        nan.vecMono[i + 2] = -std::numeric_limits<float>::infinity();
+    }
+    const STempoCase cases[] = {
+        {"clicks.wav", clicks, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 120.0},
+        {"drums.flac", Drums(96.0, 40.0, 48000), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 96.0},
+        {"drums.ogg", Drums(140.0, 20.0), SF_FORMAT_OGG | SF_FORMAT_VORBIS, 140.0},
+        {"drums.mp3", Drums(128.0, 20.0), SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 128.0},
+        {"drums.aiff", Drums(105.0, 25.0, 22050, 1), SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 105.0},
+        {"eight-channels-192k.wav", Drums(100.0, 12.0, 192000, 8), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 100.0},
+        {"nan-and-infinity.wav", nan, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 110.0},
+    };
+    std::vector<std::string> args{"-j", "3", "--"};
+    for (const STempoCase& c : cases) args.push_back(Write(c.name, c.signal, c.format));
+    const SRun run = Run(args);
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(cases)) << run.strOut;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(lines[i].substr(lines[i].find('\t') + 1), cases[i].name);
+        EXPECT_NEAR(TempoOf(lines[i]), cases[i].bpm, cases[i].bpm * 0.01) << lines[i];
+    }
+}
+
+TEST_F(BpmCli, a_json_line_describes_the_file_in_the_fixed_form) {
+    const std::string name = Write("beat \"one\".flac", Drums(124.0, 20.0, 48000, 2), SF_FORMAT_FLAC | SF_FORMAT_PCM_24);
+    const SRun run = Run({"--json", "--", name});
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::string line = Lines(run.strOut).at(0);
+    EXPECT_TRUE(std::regex_match(line, kJsonLine)) << line;
+    EXPECT_EQ(Field(line, "path"), R"("beat \"one\".flac")");
+    EXPECT_NEAR(Number(Field(line, "bpm")), 124.0, 1.0);
+    EXPECT_EQ(Field(line, "sample_rate"), "48000");
+    EXPECT_EQ(Field(line, "channels"), "2");
+    EXPECT_EQ(Field(line, "seconds"), "20.000");
+    EXPECT_EQ(Field(line, "varies"), "null");
+    const std::string alternatives = Field(line, "alternatives");
+    const double bpm = Number(Field(line, "bpm"));
+    EXPECT_EQ(alternatives.find("[" + std::to_string(static_cast<int>(std::round(bpm / 2 * 10)) / 10)), 0U)
+        << alternatives;
+}
+
+TEST_F(BpmCli, a_trimmed_loop_of_whole_bars_gets_the_tempo_its_length_implies) {
+    struct SLoop {
+        double bpm;
+        int beats;
+        const char* text;
+    };
+    const SLoop loops[] = {{124.0, 8, "124.0"}, {97.5, 16, "97.5"}, {172.0, 64, "172.0"},
+                           {120.0, 4, "120.0"}, {140.0, 12, "140.0"}};
+    std::vector<std::string> args{"--json", "--"};
+    for (const SLoop& loop : loops) {
+        SSignal s;
+        AppendDrums(s, loop.bpm, 60.0 * loop.beats / loop.bpm);
+        args.push_back(Write("loop-" + std::string(loop.text) + ".wav", s, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    }
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(loops));
+    for (std::size_t i = 0; i < std::size(loops); ++i) {
+        EXPECT_EQ(Field(lines[i], "bpm"), loops[i].text) << lines[i];
+    }
+    EXPECT_EQ(Field(lines[0], "seconds"), "3.871");
+}
+
+TEST_F(BpmCli, a_tempo_change_is_reported_as_a_range) {
+    SSignal s;
+    AppendDrums(s, 100.0, 36.0);
+    AppendDrums(s, 130.0, 18.0);
+    const SRun run = Run({"--json", Write("change.flac", s, SF_FORMAT_FLAC | SF_FORMAT_PCM_16)});
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::string line = Lines(run.strOut).at(0);
+    EXPECT_NEAR(Number(Field(line, "bpm")), 100.0, 1.0) << line;
+    const std::string varies = Field(line, "varies");
+    ASSERT_NE(varies, "null") << line;
+    EXPECT_NEAR(Number(Field(varies, "min")), 100.0, 1.5) << line;
+    EXPECT_NEAR(Number(Field(varies, "max")), 130.0, 2.0) << line;
+}
+
+TEST_F(BpmCli, the_answer_is_folded_into_the_range_asked_for) {
+    const std::string name = Write("drums.wav", Drums(120.0, 20.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const SRun fast = Run({"--min", "150", "--max=300", name});
+    EXPECT_NEAR(TempoOf(fast.strOut), 240.0, 2.0) << fast.strOut << fast.strErr;
+    const SRun slow = Run({"--min=30", "--max", "80", name});
+    EXPECT_NEAR(TempoOf(slow.strOut), 60.0, 1.0) << slow.strOut << slow.strErr;
+    // A beat near 87 reads as 174 by default (the faster level is the more
+    // common one there); a range that stops below says which is meant.
+    const std::string slower = Write("slower.wav", Drums(87.0, 20.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const SRun hiphop = Run({"--min", "50", "--max", "120", slower});
+    EXPECT_NEAR(TempoOf(hiphop.strOut), 87.0, 1.0) << hiphop.strOut << hiphop.strErr;
+}
+
+TEST_F(BpmCli, each_file_that_fails_gets_its_reason_and_the_others_go_on) {
+    SSignal silence;
+    silence.vecMono.assign(441000, 0.0F);
+    SSignal empty;
+    SSignal blip;
+    AppendClicks(blip, 120.0, 0.3);
+    const std::string good = Write("good.wav", Drums(120.0, 10.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    Write("silent.wav", silence, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    Write("empty.wav", empty, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    Write("blip.wav", blip, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    WriteBytes(PathOf("text.wav"), "This is no audio file, whatever its name says.\n");
+    fs::create_directory(m_dir / "folder.wav");
+    // A FLAC file cut off inside its header.
+    Write("whole.flac", Drums(120.0, 10.0), SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    WriteBytes(PathOf("cut.flac"), ReadBytes(PathOf("whole.flac")).substr(0, 30));
+
+    const SRun run = Run({"-j", "4", "--", "silent.wav", good, "empty.wav", "text.wav", "missing.mp3",
+                          "blip.wav", "folder.wav", "cut.flac", good});
+    EXPECT_EQ(run.nStatus, 1);
+    const std::vector<std::string> out = Lines(run.strOut);
+    ASSERT_EQ(out.size(), 2U) << run.strOut;
+    for (const std::string& line : out) EXPECT_NEAR(TempoOf(line), 120.0, 1.2) << line;
+    EXPECT_EQ(Lines(run.strErr), (std::vector<std::string>{
+                                     "tavorin-bpm: silent.wav: silent",
+                                     "tavorin-bpm: empty.wav: holds no audio",
+                                     "tavorin-bpm: text.wav: not an audio file this program can read",
+                                     "tavorin-bpm: missing.mp3: No such file or directory",
+                                     "tavorin-bpm: blip.wav: too short to hold two beats",
+                                     "tavorin-bpm: folder.wav: is a folder",
+                                     "tavorin-bpm: cut.flac: not an audio file this program can read",
+                                 }));
+}
+
+TEST_F(BpmCli, a_flac_cut_short_in_its_audio_gives_the_tempo_of_what_is_left) {
+    Write("whole.flac", Drums(120.0, 30.0), SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    const std::string bytes = ReadBytes(PathOf("whole.flac"));
+    WriteBytes(PathOf("half.flac"), bytes.substr(0, bytes.size() / 2));
+    const SRun run = Run({"--json", "half.flac"});
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::string line = Lines(run.strOut).at(0);
+    EXPECT_NEAR(Number(Field(line, "bpm")), 120.0, 1.2) << line;
+    EXPECT_LT(Number(Field(line, "seconds")), 20.0) << line;
+}
+
+TEST_F(BpmCli, the_file_is_left_as_it_was) {
+    const std::string name = Write("drums.wav", Drums(120.0, 10.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string before = ReadBytes(PathOf(name));
+    const auto time = fs::last_write_time(m_dir / name);
+    ASSERT_EQ(Run({name}).nStatus, 0);
+    EXPECT_EQ(ReadBytes(PathOf(name)), before);
+    EXPECT_EQ(fs::last_write_time(m_dir / name), time);
+}
+
+TEST_F(BpmCli, progress_lines_rise_to_one_for_each_file) {
+    const std::string name = Write("-dash.flac", Drums(120.0, 60.0), SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    const SRun run = Run({"--json", "--progress", "--", name});
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strErr);
+    ASSERT_GE(lines.size(), 2U);
+    const std::regex progress(R"(progress\t([01]\.\d{3})\t-dash\.flac)");
+    double last = -1.0;
+    for (const std::string& line : lines) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, progress)) << line;
+        const double fraction = Number(m[1].str());
+        EXPECT_GE(fraction, last) << line;
+        last = fraction;
+    }
+    EXPECT_EQ(lines.front(), "progress\t0.000\t-dash.flac");
+    EXPECT_EQ(lines.back(), "progress\t1.000\t-dash.flac");
+    EXPECT_EQ(Field(Lines(run.strOut).at(0), "path"), "\"-dash.flac\"");
+}
+
+TEST_F(BpmCli, usage_errors_exit_with_two_and_help_and_version_with_zero) {
+    const std::string name = Write("drums.wav", Drums(120.0, 10.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::vector<std::vector<std::string>> wrong = {
+        {},           {"--json"},          {"--bogus", name},    {"-j", "0", name}, {"-j"},
+        {"--min", "x", name}, {"--min", "100", "--max", "150", name}, {"--max", "1e9", name},
+        {"-jx", name},
+    };
+    for (const auto& args : wrong) {
+        const SRun run = Run(args);
+        EXPECT_EQ(run.nStatus, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_EQ(run.strOut, "");
+        EXPECT_EQ(run.strErr.rfind("tavorin-bpm: ", 0), 0U) << run.strErr;
+    }
+    const SRun help = Run({"--help"});
+    EXPECT_EQ(help.nStatus, 0);
+    EXPECT_NE(help.strOut.find("Confidence"), std::string::npos);
+    EXPECT_NE(help.strOut.find("default 45"), std::string::npos);
+    EXPECT_NE(help.strOut.find("default 220"), std::string::npos);
+    const SRun version = Run({"--version"});
+    EXPECT_EQ(version.nStatus, 0);
+    EXPECT_EQ(version.strOut, std::string("tavorin-bpm ") + TAVORIN_RELEASE_VERSION + "\n");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// Audio made for the tests: drum patterns and clicks at known tempi,
+// written in any format libsndfile writes.
+
+#include <sndfile.h>
+
+#include <string>
+#include <vector>
+
+struct SSignal {
+    int nSampleRate = 44100;
+    int nChannels = 2;
+    std::vector<float> vecMono;  // written to every channel
+};
+
+// A bar of kick on 1 and 3, snare on 2 and 4, hi-hat on the eighths, for
+// `seconds` (cut mid-bar if need be); `lead` seconds of silence first.
+void AppendDrums(SSignal& signal, double bpm, double seconds, double lead = 0.0);
+// A click on each beat, the first of each bar louder.
+void AppendClicks(SSignal& signal, double bpm, double seconds);
+
+// Returns false when libsndfile cannot write it.
+bool WriteAudio(const std::string& path, const SSignal& signal, int format);
+// Raw bytes.
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
