@@ -1,6 +1,7 @@
 #include "tempo_analyser.h"
 
-#include <dsp/onsets/DetectionFunction.h>
+#include "complex_spectral_difference.h"
+
 #include <dsp/rateconversion/Decimator.h>
 #include <dsp/tempotracking/TempoTrackV2.h>
 #include <maths/MathUtilities.h>
@@ -22,6 +23,9 @@ constexpr std::size_t kSkippedFrames = 2;
 constexpr std::size_t kDecimatorBlock = 4096;
 // TempoTrackV2 needs a few of its 512-frame analysis windows.
 constexpr std::size_t kMinTrackerFrames = 700;
+// The tracker's share of a long file: about six minutes, so that songs are
+// tracked whole.
+constexpr std::size_t kTrackerSegmentFrames = 32768;
 
 // A beat further than this from the line of its run ends the run.
 constexpr double kMaxPhaseErrorSeconds = 0.025;
@@ -111,17 +115,16 @@ std::vector<SRun> SteadyRuns(const std::vector<double>& beats, double frameRate)
 
 // The detection function with its local mean removed, half-wave rectified:
 // what is left are the onsets.
-std::vector<double> Onsets(const std::vector<double>& df) {
-    const std::size_t n = df.size();
+std::vector<float> Onsets(const float* df, std::size_t n) {
     constexpr std::size_t kHalf = 16;
-    std::vector<double> prefix(n + 1, 0.0);
-    for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + df[i];
-    std::vector<double> out(n);
+    std::vector<float> out(n);
+    double sum = 0.0;  // of df[lo, hi)
+    std::size_t lo = 0, hi = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t lo = i > kHalf ? i - kHalf : 0;
-        const std::size_t hi = std::min(n, i + kHalf + 1);
-        const double mean = (prefix[hi] - prefix[lo]) / static_cast<double>(hi - lo);
-        out[i] = std::max(0.0, df[i] - mean);
+        for (; hi < std::min(n, i + kHalf + 1); ++hi) sum += df[hi];
+        for (; lo + kHalf < i; ++lo) sum -= df[lo];
+        const double mean = sum / static_cast<double>(hi - lo);
+        out[i] = static_cast<float>(std::max(0.0, df[i] - mean));
     }
     return out;
 }
@@ -129,7 +132,7 @@ std::vector<double> Onsets(const std::vector<double>& df) {
 // The autocorrelation of the onsets, unbiased, normalised to lag 0.
 class CAutocorrelation {
 public:
-    CAutocorrelation(const std::vector<double>& onsets, double frameRate) {
+    CAutocorrelation(const std::vector<float>& onsets, double frameRate) {
         const std::size_t n = onsets.size();
         const auto slowest = static_cast<std::size_t>(std::ceil(60.0 * frameRate / kLowestBpm));
         // Lags whose overlap is at least a quarter of the signal.
@@ -137,7 +140,7 @@ public:
         m_vecR.assign(m_nMaxLag + 1, 0.0);
         for (std::size_t lag = 0; lag <= m_nMaxLag && lag < n; ++lag) {
             double sum = 0.0;
-            for (std::size_t i = 0; i + lag < n; ++i) sum += onsets[i] * onsets[i + lag];
+            for (std::size_t i = 0; i + lag < n; ++i) sum += static_cast<double>(onsets[i] * onsets[i + lag]);
             m_vecR[lag] = sum / static_cast<double>(n - lag);
         }
         if (m_vecR[0] > 0) {
@@ -286,15 +289,7 @@ CTempoAnalyser::CTempoAnalyser(int sampleRate) {
     m_nHop = std::max<std::size_t>(8, static_cast<std::size_t>(std::lround(rate * kHopSeconds)));
     m_nWindow = static_cast<std::size_t>(MathUtilities::nextPowerOfTwo(static_cast<int>(m_nHop * 2)));
     m_dFrameRate = rate / static_cast<double>(m_nHop);
-    DFConfig config{};
-    config.stepSize = static_cast<unsigned int>(m_nHop);
-    config.frameLength = static_cast<unsigned int>(m_nWindow);
-    config.DFType = DF_COMPLEXSD;
-    config.dbRise = 3;
-    config.adaptiveWhitening = false;
-    config.whiteningRelaxCoeff = -1;
-    config.whiteningFloor = -1;
-    m_pDf = std::make_unique<DetectionFunction>(config);
+    m_pCsd = std::make_unique<CComplexSpectralDifference>(m_nWindow);
     m_vecFrame.assign(m_nWindow, 0.0);
 }
 
@@ -329,33 +324,48 @@ void CTempoAnalyser::DecimatePending(std::size_t keep) {
 void CTempoAnalyser::PushDecimated(double sample) {
     m_vecFrame[m_nFill++] = sample;
     if (m_nFill < m_nWindow) return;
-    const double value = m_pDf->processTimeDomain(m_vecFrame.data());
-    m_vecDf.push_back(std::isfinite(value) ? value : 0.0);
+    const double value = m_pCsd->Process(m_vecFrame.data());
+    m_vecDf.push_back(std::isfinite(value) ? static_cast<float>(value) : 0.0F);
     std::copy(m_vecFrame.begin() + static_cast<std::ptrdiff_t>(m_nHop), m_vecFrame.end(), m_vecFrame.begin());
     m_nFill = m_nWindow - m_nHop;
 }
 
 std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range, double seconds) const {
-    std::vector<double> df;
     std::size_t end = m_vecDf.size();
-    while (end > kSkippedFrames && m_vecDf[end - 1] <= 0.0) --end;
-    if (end > kSkippedFrames) df.assign(m_vecDf.begin() + kSkippedFrames, m_vecDf.begin() + static_cast<std::ptrdiff_t>(end));
-    if (df.size() < 8) return std::nullopt;
+    while (end > kSkippedFrames && m_vecDf[end - 1] <= 0.0F) --end;
+    if (end < kSkippedFrames + 8) return std::nullopt;
+    const float* df = m_vecDf.data() + kSkippedFrames;
+    const std::size_t frames = end - kSkippedFrames;
 
-    const CAutocorrelation acf(Onsets(df), m_dFrameRate);
+    const CAutocorrelation acf(Onsets(df, frames), m_dFrameRate);
     if (acf.IsFlat()) return std::nullopt;
 
-    // The beat tracker's tempo: the longest run of steady beats.
+    // The beat tracker's tempo: the longest run of steady beats. The tracker
+    // sees a few minutes at a time, so that its working memory stays the
+    // same however long the file is.
     double base = 0.0;
     double steadyShare = 0.0;
     std::vector<double> runTempi;
-    if (df.size() >= kMinTrackerFrames) {
-        TempoTrackV2 tracker(static_cast<float>(m_dFrameRate * static_cast<double>(m_nHop)), m_nHop);
-        // The tracker writes one period per frame without sizing the vector.
-        std::vector<double> beatPeriod(df.size(), 0.0), tempi, beats;
-        tracker.calculateBeatPeriod(df, beatPeriod, tempi);
-        tracker.calculateBeats(df, beatPeriod, beats);
-        const std::vector<SRun> runs = SteadyRuns(beats, m_dFrameRate);
+    if (frames >= kMinTrackerFrames) {
+        std::vector<double> beats;
+        std::vector<SRun> runs;
+        const std::size_t segments = std::max<std::size_t>(1, frames / kTrackerSegmentFrames);
+        for (std::size_t k = 0; k < segments; ++k) {
+            const std::size_t from = frames * k / segments, to = frames * (k + 1) / segments;
+            const std::vector<double> part(df + from, df + to);
+            TempoTrackV2 tracker(static_cast<float>(m_dFrameRate * static_cast<double>(m_nHop)), m_nHop);
+            // The tracker writes one period per frame without sizing the vector.
+            std::vector<double> beatPeriod(part.size(), 0.0), tempi, partBeats;
+            tracker.calculateBeatPeriod(part, beatPeriod, tempi);
+            tracker.calculateBeats(part, beatPeriod, partBeats);
+            for (double& b : partBeats) b += static_cast<double>(from);
+            for (SRun run : SteadyRuns(partBeats, m_dFrameRate)) {
+                run.nFirst += beats.size();
+                run.nLast += beats.size();
+                runs.push_back(run);
+            }
+            beats.insert(beats.end(), partBeats.begin(), partBeats.end());
+        }
         const auto longest = std::max_element(runs.begin(), runs.end(),
                                               [](const SRun& a, const SRun& b) { return a.Beats() < b.Beats(); });
         if (longest != runs.end() && longest->Beats() >= 4 && longest->dPeriod > 0) {

@@ -2,10 +2,11 @@
 
 // The tempo of mono audio pushed in blocks. Only the onset detection
 // function is kept (one value per 11.6 ms), never the samples, so memory
-// grows with the length at about 700 bytes per minute.
+// grows with the length by about 20 kB per minute.
 //
 // Pipeline: decimation of rates above 88.2 kHz -> qm-dsp's
-// complex-spectral-difference detection function -> qm-dsp's TempoTrackV2
+// complex-spectral-difference detection function (computed
+// without trigonometry, equal to qm-dsp's to rounding) -> qm-dsp's TempoTrackV2
 // beat period and beats -> the tempo of the longest run of steady beats.
 // Then the metrical level (the tempo, its half, double, third or triple) is
 // chosen by how well a pulse train at each level matches the onsets, under
@@ -18,8 +19,8 @@
 #include <optional>
 #include <vector>
 
-class DetectionFunction;
 class Decimator;
+class CComplexSpectralDifference;
 
 struct STempoRange {
     double dMinBpm = 0.0;
@@ -56,9 +57,6 @@ public:
     // an octave. `seconds` is the length of what was pushed.
     std::optional<STempoEstimate> Estimate(const STempoRange& range, double seconds) const;
 
-    // The detection function alone, for tests and tools.
-    const std::vector<double>& GetDetectionFunction() const { return m_vecDf; }
-    double GetFrameRate() const { return m_dFrameRate; }
 
 private:
     void PushDecimated(double sample);
@@ -71,9 +69,9 @@ private:
     std::unique_ptr<Decimator> m_pDecimator;
     std::vector<float> m_vecPending;
     std::vector<float> m_vecDecimatedFloat;
-    std::unique_ptr<DetectionFunction> m_pDf;
+    std::unique_ptr<CComplexSpectralDifference> m_pCsd;
     std::vector<double> m_vecFrame;
     std::size_t m_nFill = 0;
     float m_fPeak = 0.0F;
-    std::vector<double> m_vecDf;
+    std::vector<float> m_vecDf;
 };

@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,19 +104,25 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Whether the whole of `text` matches; Qt's engine, as GCC 12's std::regex
+// trips its own maybe-uninitialized warning under the sanitizers.
+bool Matches(const std::string& text, const char* pattern, std::string* group = nullptr) {
+    const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)));
+    const QRegularExpressionMatch m = re.match(QString::fromStdString(text));
+    if (m.hasMatch() && group != nullptr) *group = m.captured(1).toStdString();
+    return m.hasMatch();
+}
+
 // A JSON line of the fixed shape, its numbers in the fixed forms.
-const std::regex kJsonLine(
+constexpr const char* kJsonLine =
     R"(\{"path":"([^"\\]|\\.)*","bpm":\d+\.\d,"confidence":(0\.\d\d|1\.00),"seconds":\d+\.\d{3},)"
     R"("sample_rate":\d+,"channels":\d+,"alternatives":\[(\d+\.\d(,\d+\.\d)*)?\],)"
-    R"("varies":(null|\{"min":\d+\.\d,"max":\d+\.\d\})\})");
+    R"("varies":(null|\{"min":\d+\.\d,"max":\d+\.\d\})\})";
 
 std::string Field(const std::string& json, const std::string& key) {
-    const std::smatch m = [&] {
-        std::smatch found;
-        std::regex_search(json, found, std::regex("\"" + key + "\":(null|\\{[^}]*\\}|\\[[^]]*\\]|[^,}]*)"));
-        return found;
-    }();
-    return m.empty() ? std::string() : m[1].str();
+    const QRegularExpression re(QString::fromStdString("\"" + key + "\":(null|\\{[^}]*\\}|\\[[^]]*\\]|[^,}]*)"));
+    const QRegularExpressionMatch m = re.match(QString::fromStdString(json));
+    return m.hasMatch() ? m.captured(1).toStdString() : std::string();
 }
 
 struct STempoCase {
@@ -160,7 +168,7 @@ TEST_F(BpmCli, a_json_line_describes_the_file_in_the_fixed_form) {
     const SRun run = Run({"--json", "--", name});
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     const std::string line = Lines(run.strOut).at(0);
-    EXPECT_TRUE(std::regex_match(line, kJsonLine)) << line;
+    EXPECT_TRUE(Matches(line, kJsonLine)) << line;
     EXPECT_EQ(Field(line, "path"), R"("beat \"one\".flac")");
     EXPECT_NEAR(Number(Field(line, "bpm")), 124.0, 1.0);
     EXPECT_EQ(Field(line, "sample_rate"), "48000");
@@ -283,12 +291,11 @@ TEST_F(BpmCli, progress_lines_rise_to_one_for_each_file) {
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     const std::vector<std::string> lines = Lines(run.strErr);
     ASSERT_GE(lines.size(), 2U);
-    const std::regex progress(R"(progress\t([01]\.\d{3})\t-dash\.flac)");
     double last = -1.0;
     for (const std::string& line : lines) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(line, m, progress)) << line;
-        const double fraction = Number(m[1].str());
+        std::string fraction_text;
+        ASSERT_TRUE(Matches(line, R"(progress\t([01]\.\d{3})\t-dash\.flac)", &fraction_text)) << line;
+        const double fraction = Number(fraction_text);
         EXPECT_GE(fraction, last) << line;
         last = fraction;
     }
