@@ -188,7 +188,8 @@ public:
             if (lag + 2.0 > static_cast<double>(m_nMaxLag)) break;
             const double w = 1.0 + 0.02 * lag;
             const auto lo = static_cast<std::size_t>(std::max(1.0, std::floor(lag - w)));
-            const auto hi = static_cast<std::size_t>(std::ceil(lag + w));
+            // The parabola needs the neighbour after the peak too.
+            const auto hi = static_cast<std::size_t>(std::min(static_cast<double>(m_nMaxLag - 1), std::ceil(lag + w)));
             std::size_t at = lo;
             for (std::size_t i = lo; i <= hi; ++i) {
                 if (m_vecR[i] > m_vecR[at]) at = i;
