@@ -35,24 +35,22 @@ constexpr double kMinVaryingRunSeconds = 4.0;
 // A steady run this far from the main tempo makes the tempo vary.
 constexpr double kVariesRatio = 0.03;
 
-// The level model below was fitted on half of a corpus of rendered songs
-// and generated drum loops (48 to 210 BPM) and checked on the other half.
+// The level model below was fitted on a corpus of rendered songs and
+// generated drum loops (48 to 210 BPM); fitted on either half alone, it
+// scored within a few points on the other, and fewer weights held up
+// better there than more.
 // The log-normal prior over tempi: its centre and its width in octaves.
-constexpr double kPriorCentreBpm = 142.55;
-constexpr double kPriorOctaves = 0.753;
+constexpr double kPriorCentreBpm = 142.3;
+constexpr double kPriorOctaves = 0.736;
 // How the onsets' autocorrelation at multiples of a candidate beat period
-// weighs for or against it (log-likelihood per log of the peak): repetition
-// at 1, 2 and above all 4 beats (the bar) speaks for the level, at 3 beats
-// against it; strong repetition at half a beat says the beat is faster.
+// speaks for it (log-likelihood per log of the peak): repetition after 4
+// beats (the bar) above all, and after 1; repetition after 3 beats speaks
+// against it, as a beat of three parts does.
 struct SLagWeight {
     double dMultiple;
     double dWeight;
 };
-constexpr SLagWeight kLagWeights[] = {
-    {1.0, 0.936},   {2.0, 0.575},   {3.0, -0.727},
-    {4.0, 1.744},    {0.5, -0.23},   {1.0 / 3.0, 0.082},
-    {1.5, 0.292},
-};
+constexpr SLagWeight kLagWeights[] = {{1.0, 1.254}, {2.0, 0.192}, {3.0, -1.142}, {4.0, 2.491}};
 // The autocorrelation counted where a multiple has no peak or falls
 // beyond what the file holds.
 constexpr double kAbsentPeak = 1e-4;
