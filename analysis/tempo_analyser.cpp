@@ -29,9 +29,16 @@ constexpr std::size_t kTrackerSegmentFrames = 32768;
 
 // A beat further than this from the line of its run ends the run.
 constexpr double kMaxPhaseErrorSeconds = 0.025;
-// Runs this long or longer count as a steady tempo of their own.
-constexpr std::size_t kMinVaryingRunBeats = 8;
-constexpr double kMinVaryingRunSeconds = 4.0;
+// Runs this long or longer, and holding this share of the tracked beats,
+// count as a steady tempo of their own: the tracker drifts for shorter
+// stretches in music of one tempo.
+constexpr std::size_t kMinVaryingRunBeats = 16;
+constexpr double kMinVaryingRunSeconds = 8.0;
+constexpr double kMinVaryingRunShare = 0.15;
+// A run at one of these ratios to the main tempo is the tracker following
+// another metrical level (dotted or triplet), not a new tempo.
+constexpr double kLevelRatios[] = {1.5, 4.0 / 3.0, 2.0 / 3.0, 0.75};
+constexpr double kLevelRatioTolerance = 0.015;
 // A steady run this far from the main tempo makes the tempo vary.
 constexpr double kVariesRatio = 0.03;
 
@@ -344,7 +351,11 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     // same however long the file is.
     double base = 0.0;
     double steadyShare = 0.0;
-    std::vector<double> runTempi;
+    struct SSteadyTempo {
+        double dBpm;
+        double dSeconds;
+    };
+    std::vector<SSteadyTempo> runTempi;
     if (frames >= kMinTrackerFrames) {
         std::vector<double> beats;
         std::vector<SRun> runs;
@@ -377,9 +388,16 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
                 while (t < base / std::sqrt(2.0)) t *= 2;
                 const double span = (beats[run.nLast] - beats[run.nFirst]) / m_dFrameRate;
                 if (std::fabs(t - base) <= kVariesRatio * base) agreeing += span;
-                if (run.Beats() >= kMinVaryingRunBeats && span >= kMinVaryingRunSeconds) runTempi.push_back(t);
+                if (run.Beats() >= kMinVaryingRunBeats && span >= kMinVaryingRunSeconds) runTempi.push_back({t, span});
             }
             const double total = (beats.back() - beats.front()) / m_dFrameRate;
+            std::erase_if(runTempi, [&](const SSteadyTempo& r) {
+                if (r.dSeconds < kMinVaryingRunShare * total) return true;
+                for (double ratio : kLevelRatios) {
+                    if (std::fabs(r.dBpm / base - ratio) <= kLevelRatioTolerance * ratio) return true;
+                }
+                return false;
+            });
             steadyShare = total > 0 ? std::min(1.0, agreeing / total) : 0.0;
         }
     }
@@ -454,10 +472,10 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
         const double scale = bpm / base;
         double lo = base, hi = base;
         bool varies = false;
-        for (double t : runTempi) {
-            if (std::fabs(t - base) > kVariesRatio * base) varies = true;
-            lo = std::min(lo, t);
-            hi = std::max(hi, t);
+        for (const SSteadyTempo& r : runTempi) {
+            if (std::fabs(r.dBpm - base) > kVariesRatio * base) varies = true;
+            lo = std::min(lo, r.dBpm);
+            hi = std::max(hi, r.dBpm);
         }
         if (varies) estimate.varies = STempoRange{lo * scale, hi * scale};
     }
