@@ -65,6 +65,9 @@ constexpr double kAbsentPeak = 1e-4;
 constexpr double kSearchPriorOctaves = 1.0;
 constexpr double kSearchPriorCentreBpm = 120.0;
 
+// Files holding fewer beats than this are answered with less confidence.
+constexpr double kConfidentBeats = 8.0;
+
 // The search range of the tempo itself, before folding.
 constexpr double kLowestBpm = 30.0;
 constexpr double kHighestBpm = 300.0;
@@ -455,7 +458,9 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     STempoEstimate estimate;
     const double bpm = SnapToLoop(Fold(chosen, range), seconds);
     estimate.dBpm = bpm;
-    estimate.dConfidence = std::clamp(levelShare * steadyShare, 0.0, 1.0);
+    // A clip of a few beats supports any tempo less than a whole phrase does.
+    const double beatsHeld = std::min(1.0, seconds * bpm / 60.0 / kConfidentBeats);
+    estimate.dConfidence = std::clamp(levelShare * steadyShare * beatsHeld, 0.0, 1.0);
     estimate.vecAlternatives = {bpm / 2, bpm * 2};
     // Other tempi nearly as well supported, strongest first, each once.
     std::sort(candidates.begin(), candidates.end(),

@@ -205,6 +205,20 @@ TEST_F(BpmCli, a_trimmed_loop_of_whole_bars_gets_the_tempo_its_length_implies) {
     EXPECT_EQ(Field(lines[0], "seconds"), "3.871");
 }
 
+TEST_F(BpmCli, confidence_is_lower_for_a_bar_than_for_a_steady_minute) {
+    SSignal bar;
+    AppendDrums(bar, 120.0, 2.0);
+    const SRun run = Run({"--json", Write("minute.flac", Drums(120.0, 60.0), SF_FORMAT_FLAC | SF_FORMAT_PCM_16),
+                          Write("bar.wav", bar, SF_FORMAT_WAV | SF_FORMAT_PCM_16)});
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), 2U);
+    const double minute = Number(Field(lines[0], "confidence"));
+    const double clip = Number(Field(lines[1], "confidence"));
+    EXPECT_GE(minute, 0.5) << lines[0];
+    EXPECT_LT(clip, minute) << lines[1];
+}
+
 TEST_F(BpmCli, a_tempo_change_is_reported_as_a_range) {
     SSignal s;
     AppendDrums(s, 100.0, 36.0);
