@@ -27,7 +27,8 @@ double CComplexSpectralDifference::Process(const double* samples) {
     for (std::size_t k = 0; k < m_nBins; ++k) {
         const double re = m_vecReal[k], im = m_vecImag[k];
         const double magnitude = std::sqrt(re * re + im * im);
-        const SPhasor u = magnitude > 0 ? SPhasor{re / magnitude, im / magnitude} : ZeroPhase(k);
+        const double inverse = magnitude > 0 ? 1.0 / magnitude : 0.0;
+        const SPhasor u = magnitude > 0 ? SPhasor{re * inverse, im * inverse} : ZeroPhase(k);
         const SPhasor& u1 = m_vecPhase1[k];
         const SPhasor& u2 = m_vecPhase2[k];
         // d = u conj(u1)^2 u2: the deviation from the predicted phase.

@@ -305,14 +305,13 @@ CTempoAnalyser::CTempoAnalyser(int sampleRate) {
 CTempoAnalyser::~CTempoAnalyser() = default;
 
 void CTempoAnalyser::Push(const float* mono, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) m_fPeak = std::max(m_fPeak, std::fabs(mono[i]));
+    if (!m_pDecimator) {
+        for (std::size_t i = 0; i < count; ++i) PushDecimated(mono[i]);
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
-        const float v = mono[i];
-        m_fPeak = std::max(m_fPeak, std::fabs(v));
-        if (!m_pDecimator) {
-            PushDecimated(v);
-            continue;
-        }
-        m_vecPending.push_back(v);
+        m_vecPending.push_back(mono[i]);
         if (m_vecPending.size() == kDecimatorBlock) DecimatePending(m_vecDecimatedFloat.size());
     }
 }
