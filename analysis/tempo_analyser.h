@@ -4,13 +4,14 @@
 // function is kept (one value per 11.6 ms), never the samples, so memory
 // grows with the length by about 20 kB per minute.
 //
-// Pipeline: decimation of rates above 88.2 kHz -> qm-dsp's
-// complex-spectral-difference detection function (computed
-// without trigonometry, equal to qm-dsp's to rounding) -> qm-dsp's TempoTrackV2
-// beat period and beats -> the tempo of the longest run of steady beats.
-// Then the metrical level (the tempo, its half, double, third or triple) is
-// chosen by how well a pulse train at each level matches the onsets, under
-// a log-normal prior over tempi; the answer is folded into the range asked
+// Pipeline: decimation of rates of 88.2 kHz and above -> qm-dsp's
+// complex-spectral-difference detection function (computed without
+// trigonometry, equal to qm-dsp's to rounding) -> qm-dsp's TempoTrackV2
+// beat period and beats -> the tempo of the longest run of steady beats,
+// beside the strongest pulse of the onsets' autocorrelation. Then the
+// metrical level (either tempo, its half, double, third or triple) is
+// chosen by how the onsets repeat after 1 to 4 beats of each, under a
+// log-normal prior over tempi; the answer is folded into the range asked
 // for, and a loop whose length holds a whole number of bars at that tempo
 // gets the tempo that length implies.
 
