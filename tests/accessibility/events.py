@@ -12,65 +12,12 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi import fail, pump, wait_for, walk, window_named, xdotool
 
 TITLE = "Quelbrook Tavorin"
-
-
-def pump(seconds):
-    """Lets AT-SPI deliver events for a while."""
-    end = time.time() + seconds
-    context = GLib.MainContext.default()
-    while time.time() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(predicate, seconds=10.0):
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            value = predicate()
-            if value:
-                return value
-        except Exception:
-            pass
-        pump(0.05)
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def window_of(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.get_process_id() != pid:
-            continue
-        for j in range(app.childCount):
-            w = app.getChildAtIndex(j)
-            if w is not None and w.name == TITLE:
-                return w
-    return None
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
 
 
 def main():
@@ -78,7 +25,7 @@ def main():
     env = dict(os.environ, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        window = wait_for(lambda: window_of(program.pid), 20)
+        window = wait_for(lambda: window_named(program.pid, TITLE), 20)
         if window is None:
             fail("no window titled %r appeared" % TITLE)
         nodes = {n.name: n for n in walk(window) if n.name}

@@ -15,7 +15,7 @@ import tempfile
 
 import pyatspi
 
-from events import fail, pump, wait_for, walk, xdotool
+from atspi import fail, pump, shown_window, wait_for, walk, xdotool
 
 TITLE = "Quelbrook Tavorin"
 TABLE_TITLE = "Note Lengths at "
@@ -26,23 +26,6 @@ ROWS = ["Whole note", "Half note", "Quarter note", "Eighth note", "Sixteenth not
         "Thirty-second note", "Sixty-fourth note", "Hundred-twenty-eighth note",
         "1 measure", "2 measures", "4 measures"]
 NA = "not applicable"
-
-
-def windows_of(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.get_process_id() != pid:
-            continue
-        return [w for w in (app.getChildAtIndex(j) for j in range(app.childCount)) if w is not None]
-    return []
-
-
-def shown_window(pid, prefix):
-    for w in windows_of(pid):
-        if w.name.startswith(prefix) and w.getState().contains(pyatspi.STATE_SHOWING):
-            return w
-    return None
 
 
 def point_at(node):

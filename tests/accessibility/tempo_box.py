@@ -15,11 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-import pyatspi
-
-sys.dont_write_bytecode = True  # the source folder stays clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from events import fail, wait_for, walk  # noqa: E402
+from atspi import fail, wait_for, walk, window_named
 
 ANALYSER = """#!/bin/sh
 printf '%s\\n' "$@" > "$(dirname "$0")/args"
@@ -27,19 +23,6 @@ printf '%s\\n' '{"path":"x","bpm":124.0,"confidence":0.87,"seconds":3.871,"sampl
 "channels":2,"alternatives":[62.0,248.0],"varies":{"min":118.0,"max":126.0}}'
 """
 BUTTONS = ["Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Double", "Halve", "Close"]
-
-
-def window_of(pid, title):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.get_process_id() != pid:
-            continue
-        for j in range(app.childCount):
-            w = app.getChildAtIndex(j)
-            if w is not None and w.name == title:
-                return w
-    return None
 
 
 def labels(node):
@@ -63,7 +46,7 @@ def main():
                    PATH="/usr/bin:/bin")
         proc = subprocess.Popen([program, audio], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            box = wait_for(lambda: window_of(proc.pid, "Tempo of -x beat.wav"), 20)
+            box = wait_for(lambda: window_named(proc.pid, "Tempo of -x beat.wav"), 20)
             if box is None:
                 fail("no box titled 'Tempo of -x beat.wav' appeared")
             shown = labels(box)
@@ -82,7 +65,7 @@ def main():
             if not wait_for(lambda: labels(box) == want, 5):
                 fail("after Halve the box reads %r" % labels(box))
             buttons["Use as Target BPM"].queryAction().doAction(0)
-            main_window = window_of(proc.pid, "Quelbrook Tavorin")
+            main_window = window_named(proc.pid, "Quelbrook Tavorin")
             fields = {n.name: n for n in walk(main_window) if n.getRoleName() == "text"}
 
             def text(name):
@@ -91,7 +74,7 @@ def main():
             if not wait_for(lambda: text("Target BPM") == "62.0" and text("Stretch %") == "193.54%", 5):
                 fail("Target BPM reads %r and Stretch %% %r" % (text("Target BPM"), text("Stretch %")))
             buttons["Close"].queryAction().doAction(0)
-            if not wait_for(lambda: window_of(proc.pid, "Tempo of -x beat.wav") is None, 5):
+            if not wait_for(lambda: window_named(proc.pid, "Tempo of -x beat.wav") is None, 5):
                 fail("Close left the box open")
             print("tempo box: all checks passed")
         finally:

@@ -1,0 +1,74 @@
+"""What the screen-reader tests share: waiting on AT-SPI, walking the tree,
+finding a program's windows, and real input through xdotool."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def pump(seconds):
+    """Lets AT-SPI deliver events for a while."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(predicate, seconds=10.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        try:
+            value = predicate()
+            if value:
+                return value
+        except Exception:
+            pass
+        pump(0.05)
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def windows_of(pid):
+    """The top-level windows of the process `pid`."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.get_process_id() != pid:
+            continue
+        return [w for w in (app.getChildAtIndex(j) for j in range(app.childCount)) if w is not None]
+    return []
+
+
+def window_named(pid, title):
+    for w in windows_of(pid):
+        if w.name == title:
+            return w
+    return None
+
+
+def shown_window(pid, prefix):
+    """The showing window of `pid` whose name begins with `prefix`."""
+    for w in windows_of(pid):
+        if w.name.startswith(prefix) and w.getState().contains(pyatspi.STATE_SHOWING):
+            return w
+    return None
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
