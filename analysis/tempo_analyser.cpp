@@ -1,6 +1,6 @@
 #include "tempo_analyser.h"
 
-#include "complex_spectral_difference.h"
+#include "onset_detection.h"
 
 #include <dsp/rateconversion/Decimator.h>
 #include <dsp/tempotracking/TempoTrackV2.h>

@@ -1,4 +1,4 @@
-#include "complex_spectral_difference.h"
+#include "onset_detection.h"
 
 #include <base/Window.h>
 #include <dsp/transforms/FFT.h>

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "complex_spectral_difference.h"
+#include "onset_detection.h"
 #include "fixtures.h"
 
 namespace {
