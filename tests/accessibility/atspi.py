@@ -1,7 +1,9 @@
 """What the screen-reader tests share: waiting on AT-SPI, walking the tree,
 finding a program's windows, and real input through xdotool."""
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -72,3 +74,10 @@ def fail(message):
 
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
+
+
+def start(program, *args, **env):
+    """The program on this display with settings of its own and `env` besides."""
+    env.setdefault("XDG_CONFIG_HOME", tempfile.mkdtemp(prefix="tavorin-a11y-"))
+    return subprocess.Popen([program, *args], env=dict(os.environ, QT_QPA_PLATFORM="xcb", **env),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -8,22 +8,17 @@ it is made, and that an assistive tool's toggle of the check box reaches
 the window after a mouse press that was let go outside it. Exits non-zero
 on the first check that fails.
 """
-import os
-import subprocess
 import sys
-import tempfile
 
 import pyatspi
 
-from atspi import fail, pump, wait_for, walk, window_named, xdotool
+from atspi import fail, pump, start, wait_for, walk, window_named, xdotool
 
 TITLE = "Quelbrook Tavorin"
 
 
 def main():
-    config = tempfile.mkdtemp(prefix="tavorin-a11y-")
-    env = dict(os.environ, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = start(sys.argv[1])
     try:
         window = wait_for(lambda: window_named(program.pid, TITLE), 20)
         if window is None:

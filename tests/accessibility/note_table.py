@@ -8,14 +8,11 @@ header for every row and column, that cells without a number read as
 words, that it follows the main window's tempo, and that Esc closes the
 table alone. Exits non-zero on the first check that fails.
 """
-import os
-import subprocess
 import sys
-import tempfile
 
 import pyatspi
 
-from atspi import fail, pump, shown_window, wait_for, walk, xdotool
+from atspi import fail, pump, shown_window, start, wait_for, walk, xdotool
 
 TITLE = "Quelbrook Tavorin"
 TABLE_TITLE = "Note Lengths at "
@@ -39,9 +36,7 @@ def row_names(table, row):
 
 
 def main():
-    config = tempfile.mkdtemp(prefix="tavorin-a11y-")
-    env = dict(os.environ, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = start(sys.argv[1])
     try:
         window = wait_for(lambda: shown_window(program.pid, TITLE), 20)
         if window is None:

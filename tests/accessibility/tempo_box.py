@@ -11,11 +11,10 @@ number. Exits non-zero on the first check that fails.
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-from atspi import fail, wait_for, walk, window_named
+from atspi import fail, start, wait_for, walk, window_named
 
 ANALYSER = """#!/bin/sh
 printf '%s\\n' "$@" > "$(dirname "$0")/args"
@@ -42,9 +41,7 @@ def main():
         os.makedirs(os.path.dirname(audio))
         open(audio, "wb").close()
 
-        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(folder, "config"), QT_QPA_PLATFORM="xcb",
-                   PATH="/usr/bin:/bin")
-        proc = subprocess.Popen([program, audio], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        proc = start(program, audio, XDG_CONFIG_HOME=os.path.join(folder, "config"), PATH="/usr/bin:/bin")
         try:
             box = wait_for(lambda: window_named(proc.pid, "Tempo of -x beat.wav"), 20)
             if box is None:
