@@ -1,9 +1,10 @@
 #include "bpm_analysis.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "number_text.h"
 
 namespace {
 
@@ -78,12 +79,6 @@ SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, 
     return AnalyseSource(std::move(source), range, progress);
 }
 
-std::string FixedText(double value, int decimals) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
-}
-
 std::string JsonString(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
@@ -133,19 +128,19 @@ std::string JsonString(std::string_view text) {
 std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
     const STempoEstimate& t = analysis.tempo;
     std::string line = "{\"path\":" + JsonString(path);
-    line += ",\"bpm\":" + FixedText(t.dBpm, 1);
-    line += ",\"confidence\":" + FixedText(std::clamp(t.dConfidence, 0.0, 1.0), 2);
-    line += ",\"seconds\":" + FixedText(analysis.dSeconds, 3);
+    line += ",\"bpm\":" + tavorin::FixedText(t.dBpm, 1);
+    line += ",\"confidence\":" + tavorin::FixedText(std::clamp(t.dConfidence, 0.0, 1.0), 2);
+    line += ",\"seconds\":" + tavorin::FixedText(analysis.dSeconds, 3);
     line += ",\"sample_rate\":" + std::to_string(analysis.nSampleRate);
     line += ",\"channels\":" + std::to_string(analysis.nChannels);
     line += ",\"alternatives\":[";
     for (std::size_t i = 0; i < t.vecAlternatives.size(); ++i) {
         if (i > 0) line += ',';
-        line += FixedText(t.vecAlternatives[i], 1);
+        line += tavorin::FixedText(t.vecAlternatives[i], 1);
     }
     line += "],\"varies\":";
     if (t.varies) {
-        line += "{\"min\":" + FixedText(t.varies->dMinBpm, 1) + ",\"max\":" + FixedText(t.varies->dMaxBpm, 1) + "}";
+        line += "{\"min\":" + tavorin::FixedText(t.varies->dMinBpm, 1) + ",\"max\":" + tavorin::FixedText(t.varies->dMaxBpm, 1) + "}";
     } else {
         line += "null";
     }
@@ -154,5 +149,5 @@ std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
 }
 
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis) {
-    return FixedText(analysis.tempo.dBpm, 1) + "\t" + path;
+    return tavorin::FixedText(analysis.tempo.dBpm, 1) + "\t" + path;
 }

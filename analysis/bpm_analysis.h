@@ -33,8 +33,6 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
                                const ProgressFn& progress = {});
 SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress = {});
 
-// `value` with exactly `decimals` decimals and a point, whatever the locale.
-std::string FixedText(double value, int decimals);
 // A JSON string literal; bytes that are not UTF-8 become U+FFFD.
 std::string JsonString(std::string_view text);
 

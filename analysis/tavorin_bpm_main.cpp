@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bpm_analysis.h"
+#include "number_text.h"
 #include "release_version.h"
 
 namespace {
@@ -52,8 +53,8 @@ void WriteError(const std::string& line) {
 }
 
 std::string HelpText() {
-    const std::string min = FixedText(CTempoAnalyser::kDefaultMinBpm, 0);
-    const std::string max = FixedText(CTempoAnalyser::kDefaultMaxBpm, 0);
+    const std::string min = tavorin::FixedText(CTempoAnalyser::kDefaultMinBpm, 0);
+    const std::string max = tavorin::FixedText(CTempoAnalyser::kDefaultMaxBpm, 0);
     return "Usage: tavorin-bpm [OPTION]... [--] FILE...\n"
            "Detects the tempo (BPM) of each audio file: WAV, AIFF, FLAC, Ogg Vorbis, Opus, MP3\n"
            "and what else libsndfile reads. Prints one line per file, in the order given:\n"
@@ -102,8 +103,8 @@ double ParseBpm(std::string_view option, std::string_view text) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
         value < kLowestMin || value > kHighestMax) {
-        UsageError(std::string(option) + " wants a tempo from " + FixedText(kLowestMin, 0) + " to " +
-                   FixedText(kHighestMax, 0) + " BPM, not '" + std::string(text) + "'");
+        UsageError(std::string(option) + " wants a tempo from " + tavorin::FixedText(kLowestMin, 0) + " to " +
+                   tavorin::FixedText(kHighestMax, 0) + " BPM, not '" + std::string(text) + "'");
     }
     return value;
 }
@@ -159,8 +160,8 @@ SOptions ParseArguments(int argc, char** argv) {
     }
     if (options.vecFiles.empty()) UsageError("no audio file given");
     if (options.range.dMaxBpm < 2 * options.range.dMinBpm) {
-        UsageError("--max (" + FixedText(options.range.dMaxBpm, 1) + ") must be at least twice --min (" +
-                   FixedText(options.range.dMinBpm, 1) + ") so that every tempo folds into the range");
+        UsageError("--max (" + tavorin::FixedText(options.range.dMaxBpm, 1) + ") must be at least twice --min (" +
+                   tavorin::FixedText(options.range.dMinBpm, 1) + ") so that every tempo folds into the range");
     }
     return options;
 }
@@ -177,7 +178,7 @@ public:
         m_bStarted = true;
         m_bDone = fraction >= 1.0;
         m_lastLine = now;
-        WriteError("progress\t" + FixedText(std::clamp(fraction, 0.0, 1.0), 3) + "\t" + m_strPath);
+        WriteError("progress\t" + tavorin::FixedText(std::clamp(fraction, 0.0, 1.0), 3) + "\t" + m_strPath);
     }
 
 private:
