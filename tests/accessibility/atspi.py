@@ -81,3 +81,12 @@ def start(program, *args, **env):
     env.setdefault("XDG_CONFIG_HOME", tempfile.mkdtemp(prefix="tavorin-a11y-"))
     return subprocess.Popen([program, *args], env=dict(os.environ, QT_QPA_PLATFORM="xcb", **env),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def main_window(program, title):
+    """The program's showing window named `title` once it appears, with its
+    named nodes; fails when it does not appear."""
+    window = wait_for(lambda: shown_window(program.pid, title), 20)
+    if window is None:
+        fail("no window titled %r appeared" % title)
+    return window, {n.name: n for n in walk(window) if n.name}

@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from atspi import fail, pump, start, wait_for, walk, window_named, xdotool
+from atspi import fail, main_window, pump, start, wait_for, xdotool
 
 TITLE = "Quelbrook Tavorin"
 
@@ -20,10 +20,7 @@ TITLE = "Quelbrook Tavorin"
 def main():
     program = start(sys.argv[1])
     try:
-        window = wait_for(lambda: window_named(program.pid, TITLE), 20)
-        if window is None:
-            fail("no window titled %r appeared" % TITLE)
-        nodes = {n.name: n for n in walk(window) if n.name}
+        _, nodes = main_window(program, TITLE)
 
         heard = []
 

@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from atspi import fail, pump, shown_window, start, wait_for, walk, xdotool
+from atspi import fail, main_window, pump, shown_window, start, wait_for, walk, xdotool
 
 TITLE = "Quelbrook Tavorin"
 TABLE_TITLE = "Note Lengths at "
@@ -38,10 +38,7 @@ def row_names(table, row):
 def main():
     program = start(sys.argv[1])
     try:
-        window = wait_for(lambda: shown_window(program.pid, TITLE), 20)
-        if window is None:
-            fail("no window titled %r appeared" % TITLE)
-        nodes = {n.name: n for n in walk(window) if n.name}
+        _, nodes = main_window(program, TITLE)
         tempo = nodes["Note and measure BPM"]
         tempo.queryComponent().grabFocus()
         point_at(tempo)

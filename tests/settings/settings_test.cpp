@@ -301,12 +301,8 @@ int main(int argc, char* argv[]) {
         for (const Setting* s : settings::kAll) std::printf("%s=%s\n", s->name, key.ReadSetting(*s).c_str());
         return EXIT_SUCCESS;
     }
-    // Nothing reaches the real settings, not even before the first test starts.
-    QTemporaryDir configHome;
-    QTemporaryDir systemConfig;
-    if (!configHome.isValid() || !systemConfig.isValid()) return EXIT_FAILURE;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_DIRS", systemConfig.path().toLocal8Bit());
+    const PrivateSettingsEnvironment environment;
+    if (!environment.IsValid()) return EXIT_FAILURE;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     InstallSettingsFolders();

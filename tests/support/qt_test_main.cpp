@@ -3,7 +3,6 @@
 // window that names no control or one of the wrong kind.
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,12 +13,8 @@
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nothing reaches the real settings, not even before the first test starts.
-    QTemporaryDir configHome;
-    QTemporaryDir systemConfig;
-    if (!configHome.isValid() || !systemConfig.isValid()) return EXIT_FAILURE;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_DIRS", systemConfig.path().toLocal8Bit());
+    const PrivateSettingsEnvironment environment;
+    if (!environment.IsValid()) return EXIT_FAILURE;
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quelbrook"));

@@ -37,6 +37,11 @@ class FreshFolders : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
+PrivateSettingsEnvironment::PrivateSettingsEnvironment() {
+    qputenv("XDG_CONFIG_HOME", m_user.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", m_admin.path().toLocal8Bit());
+}
+
 void InstallSettingsFolders() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);
 }

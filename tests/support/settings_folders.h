@@ -6,6 +6,20 @@
 // as each test starts; a test program can then run whole, in any order.
 
 #include <QString>
+#include <QTemporaryDir>
+
+// Points XDG_CONFIG_HOME and XDG_CONFIG_DIRS at empty folders for as long
+// as it lives, so that nothing reaches the real settings, not even before
+// the first test starts. Made before the application object.
+class PrivateSettingsEnvironment {
+public:
+    PrivateSettingsEnvironment();
+    bool IsValid() const { return m_user.isValid() && m_admin.isValid(); }
+
+private:
+    QTemporaryDir m_user;
+    QTemporaryDir m_admin;
+};
 
 // Installs the folders for every test; call after InitGoogleTest.
 void InstallSettingsFolders();
