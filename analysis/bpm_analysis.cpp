@@ -144,7 +144,12 @@ std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
     } else {
         line += "null";
     }
-    line += '}';
+    line += ",\"alternative_chances\":[";
+    for (std::size_t i = 0; i < t.vecAlternativeChances.size(); ++i) {
+        if (i > 0) line += ',';
+        line += tavorin::FixedText(std::clamp(t.vecAlternativeChances[i], 0.0, 1.0), 2);
+    }
+    line += "]}";
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "tempo_analyser.h"
 
+#include "onset_autocorrelation.h"
 #include "onset_detection.h"
 
 #include <dsp/rateconversion/Decimator.h>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -37,48 +37,34 @@ constexpr double kMinVaryingRunSeconds = 8.0;
 constexpr double kMinVaryingRunShare = 0.15;
 // A run at one of these ratios to the main tempo is the tracker following
 // another metrical level (dotted or triplet), not a new tempo.
+// Steady runs time a tempo finely, so the ratio must hold closely: a
+// change from 100 to 130 BPM is a change, not 4:3.
 constexpr double kLevelRatios[] = {1.5, 4.0 / 3.0, 2.0 / 3.0, 0.75};
 constexpr double kLevelRatioTolerance = 0.015;
-// A steady run this far from the main tempo makes the tempo vary.
-constexpr double kVariesRatio = 0.03;
 
-// The level model below was fitted on a corpus of rendered songs and
-// generated drum loops (48 to 210 BPM); fitted on either half alone, it
-// scored within a few points on the other, and fewer weights held up
-// better there than more.
-// The log-normal prior over tempi: its centre and its width in octaves.
-constexpr double kPriorCentreBpm = 142.3;
-constexpr double kPriorOctaves = 0.736;
-// How the onsets' autocorrelation at multiples of a candidate beat period
-// speaks for it (log-likelihood per log of the peak): repetition after 4
-// beats (the bar) above all, and after 1; repetition after 3 beats speaks
-// against it, as a beat of three parts does.
-struct SLagWeight {
-    double dMultiple;
-    double dWeight;
-};
-constexpr SLagWeight kLagWeights[] = {{1.0, 1.254}, {2.0, 0.192}, {3.0, -1.142}, {4.0, 2.491}};
-// The autocorrelation counted where a multiple has no peak or falls
-// beyond what the file holds.
-constexpr double kAbsentPeak = 1e-4;
 // The width, in octaves, of the prior that finds the strongest pulse.
 constexpr double kSearchPriorOctaves = 1.0;
 constexpr double kSearchPriorCentreBpm = 120.0;
 
-// Files holding fewer beats than this are answered with less confidence.
-constexpr double kConfidentBeats = 8.0;
-
 // The search range of the tempo itself, before folding.
 constexpr double kLowestBpm = 30.0;
 constexpr double kHighestBpm = 300.0;
+// The metrical levels of each tempo found that are weighed.
+constexpr double kLevels[] = {1.0, 0.5, 2.0, 1.0 / 3.0, 3.0};
+// Readings listed as alternatives: at least this likely, relative to the answer.
+constexpr double kAlternativeLikelihood = 1.0 / 3.0;
 
-// A trimmed loop holds 1 to 16 bars of 3 or 4 beats; its length decides the
-// tempo when the estimate is this close to what the length implies.
-// The agreement is bounded in beats too, so that a long file whose length
-// happens to be near some count of bars keeps its measured tempo.
+// A trimmed loop holds 1 to 16 bars of 3 or 4 beats. Its length decides the
+// tempo only when the estimate is within this many beats of a whole number
+// of bars (and this share of it: the autocorrelation of one short bar
+// resolves tempo no finer), and the beat grid of that many beats starts
+// and ends with the file.
 constexpr int kMaxLoopBeats = 64;
-constexpr double kLoopAgreement = 0.02;
 constexpr double kLoopAgreementBeats = 0.3;
+constexpr double kLoopAgreement = 0.06;
+// The onsets on a loop's beat grid, in each half of the file, are at least
+// this share of those on the strongest grid of the same period.
+constexpr double kLoopGridShare = 0.7;
 
 struct SRun {
     std::size_t nFirst = 0;  // beat indices, inclusive
@@ -121,162 +107,205 @@ std::vector<SRun> SteadyRuns(const std::vector<double>& beats, double frameRate)
     return runs;
 }
 
-// The detection function with its local mean removed, half-wave rectified:
-// what is left are the onsets.
-std::vector<float> Onsets(const float* df, std::size_t n) {
-    constexpr std::size_t kHalf = 16;
-    std::vector<float> out(n);
-    double sum = 0.0;  // of df[lo, hi)
-    std::size_t lo = 0, hi = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        for (; hi < std::min(n, i + kHalf + 1); ++hi) sum += df[hi];
-        for (; lo + kHalf < i; ++lo) sum -= df[lo];
-        const double mean = sum / static_cast<double>(hi - lo);
-        out[i] = static_cast<float>(std::max(0.0, df[i] - mean));
-    }
-    return out;
-}
-
-// The autocorrelation of the onsets, unbiased, normalised to lag 0.
-class CAutocorrelation {
-public:
-    CAutocorrelation(const std::vector<float>& onsets, double frameRate) {
-        const std::size_t n = onsets.size();
-        const auto slowest = static_cast<std::size_t>(std::ceil(60.0 * frameRate / kLowestBpm));
-        // Lags whose overlap is at least a quarter of the signal.
-        m_nMaxLag = std::min(4 * slowest + 4, n - n / 4);
-        m_vecR.assign(m_nMaxLag + 1, 0.0);
-        for (std::size_t lag = 0; lag <= m_nMaxLag && lag < n; ++lag) {
-            double sum = 0.0;
-            for (std::size_t i = 0; i + lag < n; ++i) sum += static_cast<double>(onsets[i] * onsets[i + lag]);
-            m_vecR[lag] = sum / static_cast<double>(n - lag);
-        }
-        if (m_vecR[0] > 0) {
-            const double zero = m_vecR[0];
-            for (double& v : m_vecR) v /= zero;
-        }
-    }
-
-    bool IsFlat() const { return m_vecR.empty() || m_vecR[0] <= 0.0; }
-    std::size_t GetMaxLag() const { return m_nMaxLag; }
-    const std::vector<double>& R() const { return m_vecR; }
-
-    // The highest value within a small window around a fractional lag;
-    // negative beyond the lags computed.
-    double PeakNear(double lag) const {
-        if (lag + 1.0 > static_cast<double>(m_nMaxLag)) return -1.0;
-        const double w = 1.0 + 0.01 * lag;
-        const auto lo = static_cast<std::size_t>(std::max(1.0, std::floor(lag - w)));
-        const auto hi = static_cast<std::size_t>(std::min(static_cast<double>(m_nMaxLag), std::ceil(lag + w)));
-        double best = 0.0;
-        for (std::size_t i = lo; i <= hi; ++i) best = std::max(best, m_vecR[i]);
-        return best;
-    }
-
-    // How well a pulse train of this period matches the onsets: the mean
-    // autocorrelation at its first multiples; negative when none fit.
-    double Salience(double period) const {
-        double sum = 0.0;
-        int count = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const double v = PeakNear(period * k);
-            if (v < 0) break;
-            sum += std::max(v, kAbsentPeak);
-            ++count;
-        }
-        return count > 0 ? sum / count : -1.0;
-    }
-
-    // The period refined at the furthest multiple that still peaks, with a
-    // parabola through the peak and its neighbours.
-    double Refine(double period) const {
-        double refined = period;
-        for (int k = 1; k <= 16; ++k) {
-            const double lag = period * k;
-            if (lag + 2.0 > static_cast<double>(m_nMaxLag)) break;
-            const double w = 1.0 + 0.02 * lag;
-            const auto lo = static_cast<std::size_t>(std::max(1.0, std::floor(lag - w)));
-            // The parabola needs the neighbour after the peak too.
-            const auto hi = static_cast<std::size_t>(std::min(static_cast<double>(m_nMaxLag - 1), std::ceil(lag + w)));
-            std::size_t at = lo;
-            for (std::size_t i = lo; i <= hi; ++i) {
-                if (m_vecR[i] > m_vecR[at]) at = i;
-            }
-            if (at == lo || at == hi) break;
-            const double a = m_vecR[at - 1], b = m_vecR[at], c = m_vecR[at + 1];
-            const double den = a - 2 * b + c;
-            const double offset = den < 0 ? 0.5 * (a - c) / den : 0.0;
-            refined = (static_cast<double>(at) + offset) / k;
-            period = refined;
-        }
-        return refined;
-    }
-
-private:
-    std::vector<double> m_vecR;
-    std::size_t m_nMaxLag = 0;
+struct SSteadyTempo {
+    double dBpm;
+    double dSeconds;
 };
+
+// What the beat tracker makes of a file: the tempo of its longest steady
+// run of beats (0 when there is none), the share of the tracked time that
+// keeps that tempo, and the other steady tempi long enough to count.
+struct STrackerTempo {
+    double dBpm = 0.0;
+    double dSteadyShare = 0.0;
+    std::vector<SSteadyTempo> vecOtherTempi;
+};
+
+// The tracker sees a few minutes at a time, so that its working memory
+// stays the same however long the file is.
+STrackerTempo TrackerTempo(const float* df, std::size_t frames, double frameRate, std::size_t hop) {
+    STrackerTempo result;
+    if (frames < kMinTrackerFrames) return result;
+    std::vector<double> beats;
+    std::vector<SRun> runs;
+    const std::size_t segments = std::max<std::size_t>(1, frames / kTrackerSegmentFrames);
+    for (std::size_t k = 0; k < segments; ++k) {
+        const std::size_t from = frames * k / segments, to = frames * (k + 1) / segments;
+        const std::vector<double> part(df + from, df + to);
+        TempoTrackV2 tracker(static_cast<float>(frameRate * static_cast<double>(hop)), hop);
+        // The tracker writes one period per frame without sizing the vector.
+        std::vector<double> beatPeriod(part.size(), 0.0), tempi, partBeats;
+        tracker.calculateBeatPeriod(part, beatPeriod, tempi);
+        tracker.calculateBeats(part, beatPeriod, partBeats);
+        for (double& b : partBeats) b += static_cast<double>(from);
+        for (SRun run : SteadyRuns(partBeats, frameRate)) {
+            run.nFirst += beats.size();
+            run.nLast += beats.size();
+            runs.push_back(run);
+        }
+        beats.insert(beats.end(), partBeats.begin(), partBeats.end());
+    }
+    const auto longest = std::max_element(runs.begin(), runs.end(),
+                                          [](const SRun& a, const SRun& b) { return a.Beats() < b.Beats(); });
+    if (longest == runs.end() || longest->Beats() < 4 || longest->dPeriod <= 0) return result;
+    const double base = TempoOfBeat(longest->dPeriod, frameRate);
+    double agreeing = 0.0;
+    const double total = (beats.back() - beats.front()) / frameRate;
+    for (const SRun& run : runs) {
+        if (run.dPeriod <= 0) continue;
+        double t = TempoOfBeat(run.dPeriod, frameRate);
+        while (t > base * std::sqrt(2.0)) t /= 2;
+        while (t < base / std::sqrt(2.0)) t *= 2;
+        const double span = (beats[run.nLast] - beats[run.nFirst]) / frameRate;
+        if (SameTempo(base, t)) {
+            agreeing += span;
+            continue;
+        }
+        if (run.Beats() < kMinVaryingRunBeats || span < kMinVaryingRunSeconds || span < kMinVaryingRunShare * total) {
+            continue;
+        }
+        const bool otherLevel = std::any_of(std::begin(kLevelRatios), std::end(kLevelRatios),
+                                            [&](double ratio) { return std::fabs(t / base - ratio) <= kLevelRatioTolerance * ratio; });
+        if (!otherLevel) result.vecOtherTempi.push_back({t, span});
+    }
+    result.dBpm = base;
+    result.dSteadyShare = total > 0 ? std::min(1.0, agreeing / total) : 0.0;
+    return result;
+}
 
 double LogPrior(double bpm, double centre, double octaves) {
     const double x = std::log2(bpm / centre) / octaves;
     return -0.5 * x * x;
 }
 
-constexpr double kImpossible = -1e9;
-
-// The log-likelihood of a metrical level: prior plus weighted evidence.
-double LevelScore(const CAutocorrelation& acf, double frameRate, double bpm) {
-    const double period = 60.0 * frameRate / bpm;
-    const double salience = acf.Salience(period);
-    if (salience <= 0) return kImpossible;
-    double score = LogPrior(bpm, kPriorCentreBpm, kPriorOctaves);
-    for (const SLagWeight& w : kLagWeights) {
-        const double peak = acf.PeakNear(period * w.dMultiple);
-        // A multiple the file is too short to hold counts as the pulse's
-        // average, neither for nor against the level.
-        score += w.dWeight * std::log(std::max(peak < 0 ? salience : peak, kAbsentPeak));
-    }
-    return score;
-}
-
-// The strongest pulse under a broad prior: a tempo at some metrical level.
-double StrongestPulse(const CAutocorrelation& acf, double frameRate) {
+// The strongest pulse of the onsets under a broad prior, refined at its
+// furthest multiple: a tempo at some metrical level; 0 when none fits.
+double PulseTempo(const CAutocorrelation& acf, double frameRate) {
     double best = 0.0;
     double bestScore = 0.0;
     for (double bpm = kLowestBpm; bpm <= kHighestBpm; bpm *= 1.005) {
-        const double s = acf.Salience(60.0 * frameRate / bpm) *
+        const double s = acf.Salience(BeatFrames(bpm, frameRate)) *
                          std::exp(LogPrior(bpm, kSearchPriorCentreBpm, kSearchPriorOctaves));
         if (s > bestScore) {
             bestScore = s;
             best = bpm;
         }
     }
-    return best;
+    return best > 0 ? TempoOfBeat(acf.Refine(BeatFrames(best, frameRate)), frameRate) : 0.0;
+}
+
+// The steadiness of a pulse the tracker did not follow: how strongly the
+// onsets repeat at its period.
+double PulseSteadiness(const CAutocorrelation& acf, double frameRate, double bpm) {
+    return std::clamp(acf.Salience(BeatFrames(bpm, frameRate)) * 2.0, 0.0, 1.0);
+}
+
+// The metrical levels of the tracker's tempo and of the pulse, each scored
+// once (a pulse level beside one of the tracker's is the tracker's: its
+// steady beats time a tempo more finely), with its chance among them,
+// most likely first.
+std::vector<STempoReading> LevelChoice(const CAutocorrelation& acf, double frameRate, double onsetsPerSecond,
+                                       double tracker, double pulse) {
+    std::vector<STempoReading> readings;
+    std::vector<double> scores;
+    for (const double origin : {tracker, pulse}) {
+        if (origin <= 0) continue;
+        for (const double level : kLevels) {
+            const double t = origin * level;
+            if (t < kLowestBpm || t > kHighestBpm) continue;
+            if (std::any_of(readings.begin(), readings.end(), [&](const STempoReading& r) { return SameTempo(r.dBpm, t); })) {
+                continue;
+            }
+            STempoReading reading;
+            reading.dBpm = t;
+            reading.features = DescribeLevel(acf, frameRate, t, onsetsPerSecond);
+            readings.push_back(reading);
+            scores.push_back(LevelScore(reading.features));
+        }
+    }
+    if (readings.empty()) return readings;
+    const double top = *std::max_element(scores.begin(), scores.end());
+    double total = 0.0;
+    for (std::size_t i = 0; i < readings.size(); ++i) total += readings[i].dChance = std::exp(scores[i] - top);
+    for (STempoReading& r : readings) r.dChance /= total;
+    std::sort(readings.begin(), readings.end(),
+              [](const STempoReading& a, const STempoReading& b) { return a.dChance > b.dChance; });
+    return readings;
+}
+
+// The onset strength near a fractional frame, the largest of it and its
+// neighbours; negative outside the onsets.
+double OnsetNear(const std::vector<float>& onsets, double at) {
+    if (at < 1.0 || at + 2.0 >= static_cast<double>(onsets.size())) return -1.0;
+    const auto i = static_cast<std::size_t>(at);
+    return std::max({onsets[i - 1], onsets[i], onsets[i + 1], onsets[i + 2]});
+}
+
+// The mean onset strength on `beats` beats of `period` frames, the first at
+// `firstBeat`, with the grid shifted by `phase` frames.
+double GridStrength(const std::vector<float>& onsets, double period, double phase, int firstBeat, int beats) {
+    double sum = 0.0;
+    int count = 0;
+    for (int k = firstBeat; k < firstBeat + beats; ++k) {
+        const double v = OnsetNear(onsets, phase + k * period);
+        if (v < 0) continue;
+        sum += v;
+        ++count;
+    }
+    return count > 0 ? sum / count : 0.0;
+}
+
+// The tempo the length implies when the file is a trimmed loop at about
+// `bpm`: its beats fall on the grid of a whole number of bars that starts
+// with the file, in its first half and in its second alike (an excerpt's
+// grid drifts off by the second half). `origin` is the onset frame at which
+// a beat on the file's first sample shows.
+std::optional<double> LoopTempo(const std::vector<float>& onsets, double frameRate, double origin, double seconds,
+                                double bpm) {
+    const double beats = seconds * bpm / 60.0;
+    int whole = 0;
+    for (int n = 3; n <= kMaxLoopBeats; ++n) {
+        if ((n % 4 == 0 || n % 3 == 0) && std::fabs(n - beats) < std::fabs(whole - beats)) whole = n;
+    }
+    if (whole == 0 || std::fabs(whole - beats) > kLoopAgreementBeats || std::fabs(whole - beats) > kLoopAgreement * beats) {
+        return std::nullopt;
+    }
+    const double period = seconds * frameRate / whole;
+    const int half = std::max(1, whole / 2);
+    for (const auto& [first, count] : {std::pair{0, half}, std::pair{half, whole - half}}) {
+        double strongest = 0.0;
+        for (double phase = 0.0; phase < period; phase += 0.5) {
+            strongest = std::max(strongest, GridStrength(onsets, period, origin + phase, first, count));
+        }
+        if (GridStrength(onsets, period, origin, first, count) < kLoopGridShare * strongest) return std::nullopt;
+    }
+    return 60.0 * whole / seconds;
+}
+
+// How many distinct onsets a second the music holds: peaks of the onsets
+// that stand out from the loudest tenth's level and are 50 ms apart or more.
+double OnsetRate(const std::vector<float>& onsets, double frameRate) {
+    if (onsets.empty()) return 0.0;
+    std::vector<float> sorted(onsets);
+    const auto tenth = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() * 9 / 10);
+    std::nth_element(sorted.begin(), tenth, sorted.end());
+    const double floor = 0.3 * *tenth;
+    const auto gap = static_cast<std::size_t>(std::max(1.0, 0.05 * frameRate));
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < onsets.size(); ++i) {
+        if (onsets[i] <= floor) continue;
+        const std::size_t lo = i >= gap ? i - gap : 0, hi = std::min(onsets.size(), i + gap + 1);
+        bool peak = true;
+        for (std::size_t j = lo; j < hi && peak; ++j) peak = onsets[j] < onsets[i] || (onsets[j] == onsets[i] && j >= i);
+        count += peak ? 1 : 0;
+    }
+    return static_cast<double>(count) * frameRate / static_cast<double>(onsets.size());
 }
 
 double Fold(double bpm, const STempoRange& range) {
     while (bpm > range.dMaxBpm) bpm /= 2;
     while (bpm < range.dMinBpm) bpm *= 2;
     return bpm;
-}
-
-// The tempo that makes the length a whole number of bars, when the estimate
-// agrees with it.
-double SnapToLoop(double bpm, double seconds) {
-    if (seconds <= 0) return bpm;
-    const double beats = seconds * bpm / 60.0;
-    double best = bpm;
-    double bestError = kLoopAgreement;
-    for (int meter : {4, 3}) {
-        for (int n = meter; n <= kMaxLoopBeats; n += meter) {
-            const double error = std::fabs(n - beats) / beats;
-            if (error < bestError && std::fabs(n - beats) <= kLoopAgreementBeats) {
-                bestError = error;
-                best = 60.0 * n / seconds;
-            }
-        }
-    }
-    return best;
 }
 
 }  // namespace
@@ -345,143 +374,71 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     const float* df = m_vecDf.data() + kSkippedFrames;
     const std::size_t frames = end - kSkippedFrames;
 
-    const CAutocorrelation acf(Onsets(df, frames), m_dFrameRate);
+    const std::vector<float> onsets = Onsets(df, frames);
+    const CAutocorrelation acf(onsets, m_dFrameRate, kLowestBpm);
     if (acf.IsFlat()) return std::nullopt;
 
-    // The beat tracker's tempo: the longest run of steady beats. The tracker
-    // sees a few minutes at a time, so that its working memory stays the
-    // same however long the file is.
-    double base = 0.0;
-    double steadyShare = 0.0;
-    struct SSteadyTempo {
-        double dBpm;
-        double dSeconds;
-    };
-    std::vector<SSteadyTempo> runTempi;
-    if (frames >= kMinTrackerFrames) {
-        std::vector<double> beats;
-        std::vector<SRun> runs;
-        const std::size_t segments = std::max<std::size_t>(1, frames / kTrackerSegmentFrames);
-        for (std::size_t k = 0; k < segments; ++k) {
-            const std::size_t from = frames * k / segments, to = frames * (k + 1) / segments;
-            const std::vector<double> part(df + from, df + to);
-            TempoTrackV2 tracker(static_cast<float>(m_dFrameRate * static_cast<double>(m_nHop)), m_nHop);
-            // The tracker writes one period per frame without sizing the vector.
-            std::vector<double> beatPeriod(part.size(), 0.0), tempi, partBeats;
-            tracker.calculateBeatPeriod(part, beatPeriod, tempi);
-            tracker.calculateBeats(part, beatPeriod, partBeats);
-            for (double& b : partBeats) b += static_cast<double>(from);
-            for (SRun run : SteadyRuns(partBeats, m_dFrameRate)) {
-                run.nFirst += beats.size();
-                run.nLast += beats.size();
-                runs.push_back(run);
-            }
-            beats.insert(beats.end(), partBeats.begin(), partBeats.end());
-        }
-        const auto longest = std::max_element(runs.begin(), runs.end(),
-                                              [](const SRun& a, const SRun& b) { return a.Beats() < b.Beats(); });
-        if (longest != runs.end() && longest->Beats() >= 4 && longest->dPeriod > 0) {
-            base = 60.0 * m_dFrameRate / longest->dPeriod;
-            double agreeing = 0.0;
-            for (const SRun& run : runs) {
-                if (run.dPeriod <= 0) continue;
-                double t = 60.0 * m_dFrameRate / run.dPeriod;
-                while (t > base * std::sqrt(2.0)) t /= 2;
-                while (t < base / std::sqrt(2.0)) t *= 2;
-                const double span = (beats[run.nLast] - beats[run.nFirst]) / m_dFrameRate;
-                if (std::fabs(t - base) <= kVariesRatio * base) agreeing += span;
-                if (run.Beats() >= kMinVaryingRunBeats && span >= kMinVaryingRunSeconds) runTempi.push_back({t, span});
-            }
-            const double total = (beats.back() - beats.front()) / m_dFrameRate;
-            std::erase_if(runTempi, [&](const SSteadyTempo& r) {
-                if (r.dSeconds < kMinVaryingRunShare * total) return true;
-                for (double ratio : kLevelRatios) {
-                    if (std::fabs(r.dBpm / base - ratio) <= kLevelRatioTolerance * ratio) return true;
-                }
-                return false;
-            });
-            steadyShare = total > 0 ? std::min(1.0, agreeing / total) : 0.0;
-        }
-    }
+    const STrackerTempo tracker = TrackerTempo(df, frames, m_dFrameRate, m_nHop);
+    const double pulse = PulseTempo(acf, m_dFrameRate);
+    std::vector<STempoReading> readings =
+        LevelChoice(acf, m_dFrameRate, OnsetRate(onsets, m_dFrameRate), tracker.dBpm, pulse);
+    if (readings.empty()) return std::nullopt;
+    const double chosen = readings.front().dBpm;
 
-    // The strongest pulse of the onsets, refined at its furthest multiple:
-    // the tempo of a file too short for the tracker, and a second opinion
-    // on one whose steady beats ran at a wrong ratio.
-    double pulse = StrongestPulse(acf, m_dFrameRate);
-    if (pulse > 0) pulse = 60.0 * m_dFrameRate / acf.Refine(60.0 * m_dFrameRate / pulse);
-    if (base <= 0) {
-        if (pulse <= 0) return std::nullopt;
-        steadyShare = std::clamp(acf.Salience(60.0 * m_dFrameRate / pulse) * 2.0, 0.0, 1.0);
-    }
+    // A level of the tracker's beats is as steady as they are; a level of
+    // the pulse alone, as the pulse.
+    auto whole = [](double r) { return std::fabs(r - std::round(r)) <= kSameTempo * r; };
+    const bool levelOfBeats = tracker.dBpm > 0 && (whole(chosen / tracker.dBpm) || whole(tracker.dBpm / chosen));
+    const double steadyShare = levelOfBeats ? tracker.dSteadyShare : PulseSteadiness(acf, m_dFrameRate, chosen);
 
-    // Each metrical level of either tempo, scored; the best is the answer.
-    constexpr double kLevels[] = {1.0, 0.5, 2.0, 1.0 / 3.0, 3.0};
-    struct SCandidate {
-        double dBpm;
-        double dScore;
-    };
-    std::vector<SCandidate> candidates;
-    for (double origin : {base, pulse}) {
-        if (origin <= 0) continue;
-        for (double level : kLevels) {
-            const double t = origin * level;
-            if (t < kLowestBpm || t > kHighestBpm) continue;
-            // The tracker's steady beats time a tempo more finely than the
-            // autocorrelation: a pulse level beside one of theirs is theirs.
-            bool known = false;
-            for (const SCandidate& c : candidates) known = known || std::fabs(c.dBpm - t) <= 0.04 * t;
-            if (!known) candidates.push_back({t, LevelScore(acf, m_dFrameRate, t)});
-        }
-    }
-    if (candidates.empty()) return std::nullopt;
-    const auto best = std::max_element(candidates.begin(), candidates.end(),
-                                       [](const SCandidate& a, const SCandidate& b) { return a.dScore < b.dScore; });
-    if (best->dScore <= kImpossible) return std::nullopt;
-    const double chosen = best->dBpm;
-    // The chance of the chosen tempo among the distinct candidates.
-    double total = 0.0;
-    double same = 0.0;
-    for (const SCandidate& c : candidates) {
-        const double w = std::exp(c.dScore - best->dScore);
-        total += w;
-        if (std::fabs(c.dBpm - chosen) <= 0.02 * chosen) same += w;
-    }
-    const double levelShare = same / total;
-    auto whole = [](double r) { return std::fabs(r - std::round(r)) <= 0.05; };
-    const bool levelOfBeats = base > 0 && (whole(chosen / base) || whole(base / chosen));
-    if (!levelOfBeats) {
-        // A level of the pulse alone: its steadiness is the pulse's.
-        steadyShare = std::clamp(acf.Salience(60.0 * m_dFrameRate / chosen) * 2.0, 0.0, 1.0);
-    }
+    // A beat on the file's first sample shows in the detection function's
+    // first frame.
+    const double origin = -static_cast<double>(kSkippedFrames);
+    // Bars are counted at the level the range asks for; the length may then
+    // imply a tempo just past the range, which folds like any other.
+    const double folded = Fold(chosen, range);
+    const std::optional<double> loop = LoopTempo(onsets, m_dFrameRate, origin, seconds, folded);
+    const double bpm = Fold(loop.value_or(folded), range);
+    const double scale = bpm / chosen;
 
     STempoEstimate estimate;
-    const double bpm = SnapToLoop(Fold(chosen, range), seconds);
     estimate.dBpm = bpm;
-    // A clip of a few beats supports any tempo less than a whole phrase does.
-    const double beatsHeld = std::min(1.0, seconds * bpm / 60.0 / kConfidentBeats);
-    estimate.dConfidence = std::clamp(levelShare * steadyShare * beatsHeld, 0.0, 1.0);
-    estimate.vecAlternatives = {bpm / 2, bpm * 2};
-    // Other tempi nearly as well supported, strongest first, each once.
-    std::sort(candidates.begin(), candidates.end(),
-              [](const SCandidate& a, const SCandidate& b) { return a.dScore > b.dScore; });
-    for (const SCandidate& c : candidates) {
-        if (c.dScore < best->dScore - 1.0) break;
-        const double t = c.dBpm * bpm / chosen;
-        bool known = false;
-        for (double a : estimate.vecAlternatives) known = known || std::fabs(a - t) <= 0.02 * t;
-        if (!known && std::fabs(t - bpm) > 0.02 * bpm) estimate.vecAlternatives.push_back(t);
+    estimate.bLoop = loop.has_value();
+    estimate.confidenceEvidence = {readings.front().dChance, steadyShare, seconds * bpm / 60.0, bpm};
+    estimate.dConfidence = Confidence(estimate.confidenceEvidence);
+
+    // The chance of another reading: what the answer leaves, shared as the
+    // readings share it.
+    const double others = 1.0 - readings.front().dChance;
+    auto chanceOf = [&](double t) {
+        for (const STempoReading& r : readings) {
+            if (SameTempo(r.dBpm * scale, t)) return others > 0 ? r.dChance / others * (1.0 - estimate.dConfidence) : 0.0;
+        }
+        return 0.0;
+    };
+    auto add = [&](double t) {
+        if (SameTempo(bpm, t)) return;
+        for (double a : estimate.vecAlternatives) {
+            if (SameTempo(a, t)) return;
+        }
+        estimate.vecAlternatives.push_back(t);
+        estimate.vecAlternativeChances.push_back(chanceOf(t));
+    };
+    add(bpm / 2);
+    add(bpm * 2);
+    for (const STempoReading& r : readings) {
+        if (r.dChance >= kAlternativeLikelihood * readings.front().dChance) add(r.dBpm * scale);
     }
 
-    if (levelOfBeats && !runTempi.empty()) {
-        const double scale = bpm / base;
-        double lo = base, hi = base;
-        bool varies = false;
-        for (const SSteadyTempo& r : runTempi) {
-            if (std::fabs(r.dBpm - base) > kVariesRatio * base) varies = true;
+    if (levelOfBeats && !tracker.vecOtherTempi.empty()) {
+        const double toAnswer = bpm / tracker.dBpm;
+        double lo = tracker.dBpm, hi = tracker.dBpm;
+        for (const SSteadyTempo& r : tracker.vecOtherTempi) {
             lo = std::min(lo, r.dBpm);
             hi = std::max(hi, r.dBpm);
         }
-        if (varies) estimate.varies = STempoRange{lo * scale, hi * scale};
+        estimate.varies = STempoRange{lo * toAnswer, hi * toAnswer};
     }
+    estimate.vecReadings = std::move(readings);
     return estimate;
 }

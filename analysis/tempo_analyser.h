@@ -6,19 +6,25 @@
 //
 // Pipeline: decimation of rates of 88.2 kHz and above -> qm-dsp's
 // complex-spectral-difference detection function (computed without
-// trigonometry, equal to qm-dsp's to rounding) -> qm-dsp's TempoTrackV2
-// beat period and beats -> the tempo of the longest run of steady beats,
-// beside the strongest pulse of the onsets' autocorrelation. Then the
-// metrical level (either tempo, its half, double, third or triple) is
-// chosen by how the onsets repeat after 1 to 4 beats of each, under a
-// log-normal prior over tempi; the answer is folded into the range asked
-// for, and a loop whose length holds a whole number of bars at that tempo
-// gets the tempo that length implies.
+// trigonometry, equal to qm-dsp's to rounding) -> then, in stages:
+//   tracker tempo  qm-dsp's TempoTrackV2 beats; the tempo of their longest
+//                  steady run, and the steady runs at other tempi;
+//   pulse          the strongest pulse of the onsets' autocorrelation;
+//   level choice   each tempo, its half, double, third and triple, scored
+//                  by the level model (level_model.h): the most likely is
+//                  the answer, the others its alternatives;
+//   loop decision  a file that is a trimmed loop (whole bars long, its beat
+//                  grid starting with the file) gets the tempo its length
+//                  implies;
+//   fold           into the range asked for, by octaves;
+//   confidence     the level model's chance that the answer is right.
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "level_model.h"
 
 class Decimator;
 class CComplexSpectralDifference;
@@ -28,11 +34,25 @@ struct STempoRange {
     double dMaxBpm = 0.0;
 };
 
+// One tempo the level choice weighed, as found: before the loop decision and the fold.
+struct STempoReading {
+    double dBpm = 0.0;
+    double dChance = 0.0;  // among the readings, before calibration
+    LevelFeatures features{};
+};
+
 struct STempoEstimate {
     double dBpm = 0.0;
-    double dConfidence = 0.0;            // 0 to 1
-    std::vector<double> vecAlternatives;  // half, double, then other strong candidates
-    std::optional<STempoRange> varies;   // the lowest and highest steady tempo when not constant
+    double dConfidence = 0.0;  // 0 to 1: the chance that the answer is right
+    // Half and double the answer, then every other reading at least a third
+    // as likely as the answer, most likely first; each with its chance.
+    std::vector<double> vecAlternatives;
+    std::vector<double> vecAlternativeChances;
+    std::optional<STempoRange> varies;  // the lowest and highest steady tempo when not constant
+    bool bLoop = false;                 // the tempo is the one the loop's length implies
+    // What the answer was chosen from, for tools that study the choice.
+    std::vector<STempoReading> vecReadings;
+    SConfidenceEvidence confidenceEvidence;
 };
 
 class CTempoAnalyser {

@@ -38,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double alt : a.tempo.vecAlternatives) {
         if (!std::isfinite(alt) || alt <= 0.0) Fail("impossible alternative");
     }
+    if (a.tempo.vecAlternativeChances.size() != a.tempo.vecAlternatives.size()) Fail("an alternative without its chance");
+    for (double chance : a.tempo.vecAlternativeChances) {
+        if (!(chance >= 0.0 && chance <= 1.0)) Fail("a chance outside 0 to 1");
+    }
     (void)FormatJsonLine("fuzz.wav", a);
     return 0;
 }

@@ -117,7 +117,7 @@ bool Matches(const std::string& text, const char* pattern, std::string* group = 
 constexpr const char* kJsonLine =
     R"(\{"path":"([^"\\]|\\.)*","bpm":\d+\.\d,"confidence":(0\.\d\d|1\.00),"seconds":\d+\.\d{3},)"
     R"("sample_rate":\d+,"channels":\d+,"alternatives":\[(\d+\.\d(,\d+\.\d)*)?\],)"
-    R"("varies":(null|\{"min":\d+\.\d,"max":\d+\.\d\})\})";
+    R"("varies":(null|\{"min":\d+\.\d,"max":\d+\.\d\}),"alternative_chances":\[((0\.\d\d|1\.00)(,(0\.\d\d|1\.00))*)?\]\})";
 
 std::string Field(const std::string& json, const std::string& key) {
     const QRegularExpression re(QString::fromStdString("\"" + key + "\":(null|\\{[^}]*\\}|\\[[^]]*\\]|[^,}]*)"));
@@ -203,6 +203,72 @@ TEST_F(BpmCli, a_trimmed_loop_of_whole_bars_gets_the_tempo_its_length_implies) {
         EXPECT_EQ(Field(lines[i], "bpm"), loops[i].text) << lines[i];
     }
     EXPECT_EQ(Field(lines[0], "seconds"), "3.871");
+}
+
+TEST_F(BpmCli, a_loop_of_one_bar_is_exact_from_60_to_200_bpm_and_stays_in_the_range) {
+    struct SLoop {
+        double bpm;
+        int beats;
+        const char* range;  // --min,--max; empty for the default 45 to 220
+        const char* text;
+    };
+    // A bar alone may be counted at either of two levels; the range says
+    // which is meant. 218 BPM for 4.334 s holds 15.75 beats: not a loop,
+    // though 16 beats would imply 221.5, beyond the default range.
+    const SLoop loops[] = {{200.0, 4, "110,220", "200.0"}, {175.0, 4, "100,200", "175.0"}, {152.5, 4, "", "152.5"},
+                           {60.0, 4, "40,100", "60.0"},    {72.0, 8, "40,100", "72.0"},    {218.0, 16, "", "109.0"}};
+    for (const SLoop& loop : loops) {
+        SCOPED_TRACE(loop.text);
+        SSignal s;
+        AppendDrums(s, loop.bpm, loop.bpm == 218.0 ? 4.334 : 60.0 * loop.beats / loop.bpm);
+        std::vector<std::string> args{"--json"};
+        if (*loop.range != '\0') {
+            const std::string range = loop.range;
+            args.insert(args.end(), {"--min", range.substr(0, range.find(',')), "--max", range.substr(range.find(',') + 1)});
+        }
+        args.push_back(Write("loop.wav", s, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        const SRun run = Run(args);
+        ASSERT_EQ(run.nStatus, 0) << run.strErr;
+        EXPECT_EQ(Field(run.strOut, "bpm"), loop.text) << run.strOut;
+    }
+}
+
+// An excerpt cut anywhere out of music of one tempo is not a loop, whatever
+// tempo its length happens to imply: 10 s at 121 BPM hold 20.2 beats, which
+// 120 BPM would make exactly 20.
+TEST_F(BpmCli, an_excerpt_keeps_its_measured_tempo) {
+    struct SExcerpt {
+        double bpm;
+        double from;  // seconds into the music
+        double seconds;
+    };
+    const SExcerpt excerpts[] = {{121.0, 0.0, 10.0}, {121.0, 3.21, 10.0}, {97.0, 1.1, 10.0}, {104.5, 0.37, 10.0},
+                                 {129.0, 2.0, 7.5}};
+    for (const SExcerpt& e : excerpts) {
+        SCOPED_TRACE(e.bpm);
+        SSignal music = Drums(e.bpm, e.from + e.seconds + 1.0);
+        const auto from = static_cast<std::ptrdiff_t>(std::lround(e.from * music.nSampleRate) * music.nChannels);
+        SSignal excerpt = music;
+        excerpt.vecMono.assign(music.vecMono.begin() + from / music.nChannels,
+                               music.vecMono.begin() + from / music.nChannels +
+                                   static_cast<std::ptrdiff_t>(std::lround(e.seconds * music.nSampleRate)));
+        const SRun run = Run({"--json", Write("excerpt.flac", excerpt, SF_FORMAT_FLAC | SF_FORMAT_PCM_16)});
+        ASSERT_EQ(run.nStatus, 0) << run.strErr;
+        EXPECT_NEAR(Number(Field(run.strOut, "bpm")), e.bpm, 0.005 * e.bpm) << run.strOut;
+    }
+}
+
+// Beside half and double, an alternative is a reading nearly as likely as
+// the answer: a steady drum beat has none, and every chance is below the
+// answer's confidence.
+TEST_F(BpmCli, alternatives_are_only_readings_nearly_as_likely_as_the_answer) {
+    const SRun run = Run({"--json", Write("beat.wav", Drums(128.0, 30.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16)});
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(Field(run.strOut, "alternatives"), "[64.0,256.0]") << run.strOut;
+    const std::string chances = Field(run.strOut, "alternative_chances");
+    std::string first;
+    ASSERT_TRUE(Matches(chances, R"(\[(\d\.\d\d),\d\.\d\d\])", &first)) << run.strOut;
+    EXPECT_LT(Number(first), Number(Field(run.strOut, "confidence"))) << run.strOut;
 }
 
 TEST_F(BpmCli, confidence_is_lower_for_a_bar_than_for_a_steady_minute) {
