@@ -1,0 +1,146 @@
+#!/usr/bin/python3
+"""How exact tavorin-bpm is where the length decides, and how untouched where
+it must not: trimmed loops of 1 to 16 bars at 60 to 200 BPM in WAV, AIFF,
+FLAC, Ogg and MP3 (drum one-shots arranged by the audio tools' loop
+generator, cut to exactly their bars), and excerpts cut at random points out
+of the corpus' real pieces of constant tempo.
+
+  bench/loop_precision.py AUDIO_TOOLS CORPUS [--out DIR] [--loops N]
+                          [--excerpts N] [--seed S] [--bpm PATH]
+
+A loop counts as exact when the answer is its tempo to 0.1 BPM; an excerpt
+as untouched when the answer is within 0.5 % of its piece's tempo (and,
+separately, at any metrical level: half, double, third, triple). The sets
+are written once into DIR (default: a folder in /tmp named for the seed)
+and reused.
+"""
+import argparse, csv, json, os, random, subprocess, sys
+from collections import defaultdict
+
+FORMATS = ['wav', 'aiff', 'flac', 'ogg', 'mp3']
+GROOVES = ['four_floor', 'rock', 'breakbeat', 'half_time', 'one_drop', 'pulse', 'swing']
+BARS = [1, 2, 4, 8, 16]
+
+
+def convert(wav, path):
+    ext = os.path.splitext(path)[1]
+    if ext == '.wav':
+        os.replace(wav, path)
+        return
+    if ext == '.ogg':
+        subprocess.run(['oggenc', '-Q', '-q', '5', '-o', path, wav], check=True)
+    else:
+        opts = {'.mp3': ['-C', '192'], '.flac': ['-C', '5'], '.aiff': []}[ext]
+        subprocess.run(['sox', wav] + opts + [path], check=True, capture_output=True)
+    os.remove(wav)
+
+
+def make_loops(tools, out, count, seed):
+    sys.path.insert(0, tools)
+    import synth_loops as S
+    rng = random.Random(seed)
+    rows = []
+    for i in range(count):
+        kind = GROOVES[i % len(GROOVES)]
+        bars = BARS[(i // len(GROOVES)) % len(BARS)]
+        bpm = round(60 + 140 * (i + rng.random()) / count, rng.choice([0, 1, 2]))
+        beats_per_bar, _ = S.groove(kind, random.Random(i))
+        seconds = bars * beats_per_bar * 60.0 / bpm
+        kit = S.KIT_NAMES[rng.randrange(len(S.KIT_NAMES))]
+        case = dict(kind=kind, bpm=float(bpm), meter=S.KINDS[kind][1], kit=kit, seconds=seconds,
+                    fmt='wav', human_ms=rng.choice([0, 0, 3]), noise_db=rng.choice([None, None, 20]),
+                    drone=rng.choice(['', '', 'pad', 'bass']), swing=0.62 if kind == 'swing' else 0.0,
+                    lead=0.0, seed=rng.randrange(1 << 30))
+        if kit not in S._KITS:
+            S._KITS[kit] = S.Kit(os.path.join(S.KITS, kit))
+        audio, _ = S.render(case, S._KITS[kit])
+        fmt = FORMATS[i % len(FORMATS)]
+        name = 'loop%03d_%s_%dbar.%s' % (i, kind, bars, fmt)
+        wav = os.path.join(out, name + '.tmp.wav')
+        S.write(wav, audio)
+        convert(wav, os.path.join(out, name))
+        # The loop's tempo is the one its length implies, to the sample.
+        frames = int(round(seconds * S.SR))
+        rows.append((name, 60.0 * bars * beats_per_bar * S.SR / frames, fmt, '%d bars' % bars))
+    return rows
+
+
+def make_excerpts(corpus, out, count, seed):
+    rng = random.Random(seed + 1)
+    with open(os.path.join(corpus, 'truth.tsv')) as f:
+        pieces = [r for r in csv.DictReader(f, delimiter='\t') if r['part'] == 'real' and float(r['seconds']) >= 40]
+    rows = []
+    for i in range(count):
+        piece = pieces[rng.randrange(len(pieces))]
+        length = rng.uniform(5, 30)
+        start = rng.uniform(0, float(piece['seconds']) - length - 1)
+        fmt = FORMATS[i % len(FORMATS)]
+        name = 'excerpt%03d_%s.%s' % (i, os.path.splitext(os.path.basename(piece['file']))[0], fmt)
+        wav = os.path.join(out, name + '.tmp.wav')
+        subprocess.run(['sox', os.path.join(corpus, piece['file']), wav, 'trim', '%.4f' % start, '%.4f' % length],
+                       check=True, capture_output=True)
+        convert(wav, os.path.join(out, name))
+        rows.append((name, float(piece['bpm']), fmt, '%.1f s' % length))
+    return rows
+
+
+def sets(args):
+    out = args.out or '/tmp/tavorin-loop-precision-%d' % args.seed
+    truth = os.path.join(out, 'truth.tsv')
+    if not os.path.exists(truth):
+        os.makedirs(out, exist_ok=True)
+        rows = [('loops',) + r for r in make_loops(args.audio_tools, out, args.loops, args.seed)]
+        rows += [('excerpts',) + r for r in make_excerpts(args.corpus, out, args.excerpts, args.seed)]
+        with open(truth + '.part', 'w') as f:
+            f.write('set\tfile\tbpm\tformat\tdetail\n')
+            for r in rows:
+                f.write('%s\t%s\t%.6f\t%s\t%s\n' % r)
+        os.replace(truth + '.part', truth)
+    with open(truth) as f:
+        return out, list(csv.DictReader(f, delimiter='\t'))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument('audio_tools')
+    ap.add_argument('corpus')
+    ap.add_argument('--out')
+    ap.add_argument('--loops', type=int, default=100)
+    ap.add_argument('--excerpts', type=int, default=100)
+    ap.add_argument('--seed', type=int, default=1)
+    ap.add_argument('--bpm', default=os.path.join(os.path.dirname(__file__), '..', 'build', 'app', 'tavorin-bpm'))
+    args = ap.parse_args()
+    out, rows = sets(args)
+    run = subprocess.run([args.bpm, '--json', '--'] + [r['file'] for r in rows], cwd=out,
+                         capture_output=True, text=True)
+    answers = {json.loads(line)['path']: json.loads(line)['bpm'] for line in run.stdout.splitlines()}
+    tally = defaultdict(lambda: [0, 0, 0])  # right, right at some level, all
+    misses = []
+    for r in rows:
+        truth, got = float(r['bpm']), answers.get(r['file'])
+        if r['set'] == 'loops':
+            right = got is not None and abs(got - truth) <= 0.05 + 1e-9
+            level = got is not None and any(abs(got - truth * k) <= 0.05 * k + 1e-9 for k in (0.5, 1, 2, 1 / 3, 3))
+        else:
+            right = got is not None and abs(got - truth) <= 0.005 * truth
+            level = got is not None and any(abs(got - truth * k) <= 0.005 * truth * k for k in (0.5, 1, 2, 1 / 3, 3))
+        for key in (r['set'], r['set'] + ' ' + r['format'], r['set'] + ' ' + r['detail'] if r['set'] == 'loops' else None):
+            if key:
+                t = tally[key]
+                t[0] += right
+                t[1] += level
+                t[2] += 1
+        if not right:
+            misses.append('  %-9s %-44s truth %8.3f  got %s' % (r['set'], r['file'], truth, got))
+    print('%-22s %8s %14s %5s' % ('set', 'right', 'at some level', 'n'))
+    for key in sorted(tally, key=lambda k: (k.split()[0], len(k.split()), k)):
+        right, level, n = tally[key]
+        print('%-22s %7.1f%% %13.1f%% %5d' % (key, 100.0 * right / n, 100.0 * level / n, n))
+    print('loops: right = the tempo to 0.1 BPM; excerpts: within 0.5 % of the piece\'s tempo')
+    if misses:
+        print('misses:')
+        print('\n'.join(misses))
+
+
+if __name__ == '__main__':
+    main()
