@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bpm_analysis.h"
+#include "bpm_output.h"
 #include "number_text.h"
 #include "release_version.h"
 

@@ -1,0 +1,16 @@
+#pragma once
+
+// The lines tavorin-bpm prints for a file it analysed, without their
+// newline: the command line's alone, so neither the analysis nor the window
+// carries them.
+
+#include <string>
+#include <string_view>
+
+#include "bpm_analysis.h"
+
+// A JSON string literal; bytes that are not UTF-8 become U+FFFD.
+std::string JsonString(std::string_view text);
+
+std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);
+std::string FormatTextLine(const std::string& path, const SAnalysis& analysis);
