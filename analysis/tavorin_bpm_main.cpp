@@ -9,11 +9,14 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -42,15 +45,34 @@ struct SOptions {
 std::mutex g_stderrMutex;
 
 // One whole line, so that lines from several threads never interleave.
-void WriteLine(std::FILE* stream, const std::string& line) {
-    const std::string text = line + "\n";
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
-
 void WriteError(const std::string& line) {
     const std::lock_guard<std::mutex> lock(g_stderrMutex);
-    WriteLine(stderr, line);
+    const std::string text = line + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+[[noreturn]] void WriteFailed(int error) {
+    WriteError(std::string(kProgram) + ": write error" +
+               (error != 0 ? ": " + std::generic_category().message(error) : std::string()));
+    // The files still being analysed have nowhere to go: no waiting for them.
+    std::_Exit(1);
+}
+
+// Checked at every write, so that a full disk or a closed descriptor stops
+// the work at its first line rather than passing for success.
+void WriteOutput(std::string_view text) {
+    errno = 0;
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) WriteFailed(errno);
+}
+
+// Some file systems report a failed write only when the file closes. A
+// standard output closed from the start and never written to is no error.
+[[noreturn]] void Exit(int status) {
+    errno = 0;
+    if (std::fclose(stdout) != 0 && errno != EBADF) WriteFailed(errno);
+    std::exit(status);
 }
 
 std::string HelpText() {
@@ -89,8 +111,11 @@ std::string HelpText() {
            "\n"
            "A file that cannot be read, holds no audio, is silent or is too short for\n"
            "two beats gets a line 'tavorin-bpm: PATH: REASON' on standard error; the\n"
-           "others go on. Exit status: 0 when every file was analysed, 1 when any failed,\n"
-           "2 for a usage error. Audio files are only ever opened for reading.\n";
+           "others go on. When standard output cannot be written, 'tavorin-bpm: write\n"
+           "error' and the reason go to standard error and no further file is analysed.\n"
+           "Exit status: 0 when every file was analysed and its line written, 1 when any\n"
+           "failed or a write did, 2 for a usage error. Audio files are only ever opened\n"
+           "for reading.\n";
 }
 
 [[noreturn]] void UsageError(const std::string& message) {
@@ -142,11 +167,11 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (arg == "--progress") {
             options.bProgress = true;
         } else if (arg == "-h" || arg == "--help") {
-            std::fputs(HelpText().c_str(), stdout);
-            std::exit(0);
+            WriteOutput(HelpText());
+            Exit(0);
         } else if (arg == "--version") {
-            std::printf("tavorin-bpm %s\n", TAVORIN_RELEASE_VERSION);
-            std::exit(0);
+            WriteOutput(std::string(kProgram) + " " + TAVORIN_RELEASE_VERSION + "\n");
+            Exit(0);
         } else if (is("--min")) {
             options.range.dMinBpm = ParseBpm("--min", value("--min", 5));
         } else if (is("--max")) {
@@ -235,13 +260,13 @@ int main(int argc, char** argv) {
         }
         const std::string& path = options.vecFiles[i];
         if (outcome.analysis) {
-            WriteLine(stdout, options.bJson ? FormatJsonLine(path, *outcome.analysis)
-                                            : FormatTextLine(path, *outcome.analysis));
+            WriteOutput((options.bJson ? FormatJsonLine(path, *outcome.analysis)
+                                       : FormatTextLine(path, *outcome.analysis)) + "\n");
         } else {
             anyFailed = true;
             WriteError(std::string(kProgram) + ": " + path + ": " + outcome.strError);
         }
     }
     for (std::thread& t : workers) t.join();
-    return anyFailed ? 1 : 0;
+    Exit(anyFailed ? 1 : 0);
 }

@@ -35,6 +35,9 @@ struct SRun {
     std::string strErr;
 };
 
+// Where the program's standard output goes.
+enum class Output { Captured, Full, Closed };
+
 class BpmCli : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,13 +49,9 @@ protected:
 
     std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
 
-    // Runs the program in the fixture's folder, so that paths stay short.
-    SRun Run(const std::vector<std::string>& args) const {
-        const std::string out = PathOf(".out"), err = PathOf(".err");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // Starts the program in the fixture's folder, so that paths stay short,
+    // its descriptors arranged by `actions`.
+    pid_t Start(const std::vector<std::string>& args, posix_spawn_file_actions_t& actions) const {
         posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
         std::vector<std::string> all{TAVORIN_BPM_EXE};
         all.insert(all.end(), args.begin(), args.end());
@@ -60,14 +59,31 @@ protected:
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
-        SRun run;
-        if (posix_spawn(&pid, TAVORIN_BPM_EXE, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            if (WIFEXITED(status)) run.nStatus = WEXITSTATUS(status);
+        return posix_spawn(&pid, TAVORIN_BPM_EXE, &actions, nullptr, argv.data(), environ) == 0 ? pid : -1;
+    }
+
+    // The exit status, or -1 when the program did not exit.
+    static int Wait(pid_t pid) {
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+    SRun Run(const std::vector<std::string>& args, Output output = Output::Captured) const {
+        const std::string out = PathOf(".out"), err = PathOf(".err");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (output == Output::Closed) {
+            posix_spawn_file_actions_addclose(&actions, 1);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, output == Output::Full ? "/dev/full" : out.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
         }
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        SRun run;
+        run.nStatus = Wait(Start(args, actions));
         posix_spawn_file_actions_destroy(&actions);
-        run.strOut = ReadBytes(out);
+        run.strOut = output == Output::Captured ? ReadBytes(out) : std::string();
         run.strErr = ReadBytes(err);
         return run;
     }
@@ -278,6 +294,33 @@ TEST_F(BpmCli, each_file_that_fails_gets_its_reason_and_the_others_go_on) {
                                      "tavorin-bpm: folder.wav: is a folder",
                                      "tavorin-bpm: cut.flac: not an audio file this program can read",
                                  }));
+}
+
+TEST_F(BpmCli, a_failed_write_to_standard_output_is_an_error_that_ends_the_run) {
+    const std::string good = Write("good.wav", Drums(120.0, 6.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string full = "tavorin-bpm: write error: No space left on device\n";
+    const std::string closed = "tavorin-bpm: write error: Bad file descriptor\n";
+    const struct {
+        std::vector<std::string> args;
+        Output output;
+        int status;
+        std::string err;
+    } rows[] = {
+        // Nothing about the files after the line that failed.
+        {{good, "missing.wav"}, Output::Full, 1, full},
+        {{"--json", good, good}, Output::Full, 1, full},
+        {{good}, Output::Closed, 1, closed},
+        {{"--help"}, Output::Full, 1, full},
+        {{"--version"}, Output::Closed, 1, closed},
+        // A closed output that nothing was written to is no write error.
+        {{"missing.wav"}, Output::Closed, 1, "tavorin-bpm: missing.wav: No such file or directory\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args.front() + (row.output == Output::Full ? " >/dev/full" : " >&-"));
+        const SRun run = Run(row.args, row.output);
+        EXPECT_EQ(run.nStatus, row.status);
+        EXPECT_EQ(run.strErr, row.err);
+    }
 }
 
 TEST_F(BpmCli, a_flac_cut_short_in_its_audio_gives_the_tempo_of_what_is_left) {
