@@ -80,8 +80,9 @@ std::string HelpText() {
     const std::string max = tavorin::FixedText(CTempoAnalyser::kDefaultMaxBpm, 0);
     return "Usage: tavorin-bpm [OPTION]... [--] FILE...\n"
            "Detects the tempo (BPM) of each audio file: WAV, AIFF, FLAC, Ogg Vorbis, Opus, MP3\n"
-           "and what else libsndfile reads. Prints one line per file, in the order given:\n"
-           "the tempo with one decimal, a tab and the path.\n"
+           "and what else libsndfile reads. Prints one line per file, in the order given,\n"
+           "as soon as that file and those before it are done: the tempo with one\n"
+           "decimal, a tab and the path.\n"
            "\n"
            "Options:\n"
            "  --json          print one JSON object per file instead: path, bpm, confidence,\n"
@@ -242,12 +243,10 @@ int main(int argc, char** argv) {
             ready.notify_all();
         }
     };
+    // Even one job runs beside this thread, which writes each line as soon
+    // as its file and every file before it are done.
     std::vector<std::thread> workers;
-    if (jobs > 1) {
-        for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
-    } else {
-        work();  // printing follows in this thread
-    }
+    for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
 
     bool anyFailed = false;
     for (std::size_t i = 0; i < count; ++i) {

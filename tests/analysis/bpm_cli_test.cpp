@@ -2,6 +2,8 @@
 // time, the program run as its own process, its lines and status checked.
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -28,6 +31,9 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+// Long enough for a loaded machine under the sanitizers.
+constexpr auto kPatience = std::chrono::seconds(20);
 
 struct SRun {
     int nStatus = -1;  // exit status, or -1 when the program did not exit
@@ -112,6 +118,30 @@ double Number(const std::string& text) {
 
 // The tempo of a text line "124.0<TAB>PATH".
 double TempoOf(const std::string& line) { return Number(line.substr(0, line.find('\t'))); }
+
+// Reads `fd` until `text` holds a whole line; false when none comes in the
+// patience given, which only a program that waits for what never comes
+// exceeds.
+bool ReadLine(int fd, std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (text.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+        char buffer[4096];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0) return false;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+std::string ReadToEnd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    return text;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -321,6 +351,44 @@ TEST_F(BpmCli, a_failed_write_to_standard_output_is_an_error_that_ends_the_run) 
         EXPECT_EQ(run.nStatus, row.status);
         EXPECT_EQ(run.strErr, row.err);
     }
+}
+
+TEST_F(BpmCli, with_one_job_a_line_is_written_before_the_next_file_is_done) {
+    const std::string good = Write("good.wav", Drums(120.0, 6.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
+    // The second file's first progress line is more than the error pipe
+    // holds, so that file's analysis cannot get past it until the test reads
+    // that pipe, which it does only once the first line is out.
+    const int capacity = fcntl(err[0], F_GETPIPE_SZ);
+    ASSERT_GT(capacity, 0);
+    const std::string held(static_cast<std::size_t>(capacity) + 1, 'x');
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    const pid_t pid = Start({"-j", "1", "--progress", "--", good, held}, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    ASSERT_GT(pid, 0);
+
+    std::string first;
+    const bool written = ReadLine(out[0], first);
+    EXPECT_TRUE(written) << "no line while the next file waits";
+    if (!written) kill(pid, SIGKILL);
+    const std::string errors = ReadToEnd(err[0]);
+    const std::string rest = ReadToEnd(out[0]);
+    close(out[0]);
+    close(err[0]);
+    const int status = Wait(pid);
+    if (!written) return;
+    EXPECT_EQ(status, 1);
+    EXPECT_NEAR(TempoOf(first), 120.0, 1.2) << first;
+    EXPECT_EQ(rest, "");
+    EXPECT_NE(errors.find("tavorin-bpm: " + held + ": File name too long\n"), std::string::npos);
 }
 
 TEST_F(BpmCli, a_flac_cut_short_in_its_audio_gives_the_tempo_of_what_is_left) {
