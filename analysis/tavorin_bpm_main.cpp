@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,7 +97,8 @@ std::string HelpText() {
            "                  estimates are doubled until they fit\n"
            "  --max BPM       the highest tempo answered (default " + max + "); faster\n"
            "                  estimates are halved until they fit; at least twice --min\n"
-           "  -j, --jobs N    analyse N files at once (default: one per core)\n"
+           "  -j, --jobs N    analyse N files at once (default: one per core), the largest\n"
+           "                  first; the lines still come in the order given\n"
            "  --progress      write progress<TAB>FRACTION<TAB>PATH lines to standard error\n"
            "  -h, --help      show this help and exit\n"
            "  --version       show the version and exit\n"
@@ -215,6 +220,25 @@ private:
     std::chrono::steady_clock::time_point m_lastLine;
 };
 
+// The order the files are taken in. With one job it is the order given,
+// which writes each line soonest. With several the largest go first, size
+// standing for length, so that a long file taken last does not keep the run
+// going on one core while the others idle; a file without a size fails at
+// once, so it goes first and holds up no line.
+std::vector<std::size_t> WorkOrder(const std::vector<std::string>& files, std::size_t jobs) {
+    std::vector<std::size_t> order(files.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (jobs < 2) return order;
+    std::vector<std::uintmax_t> sizes(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(files[i], error);
+        sizes[i] = error ? std::numeric_limits<std::uintmax_t>::max() : size;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    return order;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -226,10 +250,12 @@ int main(int argc, char** argv) {
     std::vector<std::optional<SAnalysisOutcome>> outcomes(count);
     std::mutex mutex;
     std::condition_variable ready;
+    const std::vector<std::size_t> order = WorkOrder(options.vecFiles, jobs);
     std::atomic<std::size_t> next{0};
 
     auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
+        for (std::size_t taken = next++; taken < count; taken = next++) {
+            const std::size_t i = order[taken];
             const std::string& path = options.vecFiles[i];
             CProgressLines lines(path);
             ProgressFn progress;

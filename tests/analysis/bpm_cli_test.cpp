@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -389,6 +390,30 @@ TEST_F(BpmCli, with_one_job_a_line_is_written_before_the_next_file_is_done) {
     EXPECT_NEAR(TempoOf(first), 120.0, 1.2) << first;
     EXPECT_EQ(rest, "");
     EXPECT_NE(errors.find("tavorin-bpm: " + held + ": File name too long\n"), std::string::npos);
+}
+
+TEST_F(BpmCli, with_two_jobs_the_smallest_of_three_files_is_taken_last_and_lines_keep_their_order) {
+    const std::vector<std::string> names = {
+        Write("short.wav", Drums(120.0, 4.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+        Write("longer.wav", Drums(120.0, 8.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+        Write("longest.wav", Drums(120.0, 12.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+    };
+    std::vector<std::string> args{"-j", "2", "--progress", "--"};
+    args.insert(args.end(), names.begin(), names.end());
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> out = Lines(run.strOut);
+    ASSERT_EQ(out.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(out[i].substr(out[i].find('\t') + 1), names[i]);
+    // A worker writes a file's last progress line before it takes the next
+    // file, so the smallest file, taken third, starts only after one is done.
+    const std::vector<std::string> progress = Lines(run.strErr);
+    const auto started = std::find(progress.begin(), progress.end(), "progress\t0.000\tshort.wav");
+    ASSERT_NE(started, progress.end()) << run.strErr;
+    const auto done = std::find_if(progress.begin(), progress.end(), [](const std::string& line) {
+        return line.rfind("progress\t1.000\t", 0) == 0;
+    });
+    EXPECT_LT(done, started) << run.strErr;
 }
 
 TEST_F(BpmCli, a_flac_cut_short_in_its_audio_gives_the_tempo_of_what_is_left) {
