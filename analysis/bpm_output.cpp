@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "number_text.h"
+#include "path_text.h"
 
 std::string JsonString(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -74,5 +75,6 @@ std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
 }
 
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis) {
-    return tavorin::FixedText(analysis.tempo.dBpm, 1) + "\t" + path;
+    const std::string name = tavorin::EscapedPathText(path);
+    return (name == path ? "" : "\\") + tavorin::FixedText(analysis.tempo.dBpm, 1) + "\t" + name;
 }

@@ -13,4 +13,6 @@
 std::string JsonString(std::string_view text);
 
 std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);
+// The tempo, a tab and the name as tavorin::EscapedPathText writes it; as
+// with sha256sum, a backslash before the tempo says the name was escaped.
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis);

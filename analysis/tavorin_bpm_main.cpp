@@ -27,6 +27,7 @@
 #include "bpm_analysis.h"
 #include "bpm_output.h"
 #include "number_text.h"
+#include "path_text.h"
 #include "release_version.h"
 
 namespace {
@@ -87,6 +88,12 @@ std::string HelpText() {
            "and what else libsndfile reads. Prints one line per file, in the order given,\n"
            "as soon as that file and those before it are done: the tempo with one\n"
            "decimal, a tab and the path.\n"
+           "\n"
+           "A path holding a backslash or a control byte is written as GNU sha256sum\n"
+           "writes one, and its line starts with a backslash: \\\\ for a backslash, \\n, \\r\n"
+           "and \\t for newline, carriage return and tab, and \\ with three octal digits\n"
+           "for any other byte below 0x20 and for 0x7F (\\033). Paths on standard error\n"
+           "are written the same way, without the backslash before the line.\n"
            "\n"
            "Options:\n"
            "  --json          print one JSON object per file instead: path, bpm, confidence,\n"
@@ -202,7 +209,7 @@ SOptions ParseArguments(int argc, char** argv) {
 // one last line at 1.000.
 class CProgressLines {
 public:
-    explicit CProgressLines(const std::string& path) : m_strPath(path) {}
+    explicit CProgressLines(const std::string& path) : m_strPath(tavorin::EscapedPathText(path)) {}
     void Report(double fraction) {
         const auto now = std::chrono::steady_clock::now();
         if (m_bDone) return;
@@ -214,7 +221,7 @@ public:
     }
 
 private:
-    std::string m_strPath;
+    std::string m_strPath;  // escaped, so that the line stays one
     bool m_bStarted = false;
     bool m_bDone = false;
     std::chrono::steady_clock::time_point m_lastLine;
@@ -289,7 +296,7 @@ int main(int argc, char** argv) {
                                        : FormatTextLine(path, *outcome.analysis)) + "\n");
         } else {
             anyFailed = true;
-            WriteError(std::string(kProgram) + ": " + path + ": " + outcome.strError);
+            WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + outcome.strError);
         }
     }
     for (std::thread& t : workers) t.join();

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -453,6 +454,55 @@ TEST_F(BpmCli, progress_lines_rise_to_one_for_each_file) {
     EXPECT_EQ(lines.front(), "progress\t0.000\t-dash.flac");
     EXPECT_EQ(lines.back(), "progress\t1.000\t-dash.flac");
     EXPECT_EQ(Field(Lines(run.strOut).at(0), "path"), "\"-dash.flac\"");
+}
+
+TEST_F(BpmCli, a_name_with_a_newline_tab_or_backslash_is_escaped_on_every_line) {
+    const struct {
+        std::string name;
+        std::string escaped;
+    } files[] = {
+        {"two\nlines.wav", "two\\nlines.wav"},
+        {"tab\there.wav", "tab\\there.wav"},
+        {"back\\slash.wav", "back\\\\slash.wav"},
+        {"bell\a, escape\x1b, delete\x7f and return\r.wav", "bell\\007, escape\\033, delete\\177 and return\\r.wav"},
+        {"caf\xc3\xa9 \xff.wav", "caf\xc3\xa9 \xff.wav"},  // UTF-8 or not, as it is
+    };
+    const std::string missing = "no\nsuch.wav";
+    Write("beat.wav", Drums(120.0, 6.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::vector<std::string> args{"--progress", "--"};
+    for (const auto& file : files) {
+        fs::copy_file(m_dir / "beat.wav", m_dir / file.name);
+        args.push_back(file.name);
+    }
+    args.push_back(missing);
+    const SRun run = Run(args);
+    EXPECT_EQ(run.nStatus, 1);
+
+    const std::vector<std::string> out = Lines(run.strOut);
+    ASSERT_EQ(out.size(), std::size(files)) << run.strOut;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        SCOPED_TRACE(files[i].escaped);
+        const bool marked = files[i].escaped != files[i].name;
+        EXPECT_EQ(out[i].rfind(marked ? "\\" : "", 0), 0U) << out[i];
+        EXPECT_NEAR(TempoOf(out[i].substr(marked ? 1 : 0)), 120.0, 1.2) << out[i];
+        EXPECT_EQ(out[i].substr(out[i].find('\t') + 1), files[i].escaped);
+    }
+    // Matched as bytes: not every name here is UTF-8.
+    const std::string tag = "progress\t";
+    std::set<std::string> named;  // by the progress lines
+    std::size_t errors = 0;
+    for (const std::string& line : Lines(run.strErr)) {
+        if (line.rfind(tag, 0) == 0 && line.size() > tag.size() + 6 && line[tag.size() + 5] == '\t') {
+            named.insert(line.substr(tag.size() + 6));
+        } else {
+            EXPECT_EQ(line, "tavorin-bpm: no\\nsuch.wav: No such file or directory");
+            ++errors;
+        }
+    }
+    EXPECT_EQ(errors, 1U);
+    std::set<std::string> escaped{"no\\nsuch.wav"};
+    for (const auto& file : files) escaped.insert(file.escaped);
+    EXPECT_EQ(named, escaped);
 }
 
 TEST_F(BpmCli, usage_errors_exit_with_two_and_help_and_version_with_zero) {
