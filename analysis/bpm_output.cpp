@@ -42,7 +42,9 @@ std::string JsonString(std::string_view text) {
                 out.append(text.substr(i, length));
                 i += length;
             } else {
-                out += "\\ufffd";
+                out += "\\udc";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
                 ++i;
             }
         }

@@ -9,7 +9,10 @@
 
 #include "bpm_analysis.h"
 
-// A JSON string literal; bytes that are not UTF-8 become U+FFFD.
+// A JSON string literal. Each byte that is not part of well-formed UTF-8
+// (always 0x80 or above) becomes the lone surrogate \udcXX, as Python's
+// "surrogateescape" has it, so that a reader gets every byte of a file name
+// back and no two names read the same.
 std::string JsonString(std::string_view text);
 
 std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);

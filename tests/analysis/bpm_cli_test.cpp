@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QRegularExpression>
 #include <QString>
 
@@ -227,6 +230,57 @@ TEST_F(BpmCli, a_json_line_describes_the_file_in_the_fixed_form) {
     const double bpm = Number(Field(line, "bpm"));
     EXPECT_EQ(alternatives.find("[" + std::to_string(static_cast<int>(std::round(bpm / 2 * 10)) / 10)), 0U)
         << alternatives;
+}
+
+// The bytes a JSON path stands for, as Python's os.fsencode makes them:
+// U+DC80 to U+DCFF each the byte it escapes, every other character UTF-8.
+std::string PathBytes(const QString& path) {
+    std::string bytes;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t unit = path[i].unicode();
+        if (unit >= 0xDC80 && unit <= 0xDCFF) {
+            bytes += static_cast<char>(unit - 0xDC00);
+        } else {
+            const qsizetype length = QChar::isHighSurrogate(unit) && i + 1 < path.size() ? 2 : 1;
+            bytes += path.mid(i, length).toStdString();
+            i += length - 1;
+        }
+    }
+    return bytes;
+}
+
+TEST_F(BpmCli, a_json_path_that_is_not_utf8_gives_back_its_exact_bytes) {
+    const struct {
+        std::string name;
+        const char* json;
+    } files[] = {
+        // Two names that differ only in their bytes that are not UTF-8.
+        {"beat \xff\xfe.wav", R"("beat \udcff\udcfe.wav")"},
+        {"beat \xfe\xff.wav", R"("beat \udcfe\udcff.wav")"},
+        // UTF-8 stays as it is; a sequence cut short, an encoded surrogate
+        // and an overlong slash are bytes.
+        {"caf\xc3\xa9 \xe2\x82.wav", "\"caf\xc3\xa9 \\udce2\\udc82.wav\""},
+        {"\xed\xa0\x80\xc0\xaf.wav", R"("\udced\udca0\udc80\udcc0\udcaf.wav")"},
+        {"\xf0\x9f\xa5\x81 plain.wav", "\"\xf0\x9f\xa5\x81 plain.wav\""},
+    };
+    Write("beat.wav", Drums(120.0, 6.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::vector<std::string> args{"--json", "--"};
+    for (const auto& file : files) {
+        fs::copy_file(m_dir / "beat.wav", m_dir / file.name);
+        args.push_back(file.name);
+    }
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(files));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(files[i].json);
+        EXPECT_EQ(Field(lines[i], "path"), files[i].json);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i]), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i];
+        EXPECT_EQ(PathBytes(document.object().value(QLatin1String("path")).toString()), files[i].name);
+    }
 }
 
 TEST_F(BpmCli, a_trimmed_loop_of_whole_bars_gets_the_tempo_its_length_implies) {
