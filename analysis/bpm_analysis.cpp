@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "number_text.h"
-
 namespace {
 
 // Below this the detection function's frames would be a few samples long.
@@ -77,82 +75,4 @@ SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, 
     std::unique_ptr<CByteSource> source = MakeFileSource(path, outcome.strError);
     if (!source) return outcome;
     return AnalyseSource(std::move(source), range, progress);
-}
-
-std::string JsonString(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-            ++i;
-        } else if (c < 0x20) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-            ++i;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-        } else {
-            // One well-formed UTF-8 sequence (no overlong form, no surrogate,
-            // nothing past U+10FFFF) passes as it is.
-            const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-            bool valid = length > 0 && c <= 0xF4 && i + length <= text.size();
-            for (std::size_t k = 1; valid && k < length; ++k) {
-                valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-            }
-            if (valid && length >= 3) {
-                const auto c1 = static_cast<unsigned char>(text[i + 1]);
-                if (c == 0xE0 && c1 < 0xA0) valid = false;
-                if (c == 0xED && c1 >= 0xA0) valid = false;
-                if (c == 0xF0 && c1 < 0x90) valid = false;
-                if (c == 0xF4 && c1 >= 0x90) valid = false;
-            }
-            if (valid) {
-                out.append(text.substr(i, length));
-                i += length;
-            } else {
-                out += "\\ufffd";
-                ++i;
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
-
-std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
-    const STempoEstimate& t = analysis.tempo;
-    std::string line = "{\"path\":" + JsonString(path);
-    line += ",\"bpm\":" + tavorin::FixedText(t.dBpm, 1);
-    line += ",\"confidence\":" + tavorin::FixedText(std::clamp(t.dConfidence, 0.0, 1.0), 2);
-    line += ",\"seconds\":" + tavorin::FixedText(analysis.dSeconds, 3);
-    line += ",\"sample_rate\":" + std::to_string(analysis.nSampleRate);
-    line += ",\"channels\":" + std::to_string(analysis.nChannels);
-    line += ",\"alternatives\":[";
-    for (std::size_t i = 0; i < t.vecAlternatives.size(); ++i) {
-        if (i > 0) line += ',';
-        line += tavorin::FixedText(t.vecAlternatives[i], 1);
-    }
-    line += "],\"varies\":";
-    if (t.varies) {
-        line += "{\"min\":" + tavorin::FixedText(t.varies->dMinBpm, 1) + ",\"max\":" + tavorin::FixedText(t.varies->dMaxBpm, 1) + "}";
-    } else {
-        line += "null";
-    }
-    line += ",\"alternative_chances\":[";
-    for (std::size_t i = 0; i < t.vecAlternativeChances.size(); ++i) {
-        if (i > 0) line += ',';
-        line += tavorin::FixedText(std::clamp(t.vecAlternativeChances[i], 0.0, 1.0), 2);
-    }
-    line += "]}";
-    return line;
-}
-
-std::string FormatTextLine(const std::string& path, const SAnalysis& analysis) {
-    return tavorin::FixedText(analysis.tempo.dBpm, 1) + "\t" + path;
 }

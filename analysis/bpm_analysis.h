@@ -1,14 +1,13 @@
 #pragma once
 
-// One audio file or buffer, decoded and analysed, and the lines that
-// report it. Failures carry the reason a user is shown.
+// One audio file or buffer, decoded and analysed. Failures carry the
+// reason a user is shown.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "audio_reader.h"
 #include "tempo_analyser.h"
@@ -32,10 +31,3 @@ using ProgressFn = std::function<void(double fraction)>;
 SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempoRange& range,
                                const ProgressFn& progress = {});
 SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress = {});
-
-// A JSON string literal; bytes that are not UTF-8 become U+FFFD.
-std::string JsonString(std::string_view text);
-
-// The lines the command line prints, without their newline.
-std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);
-std::string FormatTextLine(const std::string& path, const SAnalysis& analysis);

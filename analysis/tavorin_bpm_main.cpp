@@ -5,20 +5,29 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "bpm_analysis.h"
+#include "bpm_output.h"
 #include "number_text.h"
+#include "path_text.h"
 #include "release_version.h"
 
 namespace {
@@ -41,15 +50,34 @@ struct SOptions {
 std::mutex g_stderrMutex;
 
 // One whole line, so that lines from several threads never interleave.
-void WriteLine(std::FILE* stream, const std::string& line) {
-    const std::string text = line + "\n";
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
-
 void WriteError(const std::string& line) {
     const std::lock_guard<std::mutex> lock(g_stderrMutex);
-    WriteLine(stderr, line);
+    const std::string text = line + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+[[noreturn]] void WriteFailed(int error) {
+    WriteError(std::string(kProgram) + ": write error" +
+               (error != 0 ? ": " + std::generic_category().message(error) : std::string()));
+    // The files still being analysed have nowhere to go: no waiting for them.
+    std::_Exit(1);
+}
+
+// Checked at every write, so that a full disk or a closed descriptor stops
+// the work at its first line rather than passing for success.
+void WriteOutput(std::string_view text) {
+    errno = 0;
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) WriteFailed(errno);
+}
+
+// Some file systems report a failed write only when the file closes. A
+// standard output closed from the start and never written to is no error.
+[[noreturn]] void Exit(int status) {
+    errno = 0;
+    if (std::fclose(stdout) != 0 && errno != EBADF) WriteFailed(errno);
+    std::exit(status);
 }
 
 std::string HelpText() {
@@ -57,20 +85,31 @@ std::string HelpText() {
     const std::string max = tavorin::FixedText(CTempoAnalyser::kDefaultMaxBpm, 0);
     return "Usage: tavorin-bpm [OPTION]... [--] FILE...\n"
            "Detects the tempo (BPM) of each audio file: WAV, AIFF, FLAC, Ogg Vorbis, Opus, MP3\n"
-           "and what else libsndfile reads. Prints one line per file, in the order given:\n"
-           "the tempo with one decimal, a tab and the path.\n"
+           "and what else libsndfile reads. Prints one line per file, in the order given,\n"
+           "as soon as that file and those before it are done: the tempo with one\n"
+           "decimal, a tab and the path.\n"
+           "\n"
+           "A path holding a backslash or a control byte is written as GNU sha256sum\n"
+           "writes one, and its line starts with a backslash: \\\\ for a backslash, \\n, \\r\n"
+           "and \\t for newline, carriage return and tab, and \\ with three octal digits\n"
+           "for any other byte below 0x20 and for 0x7F (\\033). Paths on standard error\n"
+           "are written the same way, without the backslash before the line.\n"
            "\n"
            "Options:\n"
            "  --json          print one JSON object per file instead: path, bpm, confidence,\n"
            "                  seconds, sample_rate, channels, alternatives (half and double\n"
            "                  the tempo, then any other strong candidate), varies (null,\n"
            "                  or the lowest and highest steady tempo when it changes) and\n"
-           "                  alternative_chances (the chance of each alternative)\n"
+           "                  alternative_chances (the chance of each alternative); each\n"
+           "                  byte of a path that is not UTF-8 is written \\udcXX, XX the\n"
+           "                  byte in hex, as Python's surrogateescape has it (json.loads\n"
+           "                  and os.fsencode give the exact bytes back)\n"
            "  --min BPM       the lowest tempo answered (default " + min + "); slower\n"
            "                  estimates are doubled until they fit\n"
            "  --max BPM       the highest tempo answered (default " + max + "); faster\n"
            "                  estimates are halved until they fit; at least twice --min\n"
-           "  -j, --jobs N    analyse N files at once (default: one per core)\n"
+           "  -j, --jobs N    analyse N files at once (default: one per core), the largest\n"
+           "                  first; the lines still come in the order given\n"
            "  --progress      write progress<TAB>FRACTION<TAB>PATH lines to standard error\n"
            "  -h, --help      show this help and exit\n"
            "  --version       show the version and exit\n"
@@ -91,8 +130,11 @@ std::string HelpText() {
            "\n"
            "A file that cannot be read, holds no audio, is silent or is too short for\n"
            "two beats gets a line 'tavorin-bpm: PATH: REASON' on standard error; the\n"
-           "others go on. Exit status: 0 when every file was analysed, 1 when any failed,\n"
-           "2 for a usage error. Audio files are only ever opened for reading.\n";
+           "others go on. When standard output cannot be written, 'tavorin-bpm: write\n"
+           "error' and the reason go to standard error and no further file is analysed.\n"
+           "Exit status: 0 when every file was analysed and its line written, 1 when any\n"
+           "failed or a write did, 2 for a usage error. Audio files are only ever opened\n"
+           "for reading.\n";
 }
 
 [[noreturn]] void UsageError(const std::string& message) {
@@ -144,11 +186,11 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (arg == "--progress") {
             options.bProgress = true;
         } else if (arg == "-h" || arg == "--help") {
-            std::fputs(HelpText().c_str(), stdout);
-            std::exit(0);
+            WriteOutput(HelpText());
+            Exit(0);
         } else if (arg == "--version") {
-            std::printf("tavorin-bpm %s\n", TAVORIN_RELEASE_VERSION);
-            std::exit(0);
+            WriteOutput(std::string(kProgram) + " " + TAVORIN_RELEASE_VERSION + "\n");
+            Exit(0);
         } else if (is("--min")) {
             options.range.dMinBpm = ParseBpm("--min", value("--min", 5));
         } else if (is("--max")) {
@@ -173,7 +215,7 @@ SOptions ParseArguments(int argc, char** argv) {
 // one last line at 1.000.
 class CProgressLines {
 public:
-    explicit CProgressLines(const std::string& path) : m_strPath(path) {}
+    explicit CProgressLines(const std::string& path) : m_strPath(tavorin::EscapedPathText(path)) {}
     void Report(double fraction) {
         const auto now = std::chrono::steady_clock::now();
         if (m_bDone) return;
@@ -185,11 +227,30 @@ public:
     }
 
 private:
-    std::string m_strPath;
+    std::string m_strPath;  // escaped, so that the line stays one
     bool m_bStarted = false;
     bool m_bDone = false;
     std::chrono::steady_clock::time_point m_lastLine;
 };
+
+// The order the files are taken in. With one job it is the order given,
+// which writes each line soonest. With several the largest go first, size
+// standing for length, so that a long file taken last does not keep the run
+// going on one core while the others idle; a file without a size fails at
+// once, so it goes first and holds up no line.
+std::vector<std::size_t> WorkOrder(const std::vector<std::string>& files, std::size_t jobs) {
+    std::vector<std::size_t> order(files.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (jobs < 2) return order;
+    std::vector<std::uintmax_t> sizes(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(files[i], error);
+        sizes[i] = error ? std::numeric_limits<std::uintmax_t>::max() : size;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    return order;
+}
 
 }  // namespace
 
@@ -202,10 +263,12 @@ int main(int argc, char** argv) {
     std::vector<std::optional<SAnalysisOutcome>> outcomes(count);
     std::mutex mutex;
     std::condition_variable ready;
+    const std::vector<std::size_t> order = WorkOrder(options.vecFiles, jobs);
     std::atomic<std::size_t> next{0};
 
     auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
+        for (std::size_t taken = next++; taken < count; taken = next++) {
+            const std::size_t i = order[taken];
             const std::string& path = options.vecFiles[i];
             CProgressLines lines(path);
             ProgressFn progress;
@@ -219,12 +282,10 @@ int main(int argc, char** argv) {
             ready.notify_all();
         }
     };
+    // Even one job runs beside this thread, which writes each line as soon
+    // as its file and every file before it are done.
     std::vector<std::thread> workers;
-    if (jobs > 1) {
-        for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
-    } else {
-        work();  // printing follows in this thread
-    }
+    for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
 
     bool anyFailed = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -237,13 +298,13 @@ int main(int argc, char** argv) {
         }
         const std::string& path = options.vecFiles[i];
         if (outcome.analysis) {
-            WriteLine(stdout, options.bJson ? FormatJsonLine(path, *outcome.analysis)
-                                            : FormatTextLine(path, *outcome.analysis));
+            WriteOutput((options.bJson ? FormatJsonLine(path, *outcome.analysis)
+                                       : FormatTextLine(path, *outcome.analysis)) + "\n");
         } else {
             anyFailed = true;
-            WriteError(std::string(kProgram) + ": " + path + ": " + outcome.strError);
+            WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + outcome.strError);
         }
     }
     for (std::thread& t : workers) t.join();
-    return anyFailed ? 1 : 0;
+    Exit(anyFailed ? 1 : 0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bpm_analysis.h"
+#include "bpm_output.h"
 #include "number_text.h"
 
 namespace {

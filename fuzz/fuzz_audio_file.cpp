@@ -8,6 +8,7 @@
 
 #include "audio_reader.h"
 #include "bpm_analysis.h"
+#include "bpm_output.h"
 
 namespace {
 

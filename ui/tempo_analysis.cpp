@@ -16,6 +16,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "path_text.h"
+
 namespace {
 
 constexpr int kProgressDelayMs = 500;
@@ -123,8 +125,9 @@ void CTempoAnalysis::ReadLine(const QByteArray& line) {
     }
     if (text.isEmpty()) return;
     m_lastMessage = text;
-    // The analyser names the file as it was given.
-    const QByteArray fileTag = kMessageTag + QFile::encodeName(m_file) + ": ";
+    // The analyser names the file as it was given, escaped to stay on one line.
+    const std::string name = tavorin::EscapedPathText(QFile::encodeName(m_file).toStdString());
+    const QByteArray fileTag = kMessageTag + QByteArray::fromStdString(name) + ": ";
     if (text.startsWith(fileTag)) m_errorReason = text.mid(fileTag.size()).toStdString();
 }
 

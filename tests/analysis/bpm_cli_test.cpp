@@ -2,20 +2,28 @@
 // time, the program run as its own process, its lines and status checked.
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,11 +37,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Long enough for a loaded machine under the sanitizers.
+constexpr auto kPatience = std::chrono::seconds(20);
+
 struct SRun {
     int nStatus = -1;  // exit status, or -1 when the program did not exit
     std::string strOut;
     std::string strErr;
 };
+
+// Where the program's standard output goes.
+enum class Output { Captured, Full, Closed };
 
 class BpmCli : public ::testing::Test {
 protected:
@@ -46,13 +60,9 @@ protected:
 
     std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
 
-    // Runs the program in the fixture's folder, so that paths stay short.
-    SRun Run(const std::vector<std::string>& args) const {
-        const std::string out = PathOf(".out"), err = PathOf(".err");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // Starts the program in the fixture's folder, so that paths stay short,
+    // its descriptors arranged by `actions`.
+    pid_t Start(const std::vector<std::string>& args, posix_spawn_file_actions_t& actions) const {
         posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
         std::vector<std::string> all{TAVORIN_BPM_EXE};
         all.insert(all.end(), args.begin(), args.end());
@@ -60,14 +70,31 @@ protected:
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
-        SRun run;
-        if (posix_spawn(&pid, TAVORIN_BPM_EXE, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            if (WIFEXITED(status)) run.nStatus = WEXITSTATUS(status);
+        return posix_spawn(&pid, TAVORIN_BPM_EXE, &actions, nullptr, argv.data(), environ) == 0 ? pid : -1;
+    }
+
+    // The exit status, or -1 when the program did not exit.
+    static int Wait(pid_t pid) {
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+    SRun Run(const std::vector<std::string>& args, Output output = Output::Captured) const {
+        const std::string out = PathOf(".out"), err = PathOf(".err");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (output == Output::Closed) {
+            posix_spawn_file_actions_addclose(&actions, 1);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, output == Output::Full ? "/dev/full" : out.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
         }
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        SRun run;
+        run.nStatus = Wait(Start(args, actions));
         posix_spawn_file_actions_destroy(&actions);
-        run.strOut = ReadBytes(out);
+        run.strOut = output == Output::Captured ? ReadBytes(out) : std::string();
         run.strErr = ReadBytes(err);
         return run;
     }
@@ -96,6 +123,30 @@ double Number(const std::string& text) {
 
 // The tempo of a text line "124.0<TAB>PATH".
 double TempoOf(const std::string& line) { return Number(line.substr(0, line.find('\t'))); }
+
+// Reads `fd` until `text` holds a whole line; false when none comes in the
+// patience given, which only a program that waits for what never comes
+// exceeds.
+bool ReadLine(int fd, std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (text.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+        char buffer[4096];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0) return false;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+std::string ReadToEnd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    return text;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -179,6 +230,57 @@ TEST_F(BpmCli, a_json_line_describes_the_file_in_the_fixed_form) {
     const double bpm = Number(Field(line, "bpm"));
     EXPECT_EQ(alternatives.find("[" + std::to_string(static_cast<int>(std::round(bpm / 2 * 10)) / 10)), 0U)
         << alternatives;
+}
+
+// The bytes a JSON path stands for, as Python's os.fsencode makes them:
+// U+DC80 to U+DCFF each the byte it escapes, every other character UTF-8.
+std::string PathBytes(const QString& path) {
+    std::string bytes;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t unit = path[i].unicode();
+        if (unit >= 0xDC80 && unit <= 0xDCFF) {
+            bytes += static_cast<char>(unit - 0xDC00);
+        } else {
+            const qsizetype length = QChar::isHighSurrogate(unit) && i + 1 < path.size() ? 2 : 1;
+            bytes += path.mid(i, length).toStdString();
+            i += length - 1;
+        }
+    }
+    return bytes;
+}
+
+TEST_F(BpmCli, a_json_path_that_is_not_utf8_gives_back_its_exact_bytes) {
+    const struct {
+        std::string name;
+        const char* json;
+    } files[] = {
+        // Two names that differ only in their bytes that are not UTF-8.
+        {"beat \xff\xfe.wav", R"("beat \udcff\udcfe.wav")"},
+        {"beat \xfe\xff.wav", R"("beat \udcfe\udcff.wav")"},
+        // UTF-8 stays as it is; a sequence cut short, an encoded surrogate
+        // and an overlong slash are bytes.
+        {"caf\xc3\xa9 \xe2\x82.wav", "\"caf\xc3\xa9 \\udce2\\udc82.wav\""},
+        {"\xed\xa0\x80\xc0\xaf.wav", R"("\udced\udca0\udc80\udcc0\udcaf.wav")"},
+        {"\xf0\x9f\xa5\x81 plain.wav", "\"\xf0\x9f\xa5\x81 plain.wav\""},
+    };
+    Write("beat.wav", Drums(120.0, 6.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::vector<std::string> args{"--json", "--"};
+    for (const auto& file : files) {
+        fs::copy_file(m_dir / "beat.wav", m_dir / file.name);
+        args.push_back(file.name);
+    }
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(files));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(files[i].json);
+        EXPECT_EQ(Field(lines[i], "path"), files[i].json);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i]), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i];
+        EXPECT_EQ(PathBytes(document.object().value(QLatin1String("path")).toString()), files[i].name);
+    }
 }
 
 TEST_F(BpmCli, a_trimmed_loop_of_whole_bars_gets_the_tempo_its_length_implies) {
@@ -346,6 +448,95 @@ TEST_F(BpmCli, each_file_that_fails_gets_its_reason_and_the_others_go_on) {
                                  }));
 }
 
+TEST_F(BpmCli, a_failed_write_to_standard_output_is_an_error_that_ends_the_run) {
+    const std::string good = Write("good.wav", Drums(120.0, 6.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string full = "tavorin-bpm: write error: No space left on device\n";
+    const std::string closed = "tavorin-bpm: write error: Bad file descriptor\n";
+    const struct {
+        std::vector<std::string> args;
+        Output output;
+        int status;
+        std::string err;
+    } rows[] = {
+        // Nothing about the files after the line that failed.
+        {{good, "missing.wav"}, Output::Full, 1, full},
+        {{"--json", good, good}, Output::Full, 1, full},
+        {{good}, Output::Closed, 1, closed},
+        {{"--help"}, Output::Full, 1, full},
+        {{"--version"}, Output::Closed, 1, closed},
+        // A closed output that nothing was written to is no write error.
+        {{"missing.wav"}, Output::Closed, 1, "tavorin-bpm: missing.wav: No such file or directory\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args.front() + (row.output == Output::Full ? " >/dev/full" : " >&-"));
+        const SRun run = Run(row.args, row.output);
+        EXPECT_EQ(run.nStatus, row.status);
+        EXPECT_EQ(run.strErr, row.err);
+    }
+}
+
+TEST_F(BpmCli, with_one_job_a_line_is_written_before_the_next_file_is_done) {
+    const std::string good = Write("good.wav", Drums(120.0, 6.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
+    // The second file's first progress line is more than the error pipe
+    // holds, so that file's analysis cannot get past it until the test reads
+    // that pipe, which it does only once the first line is out.
+    const int capacity = fcntl(err[0], F_GETPIPE_SZ);
+    ASSERT_GT(capacity, 0);
+    const std::string held(static_cast<std::size_t>(capacity) + 1, 'x');
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    const pid_t pid = Start({"-j", "1", "--progress", "--", good, held}, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    ASSERT_GT(pid, 0);
+
+    std::string first;
+    const bool written = ReadLine(out[0], first);
+    EXPECT_TRUE(written) << "no line while the next file waits";
+    if (!written) kill(pid, SIGKILL);
+    const std::string errors = ReadToEnd(err[0]);
+    const std::string rest = ReadToEnd(out[0]);
+    close(out[0]);
+    close(err[0]);
+    const int status = Wait(pid);
+    if (!written) return;
+    EXPECT_EQ(status, 1);
+    EXPECT_NEAR(TempoOf(first), 120.0, 1.2) << first;
+    EXPECT_EQ(rest, "");
+    EXPECT_NE(errors.find("tavorin-bpm: " + held + ": File name too long\n"), std::string::npos);
+}
+
+TEST_F(BpmCli, with_two_jobs_the_smallest_of_three_files_is_taken_last_and_lines_keep_their_order) {
+    const std::vector<std::string> names = {
+        Write("short.wav", Drums(120.0, 4.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+        Write("longer.wav", Drums(120.0, 8.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+        Write("longest.wav", Drums(120.0, 12.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+    };
+    std::vector<std::string> args{"-j", "2", "--progress", "--"};
+    args.insert(args.end(), names.begin(), names.end());
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> out = Lines(run.strOut);
+    ASSERT_EQ(out.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(out[i].substr(out[i].find('\t') + 1), names[i]);
+    // A worker writes a file's last progress line before it takes the next
+    // file, so the smallest file, taken third, starts only after one is done.
+    const std::vector<std::string> progress = Lines(run.strErr);
+    const auto started = std::find(progress.begin(), progress.end(), "progress\t0.000\tshort.wav");
+    ASSERT_NE(started, progress.end()) << run.strErr;
+    const auto done = std::find_if(progress.begin(), progress.end(), [](const std::string& line) {
+        return line.rfind("progress\t1.000\t", 0) == 0;
+    });
+    EXPECT_LT(done, started) << run.strErr;
+}
+
 TEST_F(BpmCli, a_flac_cut_short_in_its_audio_gives_the_tempo_of_what_is_left) {
     Write("whole.flac", Drums(120.0, 30.0), SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
     const std::string bytes = ReadBytes(PathOf("whole.flac"));
@@ -383,6 +574,55 @@ TEST_F(BpmCli, progress_lines_rise_to_one_for_each_file) {
     EXPECT_EQ(lines.front(), "progress\t0.000\t-dash.flac");
     EXPECT_EQ(lines.back(), "progress\t1.000\t-dash.flac");
     EXPECT_EQ(Field(Lines(run.strOut).at(0), "path"), "\"-dash.flac\"");
+}
+
+TEST_F(BpmCli, a_name_with_a_newline_tab_or_backslash_is_escaped_on_every_line) {
+    const struct {
+        std::string name;
+        std::string escaped;
+    } files[] = {
+        {"two\nlines.wav", "two\\nlines.wav"},
+        {"tab\there.wav", "tab\\there.wav"},
+        {"back\\slash.wav", "back\\\\slash.wav"},
+        {"bell\a, escape\x1b, delete\x7f and return\r.wav", "bell\\007, escape\\033, delete\\177 and return\\r.wav"},
+        {"caf\xc3\xa9 \xff.wav", "caf\xc3\xa9 \xff.wav"},  // UTF-8 or not, as it is
+    };
+    const std::string missing = "no\nsuch.wav";
+    Write("beat.wav", Drums(120.0, 6.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::vector<std::string> args{"--progress", "--"};
+    for (const auto& file : files) {
+        fs::copy_file(m_dir / "beat.wav", m_dir / file.name);
+        args.push_back(file.name);
+    }
+    args.push_back(missing);
+    const SRun run = Run(args);
+    EXPECT_EQ(run.nStatus, 1);
+
+    const std::vector<std::string> out = Lines(run.strOut);
+    ASSERT_EQ(out.size(), std::size(files)) << run.strOut;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        SCOPED_TRACE(files[i].escaped);
+        const bool marked = files[i].escaped != files[i].name;
+        EXPECT_EQ(out[i].rfind(marked ? "\\" : "", 0), 0U) << out[i];
+        EXPECT_NEAR(TempoOf(out[i].substr(marked ? 1 : 0)), 120.0, 1.2) << out[i];
+        EXPECT_EQ(out[i].substr(out[i].find('\t') + 1), files[i].escaped);
+    }
+    // Matched as bytes: not every name here is UTF-8.
+    const std::string tag = "progress\t";
+    std::set<std::string> named;  // by the progress lines
+    std::size_t errors = 0;
+    for (const std::string& line : Lines(run.strErr)) {
+        if (line.rfind(tag, 0) == 0 && line.size() > tag.size() + 6 && line[tag.size() + 5] == '\t') {
+            named.insert(line.substr(tag.size() + 6));
+        } else {
+            EXPECT_EQ(line, "tavorin-bpm: no\\nsuch.wav: No such file or directory");
+            ++errors;
+        }
+    }
+    EXPECT_EQ(errors, 1U);
+    std::set<std::string> escaped{"no\\nsuch.wav"};
+    for (const auto& file : files) escaped.insert(file.escaped);
+    EXPECT_EQ(named, escaped);
 }
 
 TEST_F(BpmCli, usage_errors_exit_with_two_and_help_and_version_with_zero) {

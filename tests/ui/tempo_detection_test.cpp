@@ -300,6 +300,30 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
     }
 }
 
+TEST_F(TempoDetection, TheReasonIsFoundForANameThatTheAnalyserEscapes) {
+    const struct {
+        const char* name;
+        const char* escaped;  // as the analyser writes it on its error line
+    } rows[] = {
+        {"back\\slash.wav", "back\\\\slash.wav"},
+        {"two\nlines.wav", "two\\nlines.wav"},
+    };
+    watchdog.Expect(kFailureTitle);
+    int reported = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.escaped);
+        const QString file = AudioFile(QString::fromUtf8(row.name));
+        const std::string line = "tavorin-bpm: " + QFile::encodeName(folder.path()).toStdString() + "/" + row.escaped +
+                                 ": holds no audio";
+        UseAnalyser("printf '%s\\n' '" + line + "' >&2\nexit 1\n");
+        Drop(file);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.ExpectedSeen() == reported + 1; }, kPatienceMs));
+        ++reported;
+        EXPECT_TRUE(watchdog.LastText().endsWith(" could not be detected: holds no audio."))
+            << watchdog.LastText().toStdString();
+    }
+}
+
 TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile) {
     // A name that a shell would split and an option parser would take.
     const QString file = AudioFile(QStringLiteral("with space/-x beat.aiff"));

@@ -1,0 +1,29 @@
+#include "path_text.h"
+
+namespace tavorin {
+
+std::string EscapedPathText(std::string_view path) {
+    std::string text;
+    text.reserve(path.size());
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\': text += "\\\\"; break;
+            case '\n': text += "\\n"; break;
+            case '\r': text += "\\r"; break;
+            case '\t': text += "\\t"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7F) {
+                    text += '\\';
+                    text += static_cast<char>('0' + (byte >> 6));
+                    text += static_cast<char>('0' + ((byte >> 3) & 7));
+                    text += static_cast<char>('0' + (byte & 7));
+                } else {
+                    text += c;
+                }
+        }
+    }
+    return text;
+}
+
+}  // namespace tavorin
