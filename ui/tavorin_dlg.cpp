@@ -439,7 +439,8 @@ void CTavorinDlg::OnAnalysisDone(const QString& path, const AnalysisOutcome& out
             return;  // every field stays as it was
         case AnalysisOutcome::Kind::Failure: {
             std::string reason = outcome.reason;
-            if (!reason.empty() && reason.back() != '.') reason += '.';
+            // A reason cut short already ends in an ellipsis.
+            if (!reason.empty() && reason.back() != '.' && !reason.ends_with("\u2026")) reason += '.';
             MessageBox("The tempo of " + QDir::toNativeSeparators(path).toStdString() +
                            " could not be detected: " + reason,
                        "Detect Tempo");

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -24,6 +25,14 @@ constexpr int kProgressDelayMs = 500;
 constexpr int kProgressSteps = 1000;  // the analyser's fractions have three decimals
 const QByteArray kProgressTag = "progress\t";
 const QByteArray kMessageTag = "tavorin-bpm: ";
+// The answer is one JSON line: even a file name of PATH_MAX bytes, every
+// byte escaped, leaves it well short of this.
+constexpr qsizetype kAnswerCap = 64 * 1024;
+// A line of standard error is a tag, the file's name and a short phrase;
+// this much is allowed besides the tag and the name.
+constexpr qsizetype kLineCapBesideName = 4 * 1024;
+// Of a reason shown to the user, in characters.
+constexpr qsizetype kReasonCap = 200;
 
 std::optional<double> PositiveNumber(const QJsonValue& value) {
     if (!value.isDouble()) return std::nullopt;
@@ -32,8 +41,24 @@ std::optional<double> PositiveNumber(const QJsonValue& value) {
     return number;
 }
 
-std::string WithoutTag(const QByteArray& message) {
-    return (message.startsWith(kMessageTag) ? message.mid(kMessageTag.size()) : message).toStdString();
+// What the analyser or the system says, fit for one line of a message box:
+// control characters and line breaks become spaces, and a long text is cut.
+std::string ReasonText(QByteArrayView text) {
+    QString reason = QString::fromUtf8(text);
+    for (QChar& c : reason) {
+        if (c.category() == QChar::Other_Control) c = u' ';
+    }
+    reason = reason.simplified();  // also takes the line and paragraph separators
+    if (reason.size() > kReasonCap) {
+        qsizetype cut = kReasonCap;
+        if (reason.at(cut - 1).isHighSurrogate()) --cut;
+        reason = reason.left(cut).trimmed() + u'\u2026';
+    }
+    return reason.toStdString();
+}
+
+QByteArrayView WithoutTag(QByteArrayView message) {
+    return message.startsWith(kMessageTag) ? message.sliced(kMessageTag.size()) : message;
 }
 
 }  // namespace
@@ -65,7 +90,14 @@ QString FindTempoAnalyser() {
 }
 
 CTempoAnalysis::CTempoAnalysis(QWidget& window, QString program, QString file, Done done)
-    : m_window(window), m_program(std::move(program)), m_file(std::move(file)), m_done(std::move(done)) {
+    : m_window(window),
+      m_program(std::move(program)),
+      m_file(std::move(file)),
+      m_done(std::move(done)),
+      // The analyser names the file as it was given, escaped to stay on one line.
+      m_fileTag(kMessageTag +
+                QByteArray::fromStdString(tavorin::EscapedPathText(QFile::encodeName(m_file).toStdString())) + ": "),
+      m_lineCap(kLineCapBesideName + m_fileTag.size()) {
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(kProgressDelayMs);
     connect(&m_progressDelay, &QTimer::timeout, this, [this] { ShowProgress(); });
@@ -80,6 +112,7 @@ void CTempoAnalysis::Start() {
     // Owned by the window, so that a process still ending when this object
     // goes is deleted once it has, and with the window at the latest.
     m_process = new QProcess(&m_window);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { ReadStandardOutput(); });
     connect(m_process, &QProcess::readyReadStandardError, this, [this] { ReadStandardError(); });
     connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         OnFinished(exitCode, status == QProcess::CrashExit);
@@ -87,7 +120,7 @@ void CTempoAnalysis::Start() {
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;  // the others end in finished()
         const std::string reason = "the tempo analyser " + m_program.toStdString() +
-                                   " could not be started (" + m_process->errorString().toStdString() + ")";
+                                   " could not be started (" + ReasonText(m_process->errorString().toUtf8()) + ")";
         // Posted: start() may report this before it returns.
         QTimer::singleShot(0, this, [this, reason] { Finish({AnalysisOutcome::Kind::Failure, {}, reason}); });
     });
@@ -100,21 +133,45 @@ void CTempoAnalysis::Start() {
                      QIODevice::ReadOnly);
 }
 
-void CTempoAnalysis::ReadStandardError() {
-    m_stderr += m_process->readAllStandardError();
-    for (qsizetype end = m_stderr.indexOf('\n'); end >= 0; end = m_stderr.indexOf('\n')) {
-        ReadLine(m_stderr.left(end));
-        m_stderr.remove(0, end + 1);
-    }
+void CTempoAnalysis::NoteBuffered() {
+    m_peakBuffered = std::max(m_peakBuffered, m_stdout.size() + m_stderr.size());
 }
 
-void CTempoAnalysis::ReadLine(const QByteArray& line) {
-    QByteArray text = line;
+void CTempoAnalysis::Overflow(std::string reason) { Finish({AnalysisOutcome::Kind::Failure, {}, std::move(reason)}); }
+
+bool CTempoAnalysis::ReadStandardOutput() {
+    m_stdout += m_process->readAllStandardOutput();
+    NoteBuffered();
+    if (m_stdout.size() <= kAnswerCap) return true;
+    Overflow("the tempo analyser's answer could not be read: it ran past 64 KiB");
+    return false;
+}
+
+// Complete lines are dealt with as they come, so that no more than one line
+// is ever held.
+bool CTempoAnalysis::ReadStandardError() {
+    m_stderr += m_process->readAllStandardError();
+    NoteBuffered();
+    qsizetype from = 0;
+    for (qsizetype end = m_stderr.indexOf('\n'); end >= 0 && end - from <= m_lineCap;
+         end = m_stderr.indexOf('\n', from)) {
+        ReadLine(QByteArrayView(m_stderr).sliced(from, end - from));
+        from = end + 1;
+    }
+    m_stderr.remove(0, from);
+    const qsizetype end = m_stderr.indexOf('\n');
+    if ((end < 0 ? m_stderr.size() : end) <= m_lineCap) return true;
+    Overflow("the tempo analyser's messages could not be read: a line was too long");
+    return false;
+}
+
+void CTempoAnalysis::ReadLine(QByteArrayView line) {
+    QByteArrayView text = line;
     if (text.endsWith('\r')) text.chop(1);
     if (text.startsWith(kProgressTag)) {
         const qsizetype from = kProgressTag.size();
         const qsizetype tab = text.indexOf('\t', from);
-        const QByteArray fraction = text.mid(from, tab < 0 ? -1 : tab - from);
+        const QByteArrayView fraction = text.sliced(from, (tab < 0 ? text.size() : tab) - from);
         double value = 0.0;
         const char* const end = fraction.constData() + fraction.size();
         const auto [ptr, ec] = std::from_chars(fraction.constData(), end, value);
@@ -124,19 +181,16 @@ void CTempoAnalysis::ReadLine(const QByteArray& line) {
         return;
     }
     if (text.isEmpty()) return;
-    m_lastMessage = text;
-    // The analyser names the file as it was given, escaped to stay on one line.
-    const std::string name = tavorin::EscapedPathText(QFile::encodeName(m_file).toStdString());
-    const QByteArray fileTag = kMessageTag + QByteArray::fromStdString(name) + ": ";
-    if (text.startsWith(fileTag)) m_errorReason = text.mid(fileTag.size()).toStdString();
+    m_lastMessage = text.toByteArray();
+    if (text.startsWith(m_fileTag)) m_errorReason = text.sliced(m_fileTag.size()).toByteArray();
 }
 
 void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
-    m_stderr += m_process->readAllStandardError();
+    if (!ReadStandardOutput() || !ReadStandardError()) return;
     if (!m_stderr.isEmpty()) ReadLine(std::exchange(m_stderr, {}));
-    const QByteArray output = m_process->readAllStandardOutput();
     const std::string status = std::to_string(exitCode);
 
+    const QByteArray answer = m_stdout.left(m_stdout.indexOf('\n'));
     AnalysisOutcome outcome;
     if (crashed) {
 #ifdef Q_OS_UNIX
@@ -144,15 +198,16 @@ void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
 #else
         outcome.reason = "the tempo analyser crashed";
 #endif
-    } else if (const auto tempo = exitCode == 0 ? ParseTempoLine(output.left(output.indexOf('\n'))) : std::nullopt) {
+    } else if (const auto tempo = exitCode == 0 ? ParseTempoLine(answer) : std::nullopt) {
         outcome.kind = AnalysisOutcome::Kind::Tempo;
         outcome.tempo = *tempo;
     } else if (m_errorReason) {
-        outcome.reason = *m_errorReason;
+        outcome.reason = ReasonText(*m_errorReason);
     } else if (exitCode == 0) {
         outcome.reason = "the tempo analyser's answer could not be read";
     } else if (!m_lastMessage.isEmpty()) {
-        outcome.reason = "the tempo analyser ended with status " + status + ": " + WithoutTag(m_lastMessage);
+        outcome.reason =
+            "the tempo analyser ended with status " + status + ": " + ReasonText(WithoutTag(m_lastMessage));
     } else {
         outcome.reason = "the tempo analyser ended with status " + status + " and gave no reason";
     }

@@ -4,9 +4,12 @@
 // decoder that crashes on a damaged file takes only that process down, never
 // the window and its unsaved inputs. The window stays live while it runs;
 // when it takes longer than half a second, a progress box with Cancel shows,
-// fed by the analyser's progress lines.
+// fed by the analyser's progress lines. What it writes is held to bounds an
+// honest analyser never reaches, and one that passes them is ended: a
+// runaway cannot freeze the window or fill its memory.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -59,9 +62,18 @@ public:
 
     void Start();
 
+    // The most bytes of the analyser's output held at once: what was read
+    // from the process and is not yet dealt with.
+    qsizetype PeakBuffered() const { return m_peakBuffered; }
+
 private:
-    void ReadStandardError();
-    void ReadLine(const QByteArray& line);
+    // Each returns false when the output broke its bounds and the analysis
+    // ended, this object perhaps with it.
+    bool ReadStandardOutput();
+    bool ReadStandardError();
+    void ReadLine(QByteArrayView line);
+    void NoteBuffered();
+    void Overflow(std::string reason);
     void OnFinished(int exitCode, bool crashed);
     void ShowProgress();
     void Cancel();
@@ -71,12 +83,16 @@ private:
     QString m_program;
     QString m_file;
     Done m_done;
+    const QByteArray m_fileTag;  // begins the analyser's lines about this file
+    const qsizetype m_lineCap;   // of a line of standard error
     QPointer<QProcess> m_process;
     QTimer m_progressDelay;
     QPointer<QProgressDialog> m_progress;
     QProgressBar* m_progressBar = nullptr;  // owned by m_progress
     int m_progressValue = 0;                // per mille of the file decoded
+    QByteArray m_stdout;
     QByteArray m_stderr;                    // what follows the last complete line
-    std::optional<std::string> m_errorReason;  // the analyser's reason for this file
+    qsizetype m_peakBuffered = 0;
+    std::optional<QByteArray> m_errorReason;  // the analyser's reason for this file
     QByteArray m_lastMessage;               // its last line that was not progress
 };

@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "modal_watchdog.h"
 #include "tavorin_dlg.h"
+#include "tempo_analysis.h"
 #include "window_driver.h"
 
 namespace {
@@ -252,6 +254,8 @@ TEST_F(TempoDetection, CancelStopsTheAnalyserAndLeavesEveryFieldAsItWas) {
 }
 
 TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothing) {
+    // Cut to one line of a sane length, where the window adds no full stop.
+    const std::string longReason = ": " + std::string(200, 'x') + "\u2026";
     const struct {
         const char* what;
         const char* body;  // nullptr: no analyser anywhere
@@ -268,6 +272,13 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
         {"garbage", "echo 'tempo: fast'\n", ": the tempo analyser's answer could not be read."},
         {"a tempo that is not a number", "echo '{\"path\":\"x\",\"bpm\":\"fast\",\"varies\":null}'\n",
          ": the tempo analyser's answer could not be read."},
+        {"an endless answer", "exec head -c 100000000 /dev/zero\n",
+         ": the tempo analyser's answer could not be read: it ran past 64 KiB."},
+        {"a reason in pieces", "printf 'tavorin-bpm: %s: first\\rsecond\\vthird\\n' \"$4\" >&2\nexit 1\n",
+         ": first second third."},
+        {"a reason too long to show",
+         "printf 'tavorin-bpm: %s: ' \"$4\" >&2\nhead -c 3000 /dev/zero | tr '\\0' x >&2\necho >&2\nexit 1\n",
+         longReason.c_str()},
         {"an analyser that cannot run", "", " could not be started ("},
         {"no analyser", nullptr, ": the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH."},
     };
@@ -383,6 +394,42 @@ TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of quick.wav")) == 1; }, kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs))
         << "the first analyser was not stopped";
+}
+
+
+// Far below the 100 MB written, and above any cap plus what one read of a
+// pipe brings.
+constexpr qsizetype kHeldAtMost = 1024 * 1024;
+
+TEST_F(TempoDetection, AnAnalyserThatFloodsAStreamIsEndedAndLittleOfItIsHeld) {
+    const std::string ranToTheEnd = folder.filePath(QStringLiteral("ran to the end")).toStdString();
+    const char* const longLine = "the tempo analyser's messages could not be read: a line was too long";
+    const struct {
+        const char* what;
+        const char* flood;
+        const char* reason;
+    } rows[] = {
+        {"an endless answer", "head -c 100000000 /dev/zero",
+         "the tempo analyser's answer could not be read: it ran past 64 KiB"},
+        {"an endless message", "head -c 100000000 /dev/zero >&2", longLine},
+        {"messages of endless lines", "yes \"$(head -c 8192 /dev/zero | tr '\\0' x)\" | head -c 100000000 >&2",
+         longLine},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        UseAnalyser(std::string(row.flood) + "\ntouch '" + ranToTheEnd + "'\n");
+        std::optional<AnalysisOutcome> outcome;
+        CTempoAnalysis analysis(dlg, folder.filePath(QStringLiteral("fake-analyser")),
+                                AudioFile(QStringLiteral("flood.wav")),
+                                [&outcome](const AnalysisOutcome& o) { outcome = o; });
+        analysis.Start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, kPatienceMs));
+        EXPECT_EQ(outcome->kind, AnalysisOutcome::Kind::Failure);
+        EXPECT_EQ(outcome->reason, row.reason);
+        EXPECT_LT(analysis.PeakBuffered(), kHeldAtMost);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(ranToTheEnd))) << "the analyser was not ended";
+    }
 }
 
 }  // namespace
