@@ -81,19 +81,6 @@ const ControlTemplate kAboutControls[] = {
     {IDC_ABOUT_CONTACT, K::Static, "Feedback: the Quelbrook support desk", 40, 36, 135, 8, G, nullptr},
 };
 
-// The detected tempo, the buttons that hand it to a calculator, and the two
-// that move it by an octave. The text fits a range of four-digit tempi.
-const ControlTemplate kTempoResultControls[] = {
-    {IDC_TEMPO_DETECTED, K::Static, "Detected BPM", 7, 8, 186, 8, G | kNameFollowsText, ""},
-    {IDC_TEMPO_USE_ORIGINAL, K::PushButton, "Use as Original BPM", 7, 23, 100, 14, G | T, "Use as Original BPM"},
-    {IDC_TEMPO_USE_TARGET, K::PushButton, "Use as Target BPM", 7, 41, 100, 14, T, "Use as Target BPM"},
-    {IDC_TEMPO_USE_NOTE_MEASURE, K::PushButton, "Use for Note / Measure", 7, 59, 100, 14, T,
-     "Use for Note / Measure"},
-    {IDC_TEMPO_DOUBLE, K::PushButton, "Double", 143, 23, 50, 14, T, "Double"},
-    {IDC_TEMPO_HALVE, K::PushButton, "Halve", 143, 41, 50, 14, T, "Halve"},
-    {IDCANCEL, K::PushButton, "Close", 143, 59, 50, 14, kDefaultButton | T, "Close"},
-};
-
 // Eleven rows under a two-line header, six columns of ten characters.
 const ControlTemplate kNoteTableControls[] = {
     {IDC_NOTE_TABLE_GRID, K::Table, "", 7, 7, 310, 146, T, "Note lengths"},
@@ -105,8 +92,6 @@ const ControlTemplate kNoteTableControls[] = {
 
 const DialogTemplate kTavorinDialogTemplate = {"Quelbrook Tavorin", 233, 199, kMainControls, kMainMenu, true};
 const DialogTemplate kAboutDialogTemplate = {"About Tavorin", 235, 55, kAboutControls, {}, false};
-// The caption is completed with the file's name.
-const DialogTemplate kTempoResultTemplate = {"Tempo of ", 200, 80, kTempoResultControls, {}, false};
 const DialogTemplate kNoteTableDialogTemplate = {"Note Lengths at BPM", 324, 179, kNoteTableControls, {}, false};
 
 const char* LoadResourceString(int id) {

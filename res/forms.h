@@ -2,11 +2,9 @@
 
 #include "dialog_template.h"
 
-// The main window (template 102 with menu 130), the About box (100) and the
-// box that shows a detected tempo (104).
+// The main window (template 102 with menu 130) and the About box (100).
 extern const DialogTemplate kTavorinDialogTemplate;
 extern const DialogTemplate kAboutDialogTemplate;
-extern const DialogTemplate kTempoResultTemplate;
 // The note length table beside the main window (103).
 extern const DialogTemplate kNoteTableDialogTemplate;
 

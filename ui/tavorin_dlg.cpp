@@ -450,7 +450,7 @@ void CTavorinDlg::OnAnalysisDone(const QString& path, const AnalysisOutcome& out
             CTempoResultDlg box(QFileInfo(path).fileName(), outcome.tempo,
                                 [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); },
                                 this);
-            box.DoModal();
+            box.exec();
             return;
         }
     }

@@ -21,7 +21,8 @@ printf '%s\\n' "$@" > "$(dirname "$0")/args"
 printf '%s\\n' '{"path":"x","bpm":124.0,"confidence":0.87,"seconds":3.871,"sample_rate":44100,\
 "channels":2,"alternatives":[62.0,248.0],"varies":{"min":118.0,"max":126.0}}'
 """
-BUTTONS = ["Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Double", "Halve", "Close"]
+BUTTONS = ["Double", "Halve", "Times three halves", "Times two thirds", "Times four thirds", "Times three quarters",
+           "Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Close"]
 
 
 def labels(node):

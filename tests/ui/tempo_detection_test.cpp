@@ -16,10 +16,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "modal_watchdog.h"
 #include "tavorin_dlg.h"
 #include "tempo_analysis.h"
+#include "tempo_result_dlg.h"
 #include "window_driver.h"
 
 namespace {
@@ -396,6 +398,87 @@ TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
         << "the first analyser was not stopped";
 }
 
+
+DetectedTempo Parsed(const std::string& json) {
+    const auto tempo = ParseTempoLine(QByteArray::fromStdString(json));
+    EXPECT_TRUE(tempo) << json;
+    return tempo.value_or(DetectedTempo{});
+}
+
+// The box on its own, shown, with what it hands over kept.
+struct ShownBox {
+    explicit ShownBox(const std::string& json)
+        : box(QStringLiteral("beat.wav"), Parsed(json), [this](int, const std::string& text) { handed.push_back(text); }) {
+        box.show();
+    }
+    CTempoResultDlg box;
+    std::vector<std::string> handed;
+};
+
+TEST(TempoBox, RatioButtonsMoveTheTempoAndItsRangeAndComeBackToEveryDigit) {
+    const char* const steady = "{\"bpm\":144.0,\"varies\":null}";
+    const char* const varying = "{\"bpm\":120.0,\"varies\":{\"min\":118.0,\"max\":126.0}}";
+    const char* const edge = "{\"bpm\":41.1,\"varies\":null}";
+    const struct {
+        const char* json;
+        std::vector<const char*> presses;
+        const char* shown;
+        const char* handed;
+    } rows[] = {
+        // A 6/8 piece read at three times its dotted beat.
+        {steady, {"Halve", "Times two thirds"}, "Detected BPM 48.0", "48.0"},
+        {steady, {"Times three quarters", "Halve"}, "Detected BPM 54.0", "54.0"},
+        {varying, {"Times three halves"}, "Detected BPM 180.0, varies from 177.0 to 189.0", "180.0"},
+        {varying, {"Times two thirds"}, "Detected BPM 80.0, varies from 78.7 to 84.0", "80.0"},
+        {varying, {"Times four thirds"}, "Detected BPM 160.0, varies from 157.3 to 168.0", "160.0"},
+        {varying, {"Times three quarters"}, "Detected BPM 90.0, varies from 88.5 to 94.5", "90.0"},
+        {varying, {"Times three halves", "Times four thirds", "Double", "Times three quarters", "Halve",
+                   "Times two thirds", "Halve", "Times two thirds", "Double", "Times three halves"},
+         "Detected BPM 120.0, varies from 118.0 to 126.0", "120.0"},
+        // Half of 41.1 lies a hair above 20.55: multiplied by 2/3 and then by
+        // 3/2 it would land a hair below and show 20.5.
+        {edge, {"Halve", "Times two thirds", "Times three halves"}, "Detected BPM 20.6", "20.6"},
+        {edge, {"Halve", "Times four thirds", "Times three quarters"}, "Detected BPM 20.6", "20.6"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.json) + " then " + row.presses.front() + "...");
+        ShownBox t(row.json);
+        for (const char* name : row.presses) Press(t.box, name);
+        EXPECT_EQ(Shown(t.box), row.shown);
+        Press(t.box, "Use as Original BPM");
+        EXPECT_EQ(t.handed, std::vector<std::string>{row.handed});
+    }
+}
+
+TEST(TempoBox, EachButtonIsOneTabStopAndEnterOrEscCloses) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ShownBox t("{\"bpm\":124.0,\"varies\":null}");
+        t.box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t.box));
+        QWidget* const first = QApplication::focusWidget();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->accessibleName(), "Use as Original BPM");
+        QStringList visited;
+        QWidget* focus = first;
+        do {
+            visited << focus->accessibleName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+        } while (focus != first && visited.size() < 20);
+        EXPECT_EQ(visited, QStringList({"Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Close",
+                                        "Double", "Halve", "Times three halves", "Times two thirds",
+                                        "Times four thirds", "Times three quarters"}));
+        for (auto* button : t.box.findChildren<QPushButton*>()) {
+            if (button->isVisible()) {
+                EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+            }
+        }
+        QTest::keyClick(first, key);
+        EXPECT_FALSE(t.box.isVisible());
+        EXPECT_EQ(t.box.result(), QDialog::Rejected);
+        EXPECT_TRUE(t.handed.empty()) << "Enter pressed the focused button";
+    }
+}
 
 // Far below the 100 MB written, and above any cap plus what one read of a
 // pipe brings.

@@ -23,7 +23,6 @@
 #include "note_table_dlg.h"
 #include "spin_button.h"
 #include "tavorin_dlg.h"
-#include "tempo_result_dlg.h"
 
 namespace {
 
@@ -370,8 +369,6 @@ TEST(WindowTemplates, EveryWindowIsBuiltWithEachBindingSound) {
         main.Create();
         CAboutDlg about;
         about.Create();
-        CTempoResultDlg tempo(QStringLiteral("beat.wav"), DetectedTempo{124.0, {}}, [](int, const std::string&) {});
-        tempo.Create();
         CNoteTableDlg table(&main);
         table.Create();
     }

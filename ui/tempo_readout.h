@@ -1,0 +1,48 @@
+#pragma once
+
+// A detected tempo as a person takes it up: the number, and its range when
+// it varies; buttons that move the tempo to another metrical reading (an
+// octave, or three against two as between a dotted beat and a straight
+// one); and buttons that hand the number shown to one of the main window's
+// calculators. A piece of any window that shows a detected tempo.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "tempo_analysis.h"
+
+class QLabel;
+class QPushButton;
+
+class CTempoReadout : public QWidget {
+public:
+    // Puts `text` into the main window's field `fieldId` as typing it would.
+    using UseTempo = std::function<void(int fieldId, const std::string& text)>;
+
+    CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* parent = nullptr);
+
+    // Shows `tempo` as detected: moves made before are forgotten.
+    void SetTempo(const DetectedTempo& tempo);
+    // Gives the keyboard to Use as Original BPM, the likeliest next step.
+    void FocusFirstUse();
+
+private:
+    void Move(int twos, int threes);
+    void Show();
+    double Held(double bpm) const;
+    // The number handed over: the one shown, to the tenth.
+    std::string BpmText() const;
+
+    UseTempo m_use;
+    DetectedTempo m_detected;
+    // The tempo shown is the detected one times 2^m_twos * 3^m_threes.
+    // Counted, not multiplied in at each press, so that any way back to the
+    // same ratio gives the same tempo to every digit.
+    int m_twos = 0;
+    int m_threes = 0;
+
+    QLabel* m_tempoLine = nullptr;
+    QPushButton* m_firstUse = nullptr;
+};
