@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -41,6 +42,26 @@ std::optional<double> PositiveNumber(const QJsonValue& value) {
     return number;
 }
 
+std::optional<double> Fraction(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (!(number >= 0.0 && number <= 1.0)) return std::nullopt;
+    return number;
+}
+
+// Every entry, or nothing when one is not of its kind.
+std::optional<std::vector<double>> Numbers(const QJsonValue& value,
+                                           std::optional<double> (*entry)(const QJsonValue&)) {
+    if (!value.isArray()) return std::nullopt;
+    std::vector<double> numbers;
+    for (const QJsonValue item : value.toArray()) {
+        const auto number = entry(item);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
 // What the analyser or the system says, fit for one line of a message box:
 // control characters and line breaks become spaces, and a long text is cut.
 std::string ReasonText(QByteArrayView text) {
@@ -70,7 +91,8 @@ std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
     const QJsonObject object = document.object();
     const auto bpm = PositiveNumber(object.value(QLatin1String("bpm")));
     if (!bpm) return std::nullopt;
-    DetectedTempo tempo{*bpm, std::nullopt};
+    DetectedTempo tempo;
+    tempo.bpm = *bpm;
     const QJsonValue varies = object.value(QLatin1String("varies"));
     if (varies.isObject()) {
         const auto low = PositiveNumber(varies.toObject().value(QLatin1String("min")));
@@ -79,6 +101,14 @@ std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
         tempo.varies = {*low, *high};
     } else if (!varies.isNull()) {
         return std::nullopt;  // absent, or neither null nor a range
+    }
+    tempo.confidence = Fraction(object.value(QLatin1String("confidence")));
+    const auto alternatives = Numbers(object.value(QLatin1String("alternatives")), PositiveNumber);
+    const auto chances = Numbers(object.value(QLatin1String("alternative_chances")), Fraction);
+    for (std::size_t i = 0; alternatives && i < alternatives->size(); ++i) {
+        std::optional<double> chance;
+        if (chances && chances->size() == alternatives->size()) chance = (*chances)[i];
+        tempo.alternatives.push_back({(*alternatives)[i], chance});
     }
     return tempo;
 }

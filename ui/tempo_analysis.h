@@ -19,16 +19,29 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QProcess;
 class QProgressBar;
 class QProgressDialog;
 class QWidget;
 
+struct TempoAlternative {
+    double bpm = 0.0;
+    // The chance, 0 to 1, that this is the right tempo; older analysers give none.
+    std::optional<double> chance;
+};
+
 struct DetectedTempo {
     double bpm = 0.0;
     // The lowest and the highest tempo, when the tempo is not constant.
     std::optional<std::pair<double, double>> varies;
+    // 0 to 1, calibrated: about that share of the answers given it are right.
+    // Older analysers give none.
+    std::optional<double> confidence;
+    // Other tempi the music may have: half and double the tempo, then other
+    // strong candidates.
+    std::vector<TempoAlternative> alternatives;
 };
 
 struct AnalysisOutcome {
@@ -40,7 +53,10 @@ struct AnalysisOutcome {
 
 // One line of the analyser's JSON output, or nothing when the line is not
 // one: an object whose "bpm" is a positive number and whose "varies" is null
-// or holds the numbers "min" and "max".
+// or holds the numbers "min" and "max". What else it may hold is taken only
+// when it is well formed, and is otherwise unknown: "confidence", a number
+// from 0 to 1; "alternatives", positive numbers; "alternative_chances", as
+// many numbers from 0 to 1.
 std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line);
 
 // The analyser beside the program's own executable, else the one on PATH;

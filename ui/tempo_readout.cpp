@@ -5,13 +5,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "number_text.h"
 #include "resource.h"
 
 namespace {
+
+// Below this confidence the readout says it is not sure.
+constexpr double kSure = 0.5;
+// An alternative at least this likely is named, the likeliest first.
+constexpr double kLikely = 0.1;
+// Without chances: this many of the other strong candidates are named.
+constexpr std::size_t kMostCandidatesNamed = 2;
+// The analyser writes tempi to the tenth, so its half or double of a tempo
+// is at most 0.15 away from the exact one.
+constexpr double kOctaveSlack = 0.16;
 
 struct Ratio {
     const char* text;
@@ -40,12 +52,53 @@ constexpr Use kUses[] = {
 
 QString Tenths(double bpm) { return QString::fromStdString(tavorin::FixedText(bpm, 1)); }
 
+// "a", "a or b", "a, b or c".
+QString Listed(QStringList items) {
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(name);
     if (name != text) button->setToolTip(name);
     button->setAutoDefault(false);  // Enter belongs to the window, whatever has the focus
     return button;
+}
+
+bool IsOctave(double alternative, double bpm) {
+    return std::abs(alternative - bpm / 2.0) <= kOctaveSlack || std::abs(alternative - bpm * 2.0) <= kOctaveSlack;
+}
+
+// The tempi a doubtful reading names besides the detected one, each once and
+// none that reads as the detected one.
+std::vector<double> OtherTempi(const DetectedTempo& tempo) {
+    std::vector<double> others;
+    const auto add = [&](double bpm, std::size_t most) {
+        const QString text = Tenths(bpm);
+        if (others.size() >= most || text == Tenths(tempo.bpm)) return;
+        if (std::none_of(others.begin(), others.end(), [&](double other) { return Tenths(other) == text; })) {
+            others.push_back(bpm);
+        }
+    };
+    // The parser gives every alternative a chance, or none.
+    if (!tempo.alternatives.empty() && tempo.alternatives.front().chance) {
+        std::vector<TempoAlternative> likely;
+        std::copy_if(tempo.alternatives.begin(), tempo.alternatives.end(), std::back_inserter(likely),
+                     [](const TempoAlternative& a) { return *a.chance >= kLikely; });
+        std::stable_sort(likely.begin(), likely.end(),
+                         [](const TempoAlternative& a, const TempoAlternative& b) { return *a.chance > *b.chance; });
+        for (const TempoAlternative& a : likely) add(a.bpm, CTempoReadout::kMostOthers);
+        return others;
+    }
+    for (const TempoAlternative& a : tempo.alternatives) {
+        if (!IsOctave(a.bpm, tempo.bpm)) add(a.bpm, kMostCandidatesNamed);
+    }
+    if (others.empty()) {
+        add(tempo.bpm / 2.0, CTempoReadout::kMostOthers);
+        add(tempo.bpm * 2.0, CTempoReadout::kMostOthers);
+    }
+    return others;
 }
 
 // Exact as far as anyone presses: 3^33 still fits a double's mantissa.
@@ -66,6 +119,20 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
     m_tempoLine = new QLabel(this);
     m_tempoLine->setTextFormat(Qt::PlainText);
     layout->addWidget(m_tempoLine);
+    m_doubtLine = new QLabel(this);
+    m_doubtLine->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_doubtLine);
+
+    auto* others = new QHBoxLayout;
+    for (std::size_t i = 0; i < m_otherButtons.size(); ++i) {
+        QPushButton* button = MakeButton({}, {}, this);
+        // The others are the candidates but the chosen one, in their order.
+        connect(button, &QPushButton::clicked, this, [this, i] { Choose(i < m_chosen ? i : i + 1); });
+        m_otherButtons[i] = button;
+        others->addWidget(button);
+    }
+    others->addStretch();
+    layout->addLayout(others);
 
     auto* ratios = new QHBoxLayout;
     for (const Ratio& ratio : kRatios) {
@@ -89,6 +156,12 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
 
 void CTempoReadout::SetTempo(const DetectedTempo& tempo) {
     m_detected = tempo;
+    m_candidates = {tempo.bpm};
+    if (tempo.confidence && *tempo.confidence < kSure) {
+        const std::vector<double> others = OtherTempi(tempo);
+        m_candidates.insert(m_candidates.end(), others.begin(), others.end());
+    }
+    m_chosen = 0;
     m_twos = 0;
     m_threes = 0;
     Show();
@@ -102,19 +175,53 @@ void CTempoReadout::Move(int twos, int threes) {
     Show();
 }
 
+// A candidate replaces the detected tempo as it is: the moves made before
+// are undone, and the range follows it by the same ratio.
+void CTempoReadout::Choose(std::size_t candidate) {
+    m_chosen = candidate;
+    m_twos = 0;
+    m_threes = 0;
+    Show();
+}
+
 double CTempoReadout::Held(double bpm) const {
     const double threes = m_threes >= 0 ? bpm * PowerOfThree(m_threes) : bpm / PowerOfThree(-m_threes);
     return std::ldexp(threes, m_twos);
 }
 
-std::string CTempoReadout::BpmText() const { return tavorin::FixedText(Held(m_detected.bpm), 1); }
+std::string CTempoReadout::BpmText() const { return tavorin::FixedText(Held(m_candidates[m_chosen]), 1); }
 
 void CTempoReadout::Show() {
+    const double chosen = m_candidates[m_chosen];
     QString tempo = QStringLiteral("Detected BPM ") + QString::fromStdString(BpmText());
     if (m_detected.varies) {
+        const double scale = chosen / m_detected.bpm;  // exactly 1 for the detected tempo
         tempo += QStringLiteral(", varies from %1 to %2")
-                     .arg(Tenths(Held(m_detected.varies->first)), Tenths(Held(m_detected.varies->second)));
+                     .arg(Tenths(Held(m_detected.varies->first * scale)),
+                          Tenths(Held(m_detected.varies->second * scale)));
     }
     m_tempoLine->setText(tempo);
     m_tempoLine->setAccessibleName(tempo);
+
+    const bool unsure = m_detected.confidence && *m_detected.confidence < kSure;
+    QStringList others;
+    for (std::size_t i = 0; i < m_candidates.size(); ++i) {
+        if (i != m_chosen) others << Tenths(m_candidates[i]);
+    }
+    const QString doubt = others.isEmpty() ? QStringLiteral("Not sure of this tempo")
+                                           : QStringLiteral("Not sure: it may also be ") + Listed(others);
+    m_doubtLine->setText(doubt);
+    m_doubtLine->setAccessibleName(doubt);
+    m_doubtLine->setVisible(unsure);
+    for (std::size_t i = 0; i < m_otherButtons.size(); ++i) {
+        QPushButton* button = m_otherButtons[i];
+        const bool shown = unsure && i < static_cast<std::size_t>(others.size());
+        if (shown) {
+            const QString& bpm = others[static_cast<qsizetype>(i)];
+            button->setText(bpm);
+            button->setAccessibleName(QStringLiteral("Use %1 instead").arg(bpm));
+            button->setToolTip(button->accessibleName());
+        }
+        button->setVisible(shown);
+    }
 }

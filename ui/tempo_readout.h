@@ -1,15 +1,19 @@
 #pragma once
 
 // A detected tempo as a person takes it up: the number, and its range when
-// it varies; buttons that move the tempo to another metrical reading (an
-// octave, or three against two as between a dotted beat and a straight
-// one); and buttons that hand the number shown to one of the main window's
+// it varies; when the analyser is unsure, a line that says so and names the
+// likeliest other tempi, each with a button that makes it the tempo shown;
+// buttons that move the tempo to another metrical reading (an octave, or
+// three against two as between a dotted beat and a straight one); and
+// buttons that hand the number shown to one of the main window's
 // calculators. A piece of any window that shows a detected tempo.
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tempo_analysis.h"
 
@@ -23,13 +27,17 @@ public:
 
     CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* parent = nullptr);
 
-    // Shows `tempo` as detected: moves made before are forgotten.
+    // Shows `tempo` as detected: moves and choices made before are forgotten.
     void SetTempo(const DetectedTempo& tempo);
     // Gives the keyboard to Use as Original BPM, the likeliest next step.
     void FocusFirstUse();
 
+    // The most other tempi the doubt line names, each with its button.
+    static constexpr std::size_t kMostOthers = 3;
+
 private:
     void Move(int twos, int threes);
+    void Choose(std::size_t candidate);
     void Show();
     double Held(double bpm) const;
     // The number handed over: the one shown, to the tenth.
@@ -37,12 +45,18 @@ private:
 
     UseTempo m_use;
     DetectedTempo m_detected;
-    // The tempo shown is the detected one times 2^m_twos * 3^m_threes.
+    // The detected tempo first, then the others the doubt line may name;
+    // never empty.
+    std::vector<double> m_candidates;
+    std::size_t m_chosen = 0;
+    // The tempo shown is the chosen candidate times 2^m_twos * 3^m_threes.
     // Counted, not multiplied in at each press, so that any way back to the
     // same ratio gives the same tempo to every digit.
     int m_twos = 0;
     int m_threes = 0;
 
     QLabel* m_tempoLine = nullptr;
+    QLabel* m_doubtLine = nullptr;
+    std::array<QPushButton*, kMostOthers> m_otherButtons{};  // in the order the doubt line names them
     QPushButton* m_firstUse = nullptr;
 };

@@ -4,29 +4,41 @@
   session.sh tempo_box.py PATH-TO-TAVORIN
 
 Starts a copy of the program with an audio file on its command line and a
-fake analyser beside it, then checks that the box names its tempo and its
-buttons, that Halve changes what it announces, and that Use as Target BPM
-pressed through the accessibility action fills the field with the shown
-number. Exits non-zero on the first check that fails.
+fake analyser beside it that is unsure of its answer, then checks that the
+box names its tempo, says it is not sure and what else the tempo may be,
+and names its buttons; that choosing another tempo and Halve change what it
+announces; and that Use as Target BPM pressed through the accessibility
+action fills the field with the shown number. Exits non-zero on the first
+check that fails.
 """
 import os
 import shutil
 import sys
 import tempfile
 
+import pyatspi
 from atspi import fail, start, wait_for, walk, window_named
 
 ANALYSER = """#!/bin/sh
 printf '%s\\n' "$@" > "$(dirname "$0")/args"
-printf '%s\\n' '{"path":"x","bpm":124.0,"confidence":0.87,"seconds":3.871,"sample_rate":44100,\
-"channels":2,"alternatives":[62.0,248.0],"varies":{"min":118.0,"max":126.0}}'
+printf '%s\\n' '{"path":"x","bpm":124.0,"confidence":0.3,"seconds":3.871,"sample_rate":44100,\
+"channels":2,"alternatives":[62.0,248.0,92.0,46.0],"varies":{"min":118.0,"max":126.0}}'
 """
-BUTTONS = ["Double", "Halve", "Times three halves", "Times two thirds", "Times four thirds", "Times three quarters",
-           "Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Close"]
+BUTTONS = ["Use 92.0 instead", "Use 46.0 instead", "Double", "Halve", "Times three halves", "Times two thirds",
+           "Times four thirds", "Times three quarters", "Use as Original BPM", "Use as Target BPM",
+           "Use for Note / Measure", "Close"]
+
+
+def showing(node, role):
+    return [n for n in walk(node) if n.getRoleName() == role and n.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def labels(node):
-    return [n.name for n in walk(node) if n.getRoleName() == "label"]
+    return [n.name for n in showing(node, "label")]
+
+
+def buttons_of(node):
+    return {n.name: n for n in showing(node, "push button")}
 
 
 def main():
@@ -48,9 +60,9 @@ def main():
             if box is None:
                 fail("no box titled 'Tempo of -x beat.wav' appeared")
             shown = labels(box)
-            if shown != ["Detected BPM 124.0, varies from 118.0 to 126.0"]:
+            if shown != ["Detected BPM 124.0, varies from 118.0 to 126.0", "Not sure: it may also be 92.0 or 46.0"]:
                 fail("the box reads %r" % shown)
-            buttons = {n.name: n for n in walk(box) if n.getRoleName() == "push button"}
+            buttons = buttons_of(box)
             if sorted(buttons) != sorted(BUTTONS):
                 fail("the box's buttons are %r" % sorted(buttons))
             with open(os.path.join(folder, "args"), encoding="utf-8") as f:
@@ -58,8 +70,14 @@ def main():
             if args != ["--json", "--progress", "--", audio]:
                 fail("the analyser was given %r" % args)
 
+            buttons["Use 92.0 instead"].queryAction().doAction(0)
+            want = ["Detected BPM 92.0, varies from 87.5 to 93.5", "Not sure: it may also be 124.0 or 46.0"]
+            if not wait_for(lambda: labels(box) == want, 5):
+                fail("after Use 92.0 instead the box reads %r" % labels(box))
+            if not wait_for(lambda: "Use 124.0 instead" in buttons_of(box), 5):
+                fail("after Use 92.0 instead the box's buttons are %r" % sorted(buttons_of(box)))
             buttons["Halve"].queryAction().doAction(0)
-            want = ["Detected BPM 62.0, varies from 59.0 to 63.0"]
+            want[0] = "Detected BPM 46.0, varies from 43.8 to 46.7"
             if not wait_for(lambda: labels(box) == want, 5):
                 fail("after Halve the box reads %r" % labels(box))
             buttons["Use as Target BPM"].queryAction().doAction(0)
@@ -69,7 +87,7 @@ def main():
             def text(name):
                 return fields[name].queryText().getText(0, -1)
 
-            if not wait_for(lambda: text("Target BPM") == "62.0" and text("Stretch %") == "193.54%", 5):
+            if not wait_for(lambda: text("Target BPM") == "46.0" and text("Stretch %") == "260.86%", 5):
                 fail("Target BPM reads %r and Stretch %% %r" % (text("Target BPM"), text("Stretch %")))
             buttons["Close"].queryAction().doAction(0)
             if not wait_for(lambda: window_named(proc.pid, "Tempo of -x beat.wav") is None, 5):

@@ -30,11 +30,19 @@ constexpr int kPatienceMs = 20000;  // a loaded machine under ASan may start pro
 const QString kProgressTitle = QStringLiteral("Detecting Tempo");
 const QString kFailureTitle = QStringLiteral("Detect Tempo");
 
+// A fake analyser's body that answers with this JSON line.
+std::string Reply(const std::string& json) { return "printf '%s\\n' '" + json + "'\n"; }
+
 std::string Answer(const char* bpm, const char* varies = "null") {
-    return std::string("printf '%s\\n' '{\"path\":\"x.wav\",\"bpm\":") + bpm +
-           ",\"confidence\":0.87,\"seconds\":3.871,\"sample_rate\":44100,\"channels\":2,"
-           "\"alternatives\":[62.0,248.0],\"varies\":" + varies + "}'\n";
+    return Reply(std::string("{\"path\":\"x.wav\",\"bpm\":") + bpm +
+                 ",\"confidence\":0.87,\"seconds\":3.871,\"sample_rate\":44100,\"channels\":2,"
+                 "\"alternatives\":[62.0,248.0],\"varies\":" + varies + "}");
 }
+
+// An unsure answer whose other strong candidates are 92 and 46.
+const std::string kUnsure =
+    "{\"path\":\"x.wav\",\"bpm\":124.0,\"confidence\":0.3,\"alternatives\":[62.0,248.0,92.0,46.0],"
+    "\"varies\":{\"min\":118.0,\"max\":126.0}}";
 
 QAbstractButton* BoxButton(QDialog& box, const char* name) {
     return FindByName<QAbstractButton>(box, QString::fromUtf8(name));
@@ -42,6 +50,31 @@ QAbstractButton* BoxButton(QDialog& box, const char* name) {
 
 void Press(QDialog& box, const char* name) {
     if (QAbstractButton* button = BoxButton(box, name)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The doubt line as the box shows it, empty when it shows none; its
+// accessible name must say the same.
+QString Doubt(QDialog& box) {
+    for (auto* label : box.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().startsWith(QStringLiteral("Not sure"))) {
+            EXPECT_EQ(label->accessibleName(), label->text());
+            EXPECT_LE(label->sizeHint().width(), label->width()) << "clipped";
+            return label->text();
+        }
+    }
+    return {};
+}
+
+// The shown buttons that choose another tempo, by the names a screen reader
+// speaks; each shows its number.
+QStringList Others(QDialog& box) {
+    QStringList names;
+    for (auto* button : box.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->accessibleName().endsWith(QStringLiteral(" instead"))) continue;
+        EXPECT_EQ(button->accessibleName(), "Use " + button->text() + " instead");
+        names << button->accessibleName();
+    }
+    return names;
 }
 
 // The detected tempo as the box shows it; its accessible name must say the same.
@@ -398,7 +431,6 @@ TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
         << "the first analyser was not stopped";
 }
 
-
 DetectedTempo Parsed(const std::string& json) {
     const auto tempo = ParseTempoLine(QByteArray::fromStdString(json));
     EXPECT_TRUE(tempo) << json;
@@ -452,7 +484,7 @@ TEST(TempoBox, RatioButtonsMoveTheTempoAndItsRangeAndComeBackToEveryDigit) {
 
 TEST(TempoBox, EachButtonIsOneTabStopAndEnterOrEscCloses) {
     for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
-        ShownBox t("{\"bpm\":124.0,\"varies\":null}");
+        ShownBox t(kUnsure);
         t.box.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&t.box));
         QWidget* const first = QApplication::focusWidget();
@@ -466,8 +498,9 @@ TEST(TempoBox, EachButtonIsOneTabStopAndEnterOrEscCloses) {
             focus = QApplication::focusWidget();
         } while (focus != first && visited.size() < 20);
         EXPECT_EQ(visited, QStringList({"Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Close",
-                                        "Double", "Halve", "Times three halves", "Times two thirds",
-                                        "Times four thirds", "Times three quarters"}));
+                                        "Use 92.0 instead", "Use 46.0 instead", "Double", "Halve",
+                                        "Times three halves", "Times two thirds", "Times four thirds",
+                                        "Times three quarters"}));
         for (auto* button : t.box.findChildren<QPushButton*>()) {
             if (button->isVisible()) {
                 EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
@@ -478,6 +511,86 @@ TEST(TempoBox, EachButtonIsOneTabStopAndEnterOrEscCloses) {
         EXPECT_EQ(t.box.result(), QDialog::Rejected);
         EXPECT_TRUE(t.handed.empty()) << "Enter pressed the focused button";
     }
+}
+
+TEST(TempoBox, TheDoubtLineAndItsButtonsShowOnlyWhenTheAnalyserIsUnsure) {
+    const auto answer = [](const char* rest) { return std::string("{\"bpm\":124.0,\"varies\":null,") + rest + "}"; };
+    const char* const candidates = "\"alternatives\":[62.0,248.0,92.0,46.0,186.0]";
+    const struct {
+        const char* what;
+        std::string json;
+        const char* doubt;  // "": none, and no buttons
+        QStringList others;
+    } rows[] = {
+        {"sure", answer("\"confidence\":0.87,\"alternatives\":[62.0,248.0,92.0]"), "", {}},
+        {"just sure", answer("\"confidence\":0.5,\"alternatives\":[62.0,248.0,92.0]"), "", {}},
+        {"unsure: the first two other candidates", answer((std::string("\"confidence\":0.49,") + candidates).c_str()),
+         "Not sure: it may also be 92.0 or 46.0", {"Use 92.0 instead", "Use 46.0 instead"}},
+        {"unsure, and only half and double heard", answer("\"confidence\":0.3,\"alternatives\":[62.0,248.0]"),
+         "Not sure: it may also be 62.0 or 248.0", {"Use 62.0 instead", "Use 248.0 instead"}},
+        {"unsure, and nothing else heard", answer("\"confidence\":0.3,\"alternatives\":[]"),
+         "Not sure: it may also be 62.0 or 248.0", {"Use 62.0 instead", "Use 248.0 instead"}},
+        // The analyser's half and double, each rounded to the tenth.
+        {"half and double of a tempo between tenths",
+         "{\"bpm\":124.3,\"varies\":null,\"confidence\":0.3,\"alternatives\":[62.2,248.6,93.0]}",
+         "Not sure: it may also be 93.0", {"Use 93.0 instead"}},
+        {"chances: the three likeliest of at least 0.1",
+         answer((std::string("\"confidence\":0.3,") + candidates +
+                 ",\"alternative_chances\":[0.05,0.2,0.3,0.1,0.15]").c_str()),
+         "Not sure: it may also be 92.0, 248.0 or 186.0",
+         {"Use 92.0 instead", "Use 248.0 instead", "Use 186.0 instead"}},
+        {"chances: none likely",
+         answer("\"confidence\":0.3,\"alternatives\":[62.0,248.0],\"alternative_chances\":[0.05,0.09]"),
+         "Not sure of this tempo", {}},
+        {"chances that do not match the alternatives",
+         answer((std::string("\"confidence\":0.3,") + candidates + ",\"alternative_chances\":[0.9]").c_str()),
+         "Not sure: it may also be 92.0 or 46.0", {"Use 92.0 instead", "Use 46.0 instead"}},
+        {"an alternative that is not a tempo", answer("\"confidence\":0.3,\"alternatives\":[92.0,\"x\"]"),
+         "Not sure: it may also be 62.0 or 248.0", {"Use 62.0 instead", "Use 248.0 instead"}},
+        {"an older analyser", answer(candidates), "", {}},
+        {"a confidence that is not a number", answer((std::string("\"confidence\":\"low\",") + candidates).c_str()),
+         "", {}},
+        {"a confidence out of range", answer((std::string("\"confidence\":-0.2,") + candidates).c_str()), "", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ShownBox t(row.json);
+        EXPECT_TRUE(Shown(t.box).startsWith(QStringLiteral("Detected BPM 124.")));
+        EXPECT_EQ(Doubt(t.box), row.doubt);
+        EXPECT_EQ(Others(t.box), row.others);
+    }
+}
+
+TEST(TempoBox, AnotherTempoChosenTakesTheRangeAlongAndTheDoubtLineNamesTheRest) {
+    ShownBox t(kUnsure);
+    Press(t.box, "Use 92.0 instead");
+    EXPECT_EQ(Shown(t.box), "Detected BPM 92.0, varies from 87.5 to 93.5");
+    EXPECT_EQ(Doubt(t.box), "Not sure: it may also be 124.0 or 46.0");
+    EXPECT_EQ(Others(t.box), QStringList({"Use 124.0 instead", "Use 46.0 instead"}));
+    Press(t.box, "Halve");
+    EXPECT_EQ(Shown(t.box), "Detected BPM 46.0, varies from 43.8 to 46.7");
+    EXPECT_EQ(Doubt(t.box), "Not sure: it may also be 124.0 or 46.0");
+    Press(t.box, "Use as Target BPM");
+    // Back to the detected tempo as it came, the moves made since undone.
+    Press(t.box, "Use 124.0 instead");
+    EXPECT_EQ(Shown(t.box), "Detected BPM 124.0, varies from 118.0 to 126.0");
+    EXPECT_EQ(Doubt(t.box), "Not sure: it may also be 92.0 or 46.0");
+    Press(t.box, "Use as Target BPM");
+    EXPECT_EQ(t.handed, (std::vector<std::string>{"46.0", "124.0"}));
+}
+
+TEST_F(TempoDetection, AnotherTempoChosenInTheBoxIsTheOneHandedOver) {
+    UseAnalyser(Reply(kUnsure));
+    watchdog.OnBox(QStringLiteral("Tempo of beat.wav"), [&](QDialog& box) {
+        EXPECT_EQ(Doubt(box), "Not sure: it may also be 92.0 or 46.0");
+        Press(box, "Use 92.0 instead");
+        Press(box, "Use as Original BPM");
+        EXPECT_EQ(Text("Original BPM"), "92.0");
+        EXPECT_EQ(Text("Stretch %"), "76.66%");
+        Press(box, "Close");
+    });
+    Drop(AudioFile(QStringLiteral("beat.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of beat.wav")) == 1; }, kPatienceMs));
 }
 
 // Far below the 100 MB written, and above any cap plus what one read of a
