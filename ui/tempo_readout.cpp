@@ -127,7 +127,7 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
     for (std::size_t i = 0; i < m_otherButtons.size(); ++i) {
         QPushButton* button = MakeButton({}, {}, this);
         // The others are the candidates but the chosen one, in their order.
-        connect(button, &QPushButton::clicked, this, [this, i] { Choose(i < m_chosen ? i : i + 1); });
+        connect(button, &QPushButton::clicked, this, [this, i] { Choose(m_named[i]); });
         m_otherButtons[i] = button;
         others->addWidget(button);
     }
@@ -204,9 +204,15 @@ void CTempoReadout::Show() {
     m_tempoLine->setAccessibleName(tempo);
 
     const bool unsure = m_detected.confidence && *m_detected.confidence < kSure;
+    // After a ratio move the tempo shown may be one of the others: it is not
+    // named as what the tempo may also be.
     QStringList others;
+    m_named.clear();
     for (std::size_t i = 0; i < m_candidates.size(); ++i) {
-        if (i != m_chosen) others << Tenths(m_candidates[i]);
+        const QString text = Tenths(m_candidates[i]);
+        if (i == m_chosen || text == QString::fromStdString(BpmText())) continue;
+        others << text;
+        m_named.push_back(i);
     }
     const QString doubt = others.isEmpty() ? QStringLiteral("Not sure of this tempo")
                                            : QStringLiteral("Not sure: it may also be ") + Listed(others);

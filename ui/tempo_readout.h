@@ -58,5 +58,6 @@ private:
     QLabel* m_tempoLine = nullptr;
     QLabel* m_doubtLine = nullptr;
     std::array<QPushButton*, kMostOthers> m_otherButtons{};  // in the order the doubt line names them
+    std::vector<std::size_t> m_named;  // the candidate each shown button chooses
     QPushButton* m_firstUse = nullptr;
 };

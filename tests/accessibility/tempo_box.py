@@ -77,7 +77,8 @@ def main():
             if not wait_for(lambda: "Use 124.0 instead" in buttons_of(box), 5):
                 fail("after Use 92.0 instead the box's buttons are %r" % sorted(buttons_of(box)))
             buttons["Halve"].queryAction().doAction(0)
-            want[0] = "Detected BPM 46.0, varies from 43.8 to 46.7"
+            # The tempo shown is no longer named as what it may also be.
+            want = ["Detected BPM 46.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0"]
             if not wait_for(lambda: labels(box) == want, 5):
                 fail("after Halve the box reads %r" % labels(box))
             buttons["Use as Target BPM"].queryAction().doAction(0)

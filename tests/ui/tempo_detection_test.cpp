@@ -567,9 +567,11 @@ TEST(TempoBox, AnotherTempoChosenTakesTheRangeAlongAndTheDoubtLineNamesTheRest) 
     EXPECT_EQ(Shown(t.box), "Detected BPM 92.0, varies from 87.5 to 93.5");
     EXPECT_EQ(Doubt(t.box), "Not sure: it may also be 124.0 or 46.0");
     EXPECT_EQ(Others(t.box), QStringList({"Use 124.0 instead", "Use 46.0 instead"}));
+    // Halved, it shows one of the others, which the doubt line then leaves out.
     Press(t.box, "Halve");
     EXPECT_EQ(Shown(t.box), "Detected BPM 46.0, varies from 43.8 to 46.7");
-    EXPECT_EQ(Doubt(t.box), "Not sure: it may also be 124.0 or 46.0");
+    EXPECT_EQ(Doubt(t.box), "Not sure: it may also be 124.0");
+    EXPECT_EQ(Others(t.box), QStringList({"Use 124.0 instead"}));
     Press(t.box, "Use as Target BPM");
     // Back to the detected tempo as it came, the moves made since undone.
     Press(t.box, "Use 124.0 instead");
