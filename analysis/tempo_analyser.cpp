@@ -391,12 +391,15 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     const bool levelOfBeats = tracker.dBpm > 0 && (whole(chosen / tracker.dBpm) || whole(tracker.dBpm / chosen));
     const double steadyShare = levelOfBeats ? tracker.dSteadyShare : PulseSteadiness(acf, m_dFrameRate, chosen);
 
-    // A beat on the file's first sample shows in the detection function's
-    // first frame.
-    const double origin = -static_cast<double>(kSkippedFrames);
+    // The onsets' repetition at the furthest multiple of the beat that still
+    // peaks times the tempo more finely than a short run of tracked beats.
+    const double refined = TempoOfBeat(acf.Refine(BeatFrames(chosen, m_dFrameRate)), m_dFrameRate);
+    const double folded = Fold(SameTempo(chosen, refined) ? refined : chosen, range);
     // Bars are counted at the level the range asks for; the length may then
-    // imply a tempo just past the range, which folds like any other.
-    const double folded = Fold(chosen, range);
+    // imply a tempo just past the range, which folds like any other. A beat
+    // on the file's first sample shows in the detection function's first
+    // frame.
+    const double origin = -static_cast<double>(kSkippedFrames);
     const std::optional<double> loop = LoopTempo(onsets, m_dFrameRate, origin, seconds, folded);
     const double bpm = Fold(loop.value_or(folded), range);
     const double scale = bpm / chosen;
