@@ -1,14 +1,16 @@
 #include "audio_reader.h"
 
+#include <mpg123.h>
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -97,6 +99,174 @@ sf_count_t VioWrite(const void*, sf_count_t, void*) { return 0; }
 
 SF_VIRTUAL_IO g_vio = {VioLength, VioSeek, VioRead, VioWrite, VioTell};
 
+// A decoder's message as a reason: "Error : flac decoder lost sync." reads
+// "flac decoder lost sync".
+std::string ReasonOf(std::string_view message) {
+    constexpr std::string_view kPrefix = "Error : ";
+    if (message.substr(0, kPrefix.size()) == kPrefix) message.remove_prefix(kPrefix.size());
+    while (!message.empty() && (message.back() == '.' || message.back() == '\n')) message.remove_suffix(1);
+    std::string reason(message);
+    // Only a capital that starts a plain word: "MPEG" stays.
+    if (reason.size() > 1 && std::isupper(static_cast<unsigned char>(reason[0])) &&
+        std::islower(static_cast<unsigned char>(reason[1]))) {
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    }
+    return reason.empty() ? "the decoder failed" : reason;
+}
+
+struct SStreamInfo {
+    int nSampleRate = 0;
+    int nChannels = 0;
+    std::int64_t nDeclaredFrames = 0;
+};
+
+}  // namespace
+
+// One decoder working through a source from its first byte.
+class CDecoder {
+public:
+    virtual ~CDecoder() = default;
+    // Up to `maxFrames` interleaved frames into `out`; 0 at the end and on
+    // failure, when `error` gets the decoder's reason.
+    virtual std::size_t Read(float* out, std::size_t maxFrames, std::string& error) = 0;
+};
+
+namespace {
+
+class CSndFileDecoder final : public CDecoder {
+public:
+    static std::unique_ptr<CDecoder> Open(CByteSource& source, SStreamInfo& stream) {
+        SF_INFO info{};
+        SNDFILE* file = sf_open_virtual(&g_vio, SFM_READ, &info, &source);
+        if (file == nullptr) return nullptr;
+        std::unique_ptr<CDecoder> decoder(new CSndFileDecoder(file));
+        stream.nSampleRate = info.samplerate;
+        stream.nChannels = info.channels;
+        stream.nDeclaredFrames = info.frames > 0 && info.frames < SF_COUNT_MAX ? info.frames : 0;
+        return decoder;
+    }
+    ~CSndFileDecoder() override { sf_close(m_pFile); }
+    CSndFileDecoder(const CSndFileDecoder&) = delete;
+    CSndFileDecoder& operator=(const CSndFileDecoder&) = delete;
+
+    std::size_t Read(float* out, std::size_t maxFrames, std::string& error) override {
+        const sf_count_t got = sf_readf_float(m_pFile, out, static_cast<sf_count_t>(maxFrames));
+        if (got > 0) return static_cast<std::size_t>(got);
+        const int code = sf_error(m_pFile);
+        if (code != SF_ERR_NO_ERROR) error = ReasonOf(sf_error_number(code));
+        return 0;
+    }
+
+private:
+    explicit CSndFileDecoder(SNDFILE* file) : m_pFile(file) {}
+    SNDFILE* m_pFile;
+};
+
+mpg123_ssize_t MpegRead(void* user, void* buffer, std::size_t count) {
+    return static_cast<mpg123_ssize_t>(SourceOf(user).Read(buffer, static_cast<std::int64_t>(count)));
+}
+off_t MpegSeek(void* user, off_t offset, int whence) {
+    return static_cast<off_t>(SourceOf(user).Seek(offset, whence));
+}
+
+class CMpegDecoder final : public CDecoder {
+public:
+    static std::unique_ptr<CDecoder> Open(CByteSource& source, SStreamInfo& stream) {
+        // Once per process; later calls would only repeat it.
+        static const int init = mpg123_init();
+        if (init != MPG123_OK) return nullptr;
+        mpg123_handle* handle = mpg123_new(nullptr, nullptr);
+        if (handle == nullptr) return nullptr;
+        std::unique_ptr<CMpegDecoder> decoder(new CMpegDecoder(handle));
+        // Quiet: libmpg123 would otherwise print its notes on damaged
+        // streams. Gapless: the encoder's delay and padding that a LAME tag
+        // declares are dropped, so a loop keeps the length it was made with.
+        // One stream only: stitched streams are damage, and decoding stops
+        // at the frame count an Info frame declares.
+        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_NO_FRANKENSTEIN, 0.0);
+        mpg123_format_none(handle);
+        const long* rates = nullptr;
+        std::size_t rateCount = 0;
+        mpg123_rates(&rates, &rateCount);
+        for (std::size_t i = 0; i < rateCount; ++i) {
+            mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+        }
+        long rate = 0;
+        int channels = 0;
+        int encoding = 0;
+        if (mpg123_replace_reader_handle(handle, MpegRead, MpegSeek, nullptr) != MPG123_OK ||
+            mpg123_open_handle(handle, &source) != MPG123_OK ||
+            mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK || encoding != MPG123_ENC_FLOAT_32) {
+            return nullptr;
+        }
+        stream.nSampleRate = static_cast<int>(rate);
+        stream.nChannels = channels;
+        const off_t length = mpg123_length(handle);
+        stream.nDeclaredFrames = length > 0 ? static_cast<std::int64_t>(length) : 0;
+        decoder->m_nFrameBytes = sizeof(float) * static_cast<std::size_t>(channels);
+        return decoder;
+    }
+    ~CMpegDecoder() override { mpg123_delete(m_pHandle); }
+    CMpegDecoder(const CMpegDecoder&) = delete;
+    CMpegDecoder& operator=(const CMpegDecoder&) = delete;
+
+    std::size_t Read(float* out, std::size_t maxFrames, std::string& error) override {
+        if (!m_strError.empty()) {
+            error = m_strError;
+            return 0;
+        }
+        std::size_t done = 0;
+        const int result = mpg123_read(m_pHandle, out, maxFrames * m_nFrameBytes, &done);
+        if (result == MPG123_NEW_FORMAT) {
+            m_strError = "the audio changes its format midway";
+        } else if (result != MPG123_OK && result != MPG123_DONE) {
+            m_strError = ReasonOf(mpg123_strerror(m_pHandle));
+        }
+        // Audio decoded before a failure is kept; the failure is told next.
+        const std::size_t frames = done / m_nFrameBytes;
+        if (frames == 0 && !m_strError.empty()) error = m_strError;
+        return frames;
+    }
+
+private:
+    explicit CMpegDecoder(mpg123_handle* handle) : m_pHandle(handle) {}
+    mpg123_handle* m_pHandle;
+    std::size_t m_nFrameBytes = 0;
+    std::string m_strError;
+};
+
+// What libsndfile takes for MPEG audio: a frame header at the start, after
+// any ID3v2 tags. It looks for one only when no other format matched, and
+// no other format it reads begins with a frame sync.
+bool IsMpegAudio(CByteSource& source) {
+    std::int64_t at = 0;
+    for (;;) {
+        std::uint8_t b[10] = {};
+        if (source.Seek(at, SEEK_SET) != at) return false;
+        const std::int64_t got = source.Read(b, sizeof b);
+        if (got >= 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3' && b[3] >= 2 && b[3] <= 4) {
+            // The tag's size, in 7-bit bytes, leaves out its 10-byte header.
+            at += 10 + ((b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F));
+            continue;
+        }
+        return got >= 4 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0  // frame sync
+               && (b[1] & 0x18) != 0x08                            // a known MPEG version
+               && (b[1] & 0x06) != 0                               // a layer
+               && (b[2] & 0xF0) != 0xF0                            // a bit rate
+               && (b[2] & 0x0C) != 0x0C;                           // a sample rate
+    }
+}
+
+std::unique_ptr<CDecoder> OpenDecoder(CByteSource& source, SStreamInfo& stream) {
+    const bool mpeg = IsMpegAudio(source);
+    if (source.Seek(0, SEEK_SET) != 0) return nullptr;
+    std::unique_ptr<CDecoder> decoder = mpeg ? CMpegDecoder::Open(source, stream) : CSndFileDecoder::Open(source, stream);
+    if (!decoder || stream.nChannels < 1 || stream.nSampleRate < 1) return nullptr;
+    return decoder;
+}
+
+constexpr const char* kNotAudio = "not an audio file this program can read";
+
 }  // namespace
 
 std::unique_ptr<CByteSource> MakeMemorySource(const std::uint8_t* data, std::size_t size) {
@@ -130,50 +300,30 @@ std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, std::string
 std::unique_ptr<CAudioReader> CAudioReader::Open(std::unique_ptr<CByteSource> source, std::string& error) {
     std::unique_ptr<CAudioReader> reader(new CAudioReader);
     reader->m_pSource = std::move(source);
-    SF_INFO info{};
-    SNDFILE* file = sf_open_virtual(&g_vio, SFM_READ, &info, reader->m_pSource.get());
-    if (file == nullptr) {
-        error = "not an audio file this program can read";
+    SStreamInfo stream;
+    reader->m_pDecoder = OpenDecoder(*reader->m_pSource, stream);
+    if (!reader->m_pDecoder) {
+        error = kNotAudio;
         return nullptr;
     }
-    reader->m_pSndFile = file;
-    if (info.channels < 1 || info.samplerate < 1) {
-        error = "not an audio file this program can read";
-        return nullptr;
-    }
-    reader->m_nSampleRate = info.samplerate;
-    reader->m_nChannels = info.channels;
-    reader->m_nDeclaredFrames = info.frames > 0 && info.frames < SF_COUNT_MAX ? info.frames : 0;
+    reader->m_nSampleRate = stream.nSampleRate;
+    reader->m_nChannels = stream.nChannels;
+    reader->m_nDeclaredFrames = stream.nDeclaredFrames;
     return reader;
 }
 
-CAudioReader::~CAudioReader() {
-    if (m_pSndFile != nullptr) sf_close(static_cast<SNDFILE*>(m_pSndFile));
-}
+CAudioReader::~CAudioReader() = default;
 
-std::size_t CAudioReader::ReadMono(float* out, std::size_t maxFrames, std::string& error) {
+std::span<const float> CAudioReader::Read(std::size_t maxFrames, std::string& error) {
     const auto channels = static_cast<std::size_t>(m_nChannels);
     // A bounded buffer whatever the channel count.
     maxFrames = std::min(maxFrames, std::max<std::size_t>(1, (std::size_t{1} << 16) / channels));
     m_vecInterleaved.resize(maxFrames * channels);
-    auto* file = static_cast<SNDFILE*>(m_pSndFile);
-    const sf_count_t got = sf_readf_float(file, m_vecInterleaved.data(), static_cast<sf_count_t>(maxFrames));
-    if (got <= 0) {
-        const int code = sf_error(file);
-        if (code != SF_ERR_NO_ERROR) error = std::string("cannot decode the audio: ") + sf_error_number(code);
-        return 0;
+    const std::size_t frames = m_pDecoder->Read(m_vecInterleaved.data(), maxFrames, error);
+    const std::span<float> samples(m_vecInterleaved.data(), frames * channels);
+    // Nearly every sample passes the first test alone.
+    for (float& v : samples) {
+        if (!(std::fabs(v) <= kSampleBound)) v = std::isfinite(v) ? std::copysign(kSampleBound, v) : 0.0F;
     }
-    const auto frames = static_cast<std::size_t>(got);
-    const float scale = 1.0F / static_cast<float>(channels);
-    const float* in = m_vecInterleaved.data();
-    for (std::size_t i = 0; i < frames; ++i) {
-        float sum = 0.0F;
-        for (std::size_t c = 0; c < channels; ++c) {
-            const float v = in[c];
-            if (std::isfinite(v)) sum += std::clamp(v, -kSampleBound, kSampleBound);
-        }
-        out[i] = sum * scale;
-        in += channels;
-    }
-    return frames;
+    return samples;
 }

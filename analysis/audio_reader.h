@@ -1,13 +1,19 @@
 #pragma once
 
-// Audio decoding through libsndfile, streamed and mixed to mono as it is
-// read. Every byte reaches libsndfile through a CByteSource (its virtual
-// I/O), so a file on disk and bytes in memory take the same path; nothing
-// here can write to a source.
+// Audio decoding, streamed as it is read. Every byte reaches the decoder
+// through a CByteSource, so a file on disk and bytes in memory take the same
+// path; nothing here can write to a source.
+//
+// MPEG audio is decoded by libmpg123 directly and everything else by
+// libsndfile. libsndfile would hand MPEG to libmpg123 itself, but through a
+// handle of its own that prints notes about damaged streams on standard
+// error; this program's own handle is quiet, so that a failure is reported
+// in one line by the caller and nowhere else.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,9 +32,11 @@ std::unique_ptr<CByteSource> MakeMemorySource(const std::uint8_t* data, std::siz
 // A regular file opened for reading; empty with `error` set when it cannot be.
 std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, std::string& error);
 
+class CDecoder;
+
 class CAudioReader {
 public:
-    // Empty with `error` set when libsndfile cannot make audio of the bytes.
+    // Empty with `error` set when no decoder can make audio of the bytes.
     static std::unique_ptr<CAudioReader> Open(std::unique_ptr<CByteSource> source, std::string& error);
     ~CAudioReader();
     CAudioReader(const CAudioReader&) = delete;
@@ -36,19 +44,21 @@ public:
 
     int GetSampleRate() const { return m_nSampleRate; }
     int GetChannels() const { return m_nChannels; }
-    // What the header declares, which a damaged file may not hold; 0 when unknown.
+    // What the header declares, which a damaged file may not hold; 0 when
+    // unknown. An estimate for MPEG audio without a frame count.
     std::int64_t GetDeclaredFrames() const { return m_nDeclaredFrames; }
 
-    // Up to `maxFrames` frames, each the mean of its channels; non-finite
-    // samples read as silence and the rest are bounded, so what follows never
-    // meets an infinity. Returns 0 at the end; sets `error` when decoding fails.
-    std::size_t ReadMono(float* out, std::size_t maxFrames, std::string& error);
+    // Up to `maxFrames` interleaved frames (fewer when the channels are
+    // many), valid until the next call. Non-finite samples read as silence
+    // and the rest are bounded, so what follows never meets an infinity.
+    // Empty at the end. Sets `error` when decoding fails.
+    std::span<const float> Read(std::size_t maxFrames, std::string& error);
 
 private:
     CAudioReader() = default;
 
     std::unique_ptr<CByteSource> m_pSource;
-    void* m_pSndFile = nullptr;  // SNDFILE*, kept out of this header
+    std::unique_ptr<CDecoder> m_pDecoder;
     int m_nSampleRate = 0;
     int m_nChannels = 0;
     std::int64_t m_nDeclaredFrames = 0;

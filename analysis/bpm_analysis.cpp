@@ -24,21 +24,29 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
         return outcome;
     }
     CTempoAnalyser analyser(reader->GetSampleRate());
-    std::vector<float> block(kBlockFrames);
+    const auto channels = static_cast<std::size_t>(reader->GetChannels());
+    const float scale = 1.0F / static_cast<float>(channels);
+    std::vector<float> mono;
     const auto declared = static_cast<double>(reader->GetDeclaredFrames());
     std::int64_t frames = 0;
     for (;;) {
         std::string error;
-        const std::size_t got = reader->ReadMono(block.data(), block.size(), error);
+        const std::span<const float> block = reader->Read(kBlockFrames, error);
         // A file cut short or damaged at the end still has the tempo of
         // what came before; one damaged from the start fails.
         if (!error.empty() && frames == 0) {
-            outcome.strError = error;
+            outcome.strError = "cannot decode the audio: " + error;
             return outcome;
         }
-        if (got == 0) break;
-        analyser.Push(block.data(), got);
-        frames += static_cast<std::int64_t>(got);
+        if (block.empty()) break;
+        const std::size_t count = block.size() / channels;
+        mono.assign(count, 0.0F);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t c = 0; c < channels; ++c) mono[i] += block[i * channels + c];
+            mono[i] *= scale;
+        }
+        analyser.Push(mono.data(), count);
+        frames += static_cast<std::int64_t>(count);
         if (progress && declared > 0) progress(std::min(1.0, static_cast<double>(frames) / declared));
     }
     analyser.Flush();

@@ -548,6 +548,19 @@ TEST_F(BpmCli, a_flac_cut_short_in_its_audio_gives_the_tempo_of_what_is_left) {
     EXPECT_LT(Number(Field(line, "seconds")), 20.0) << line;
 }
 
+TEST_F(BpmCli, a_damaged_mp3_gets_one_line_of_this_program_and_no_decoder_notes) {
+    Write("whole.mp3", Drums(120.0, 20.0), SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+    std::string bytes = ReadBytes(PathOf("whole.mp3"));
+    // Noise from the eighth frame on: too little audio is left for a tempo.
+    for (std::size_t i = 3000; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 + 7);
+    WriteBytes(PathOf("damaged.mp3"), bytes);
+    const SRun run = Run({"damaged.mp3"});
+    EXPECT_EQ(run.nStatus, 1);
+    const std::vector<std::string> lines = Lines(run.strErr);
+    ASSERT_EQ(lines.size(), 1U) << run.strErr;
+    EXPECT_EQ(lines[0].rfind("tavorin-bpm: damaged.mp3: ", 0), 0U) << lines[0];
+}
+
 TEST_F(BpmCli, the_file_is_left_as_it_was) {
     const std::string name = Write("drums.wav", Drums(120.0, 10.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     const std::string before = ReadBytes(PathOf(name));
