@@ -99,12 +99,18 @@ sf_count_t VioWrite(const void*, sf_count_t, void*) { return 0; }
 
 SF_VIRTUAL_IO g_vio = {VioLength, VioSeek, VioRead, VioWrite, VioTell};
 
-// A decoder's message as a reason: "Error : flac decoder lost sync." reads
-// "flac decoder lost sync".
+// A decoder's message as a reason: libsndfile's "Error : flac decoder lost
+// sync." reads "flac decoder lost sync", and libmpg123's "... on resync.
+// (code 28)" loses its number.
 std::string ReasonOf(std::string_view message) {
     constexpr std::string_view kPrefix = "Error : ";
     if (message.substr(0, kPrefix.size()) == kPrefix) message.remove_prefix(kPrefix.size());
-    while (!message.empty() && (message.back() == '.' || message.back() == '\n')) message.remove_suffix(1);
+    if (const std::size_t code = message.rfind(" (code "); code != std::string_view::npos && message.back() == ')') {
+        message = message.substr(0, code);
+    }
+    while (!message.empty() && std::string_view(".! \n").find(message.back()) != std::string_view::npos) {
+        message.remove_suffix(1);
+    }
     std::string reason(message);
     // Only a capital that starts a plain word: "MPEG" stays.
     if (reason.size() > 1 && std::isupper(static_cast<unsigned char>(reason[0])) &&
@@ -118,6 +124,7 @@ struct SStreamInfo {
     int nSampleRate = 0;
     int nChannels = 0;
     std::int64_t nDeclaredFrames = 0;
+    bool bDeclaredExactly = false;
 };
 
 }  // namespace
@@ -143,6 +150,12 @@ public:
         stream.nSampleRate = info.samplerate;
         stream.nChannels = info.channels;
         stream.nDeclaredFrames = info.frames > 0 && info.frames < SF_COUNT_MAX ? info.frames : 0;
+        // libsndfile counts the frames its headers declare (for a WAV, the
+        // frames present), except for MPEG audio inside a WAV, whose length
+        // libmpg123 may only estimate.
+        const int codec = info.format & SF_FORMAT_SUBMASK;
+        stream.bDeclaredExactly = codec != SF_FORMAT_MPEG_LAYER_I && codec != SF_FORMAT_MPEG_LAYER_II &&
+                                  codec != SF_FORMAT_MPEG_LAYER_III;
         return decoder;
     }
     ~CSndFileDecoder() override { sf_close(m_pFile); }
@@ -203,6 +216,11 @@ public:
         stream.nChannels = channels;
         const off_t length = mpg123_length(handle);
         stream.nDeclaredFrames = length > 0 ? static_cast<std::int64_t>(length) : 0;
+        // Without an Info frame the length is guessed from the bytes and the
+        // bit rate. libmpg123 knows an encoder delay only from a LAME tag,
+        // which comes with the Info frame's count of frames.
+        long delay = -1;
+        stream.bDeclaredExactly = mpg123_getstate(handle, MPG123_ENC_DELAY, &delay, nullptr) == MPG123_OK && delay >= 0;
         decoder->m_nFrameBytes = sizeof(float) * static_cast<std::size_t>(channels);
         return decoder;
     }
@@ -220,7 +238,7 @@ public:
         if (result == MPG123_NEW_FORMAT) {
             m_strError = "the audio changes its format midway";
         } else if (result != MPG123_OK && result != MPG123_DONE) {
-            m_strError = ReasonOf(mpg123_strerror(m_pHandle));
+            m_strError = ReasonOf(mpg123_plain_strerror(mpg123_errcode(m_pHandle)));
         }
         // Audio decoded before a failure is kept; the failure is told next.
         const std::size_t frames = done / m_nFrameBytes;
@@ -309,6 +327,7 @@ std::unique_ptr<CAudioReader> CAudioReader::Open(std::unique_ptr<CByteSource> so
     reader->m_nSampleRate = stream.nSampleRate;
     reader->m_nChannels = stream.nChannels;
     reader->m_nDeclaredFrames = stream.nDeclaredFrames;
+    reader->m_bDeclaredExactly = stream.bDeclaredExactly;
     return reader;
 }
 
@@ -319,7 +338,17 @@ std::span<const float> CAudioReader::Read(std::size_t maxFrames, std::string& er
     // A bounded buffer whatever the channel count.
     maxFrames = std::min(maxFrames, std::max<std::size_t>(1, (std::size_t{1} << 16) / channels));
     m_vecInterleaved.resize(maxFrames * channels);
-    const std::size_t frames = m_pDecoder->Read(m_vecInterleaved.data(), maxFrames, error);
+    std::string decoderError;
+    const std::size_t frames = m_pDecoder->Read(m_vecInterleaved.data(), maxFrames, decoderError);
+    if (frames == 0) {
+        if (!decoderError.empty()) {
+            error = decoderError;
+        } else if (m_bDeclaredExactly && m_nFramesRead < m_nDeclaredFrames) {
+            error = "the file ends early";
+        }
+        return {};
+    }
+    m_nFramesRead += static_cast<std::int64_t>(frames);
     const std::span<float> samples(m_vecInterleaved.data(), frames * channels);
     // Nearly every sample passes the first test alone.
     for (float& v : samples) {

@@ -51,7 +51,8 @@ public:
     // Up to `maxFrames` interleaved frames (fewer when the channels are
     // many), valid until the next call. Non-finite samples read as silence
     // and the rest are bounded, so what follows never meets an infinity.
-    // Empty at the end. Sets `error` when decoding fails.
+    // Empty at the end. Sets `error` when decoding fails, and also when the
+    // audio ends before the frames its header declares exactly.
     std::span<const float> Read(std::size_t maxFrames, std::string& error);
 
 private:
@@ -62,5 +63,8 @@ private:
     int m_nSampleRate = 0;
     int m_nChannels = 0;
     std::int64_t m_nDeclaredFrames = 0;
+    // Whether ending before the declared frames means some were lost.
+    bool m_bDeclaredExactly = false;
+    std::int64_t m_nFramesRead = 0;
     std::vector<float> m_vecInterleaved;
 };

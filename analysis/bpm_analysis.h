@@ -12,11 +12,19 @@
 #include "audio_reader.h"
 #include "tempo_analyser.h"
 
+// Decoding stopped before the end of the audio.
+struct SDamage {
+    double dDeclaredSeconds = 0.0;  // what the header declares; 0 when unknown
+    std::string strReason;          // the decoder's, or that the file ends early
+};
+
 struct SAnalysis {
     double dSeconds = 0.0;  // of audio decoded
     int nSampleRate = 0;
     int nChannels = 0;
     STempoEstimate tempo;
+    // Set when the rest could not be decoded: the tempo is that of the audio before.
+    std::optional<SDamage> damaged;
 };
 
 struct SAnalysisOutcome {
@@ -31,3 +39,7 @@ using ProgressFn = std::function<void(double fraction)>;
 SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempoRange& range,
                                const ProgressFn& progress = {});
 SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress = {});
+
+// Why a file's rest is missing, as a user is shown it: "only 12.3 s of
+// 60.0 s could be decoded; the rest is damaged (REASON)".
+std::string DamageReason(double decodedSeconds, const SDamage& damage);

@@ -77,7 +77,16 @@ std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
         if (i > 0) line += ',';
         line += tavorin::FixedText(std::clamp(t.vecAlternativeChances[i], 0.0, 1.0), 2);
     }
-    line += "]}";
+    line += "],\"damaged\":";
+    if (analysis.damaged) {
+        const SDamage& d = *analysis.damaged;
+        line += "{\"decoded_seconds\":" + tavorin::FixedText(analysis.dSeconds, 3) + ",\"declared_seconds\":" +
+                (d.dDeclaredSeconds > 0 ? tavorin::FixedText(d.dDeclaredSeconds, 3) : std::string("null")) +
+                ",\"reason\":" + JsonString(d.strReason) + "}";
+    } else {
+        line += "null";
+    }
+    line += '}';
     return line;
 }
 

@@ -99,8 +99,11 @@ std::string HelpText() {
            "  --json          print one JSON object per file instead: path, bpm, confidence,\n"
            "                  seconds, sample_rate, channels, alternatives (half and double\n"
            "                  the tempo, then any other strong candidate), varies (null,\n"
-           "                  or the lowest and highest steady tempo when it changes) and\n"
-           "                  alternative_chances (the chance of each alternative); each\n"
+           "                  or the lowest and highest steady tempo when it changes),\n"
+           "                  alternative_chances (the chance of each alternative) and\n"
+           "                  damaged (null, or for a file whose rest could not be decoded\n"
+           "                  decoded_seconds, declared_seconds - null when the header\n"
+           "                  declares no length - and the decoder's reason); each\n"
            "                  byte of a path that is not UTF-8 is written \\udcXX, XX the\n"
            "                  byte in hex, as Python's surrogateescape has it (json.loads\n"
            "                  and os.fsencode give the exact bytes back)\n"
@@ -130,7 +133,10 @@ std::string HelpText() {
            "\n"
            "A file that cannot be read, holds no audio, is silent or is too short for\n"
            "two beats gets a line 'tavorin-bpm: PATH: REASON' on standard error; the\n"
-           "others go on. When standard output cannot be written, 'tavorin-bpm: write\n"
+           "others go on. A file damaged or cut short after some audio is answered from\n"
+           "what came before, with a line 'tavorin-bpm: PATH: only 12.3 s of 60.0 s could\n"
+           "be decoded; the rest is damaged (REASON)' on standard error; it counts as\n"
+           "analysed. When standard output cannot be written, 'tavorin-bpm: write\n"
            "error' and the reason go to standard error and no further file is analysed.\n"
            "Exit status: 0 when every file was analysed and its line written, 1 when any\n"
            "failed or a write did, 2 for a usage error. Audio files are only ever opened\n"
@@ -298,8 +304,12 @@ int main(int argc, char** argv) {
         }
         const std::string& path = options.vecFiles[i];
         if (outcome.analysis) {
-            WriteOutput((options.bJson ? FormatJsonLine(path, *outcome.analysis)
-                                       : FormatTextLine(path, *outcome.analysis)) + "\n");
+            const SAnalysis& analysis = *outcome.analysis;
+            WriteOutput((options.bJson ? FormatJsonLine(path, analysis) : FormatTextLine(path, analysis)) + "\n");
+            if (analysis.damaged) {
+                WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " +
+                           DamageReason(analysis.dSeconds, *analysis.damaged));
+            }
         } else {
             anyFailed = true;
             WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + outcome.strError);

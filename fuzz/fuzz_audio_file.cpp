@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double chance : a.tempo.vecAlternativeChances) {
         if (!(chance >= 0.0 && chance <= 1.0)) Fail("a chance outside 0 to 1");
     }
+    if (a.damaged && a.damaged->strReason.empty()) Fail("damage without a reason");
     (void)FormatJsonLine("fuzz.wav", a);
     return 0;
 }

@@ -20,6 +20,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <random>
@@ -168,7 +169,8 @@ bool Matches(const std::string& text, const char* pattern, std::string* group = 
 constexpr const char* kJsonLine =
     R"(\{"path":"([^"\\]|\\.)*","bpm":\d+\.\d,"confidence":(0\.\d\d|1\.00),"seconds":\d+\.\d{3},)"
     R"("sample_rate":\d+,"channels":\d+,"alternatives":\[(\d+\.\d(,\d+\.\d)*)?\],)"
-    R"("varies":(null|\{"min":\d+\.\d,"max":\d+\.\d\}),"alternative_chances":\[((0\.\d\d|1\.00)(,(0\.\d\d|1\.00))*)?\]\})";
+    R"("varies":(null|\{"min":\d+\.\d,"max":\d+\.\d\}),"alternative_chances":\[((0\.\d\d|1\.00)(,(0\.\d\d|1\.00))*)?\],)"
+    R"("damaged":(null|\{"decoded_seconds":\d+\.\d{3},"declared_seconds":(null|\d+\.\d{3}),"reason":"[^"]+"\})\})";
 
 std::string Field(const std::string& json, const std::string& key) {
     const QRegularExpression re(QString::fromStdString("\"" + key + "\":(null|\\{[^}]*\\}|\\[[^]]*\\]|[^,}]*)"));
@@ -226,6 +228,7 @@ TEST_F(BpmCli, a_json_line_describes_the_file_in_the_fixed_form) {
     EXPECT_EQ(Field(line, "channels"), "2");
     EXPECT_EQ(Field(line, "seconds"), "20.000");
     EXPECT_EQ(Field(line, "varies"), "null");
+    EXPECT_EQ(Field(line, "damaged"), "null");
     const std::string alternatives = Field(line, "alternatives");
     const double bpm = Number(Field(line, "bpm"));
     EXPECT_EQ(alternatives.find("[" + std::to_string(static_cast<int>(std::round(bpm / 2 * 10)) / 10)), 0U)
@@ -537,28 +540,78 @@ TEST_F(BpmCli, with_two_jobs_the_smallest_of_three_files_is_taken_last_and_lines
     EXPECT_LT(done, started) << run.strErr;
 }
 
-TEST_F(BpmCli, a_flac_cut_short_in_its_audio_gives_the_tempo_of_what_is_left) {
+TEST_F(BpmCli, a_file_damaged_after_some_audio_gets_the_tempo_of_what_came_before_and_a_warning) {
     Write("whole.flac", Drums(120.0, 30.0), SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
-    const std::string bytes = ReadBytes(PathOf("whole.flac"));
-    WriteBytes(PathOf("half.flac"), bytes.substr(0, bytes.size() / 2));
-    const SRun run = Run({"--json", "half.flac"});
-    ASSERT_EQ(run.nStatus, 0) << run.strErr;
-    const std::string line = Lines(run.strOut).at(0);
-    EXPECT_NEAR(Number(Field(line, "bpm")), 120.0, 1.2) << line;
-    EXPECT_LT(Number(Field(line, "seconds")), 20.0) << line;
+    Write("whole.mp3", Drums(120.0, 30.0), SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+    const std::string flac = ReadBytes(PathOf("whole.flac"));
+    const std::string mp3 = ReadBytes(PathOf("whole.mp3"));
+    // A header that declares twice the frames there are: the decoder ends
+    // at the last frame without an error. The 36-bit count of samples ends
+    // STREAMINFO's eight bytes from offset 18.
+    std::string longer = flac;
+    std::uint64_t field = 0;
+    for (std::size_t i = 18; i < 26; ++i) field = field << 8 | static_cast<std::uint8_t>(longer[i]);
+    const std::uint64_t mask = (std::uint64_t{1} << 36) - 1;
+    field = (field & ~mask) | ((field & mask) * 2);
+    for (std::size_t i = 26; i-- > 18; field >>= 8) longer[i] = static_cast<char>(field & 0xFF);
+    std::string noisy = mp3;
+    for (std::size_t i = noisy.size() / 2; i < noisy.size(); ++i) noisy[i] = static_cast<char>(i * 131 + 7);
+    struct SDamaged {
+        const char* name;
+        std::string bytes;
+        const char* declared;
+        const char* reason;
+    };
+    const SDamaged files[] = {
+        {"half.flac", flac.substr(0, flac.size() / 2), "30.0", "flac decoder lost sync"},
+        {"longer.flac", longer, "60.0", "the file ends early"},
+        {"half.mp3", mp3.substr(0, mp3.size() / 2), "30.0", "the file ends early"},
+        {"noisy.mp3", noisy, "30.0", "failed to find valid MPEG data within limit on resync"},
+    };
+    std::vector<std::string> args{"--json", "-j", "4", "--"};
+    for (const SDamaged& f : files) {
+        WriteBytes(PathOf(f.name), f.bytes);
+        args.emplace_back(f.name);
+    }
+    const SRun run = Run(args);
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> out = Lines(run.strOut);
+    const std::vector<std::string> err = Lines(run.strErr);
+    ASSERT_EQ(out.size(), std::size(files)) << run.strOut;
+    ASSERT_EQ(err.size(), std::size(files)) << run.strErr;
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const SDamaged& f = files[i];
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(Matches(out[i], kJsonLine)) << out[i];
+        EXPECT_NEAR(Number(Field(out[i], "bpm")), 120.0, 1.2) << out[i];
+        const std::string damaged = Field(out[i], "damaged");
+        const double seconds = Number(Field(out[i], "seconds"));
+        EXPECT_EQ(Number(Field(damaged, "decoded_seconds")), seconds) << damaged;
+        EXPECT_EQ(Number(Field(damaged, "declared_seconds")), Number(f.declared)) << damaged;
+        EXPECT_EQ(Field(damaged, "reason"), "\"" + std::string(f.reason) + "\"") << damaged;
+        EXPECT_LT(seconds, Number(f.declared) - 5.0) << out[i];
+        std::string decoded;
+        EXPECT_TRUE(Matches(err[i], ("tavorin-bpm: " + std::string(f.name) + ": only (\\d+\\.\\d) s of " + f.declared +
+                                     " s could be decoded; the rest is damaged \\(" + f.reason + "\\)")
+                                        .c_str(),
+                            &decoded))
+            << err[i];
+        EXPECT_NEAR(Number(decoded), seconds, 0.05) << err[i];
+    }
 }
 
-TEST_F(BpmCli, a_damaged_mp3_gets_one_line_of_this_program_and_no_decoder_notes) {
+TEST_F(BpmCli, a_file_damaged_before_enough_audio_for_a_tempo_fails_with_the_damage_alone) {
     Write("whole.mp3", Drums(120.0, 20.0), SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
     std::string bytes = ReadBytes(PathOf("whole.mp3"));
-    // Noise from the eighth frame on: too little audio is left for a tempo.
+    // Noise from the eighth frame on; libmpg123 would say so on its own.
     for (std::size_t i = 3000; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 + 7);
     WriteBytes(PathOf("damaged.mp3"), bytes);
     const SRun run = Run({"damaged.mp3"});
     EXPECT_EQ(run.nStatus, 1);
-    const std::vector<std::string> lines = Lines(run.strErr);
-    ASSERT_EQ(lines.size(), 1U) << run.strErr;
-    EXPECT_EQ(lines[0].rfind("tavorin-bpm: damaged.mp3: ", 0), 0U) << lines[0];
+    EXPECT_EQ(run.strOut, "");
+    EXPECT_TRUE(Matches(run.strErr, "tavorin-bpm: damaged\\.mp3: only 0\\.\\d s of 20\\.0 s could be decoded; the rest is "
+                                    "damaged \\(failed to find valid MPEG data within limit on resync\\)\n"))
+        << run.strErr;
 }
 
 TEST_F(BpmCli, the_file_is_left_as_it_was) {
