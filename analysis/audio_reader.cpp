@@ -333,6 +333,15 @@ std::unique_ptr<CAudioReader> CAudioReader::Open(std::unique_ptr<CByteSource> so
 
 CAudioReader::~CAudioReader() = default;
 
+bool CAudioReader::Rewind(std::string& error) {
+    m_pDecoder.reset();
+    m_nFramesRead = 0;
+    SStreamInfo stream;
+    m_pDecoder = OpenDecoder(*m_pSource, stream);
+    if (!m_pDecoder) error = kNotAudio;
+    return m_pDecoder != nullptr;
+}
+
 std::span<const float> CAudioReader::Read(std::size_t maxFrames, std::string& error) {
     const auto channels = static_cast<std::size_t>(m_nChannels);
     // A bounded buffer whatever the channel count.

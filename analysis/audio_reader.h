@@ -55,6 +55,9 @@ public:
     // audio ends before the frames its header declares exactly.
     std::span<const float> Read(std::size_t maxFrames, std::string& error);
 
+    // Back to the first frame, as if opened anew.
+    bool Rewind(std::string& error);
+
 private:
     CAudioReader() = default;
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "number_text.h"
@@ -12,7 +15,111 @@ namespace {
 constexpr int kMinSampleRate = 1000;
 // Peaks at or below -80 dBFS are no music anyone could tap along to.
 constexpr float kSilencePeak = 1e-4F;
+// The mean of channels that share nothing holds 1 / channels² of their
+// summed energy; this much less means that they cancel.
+constexpr double kCancellation = 4.0;
 constexpr std::size_t kBlockFrames = 4096;
+
+struct SLevel {
+    float fPeak = 0.0F;
+    double dEnergy = 0.0;
+};
+
+// Of every `stride`th of `count` samples. Four running sums keep the
+// additions independent, which makes this a small share of the decoding.
+SLevel LevelOf(const float* samples, std::size_t count, std::size_t stride) {
+    float peak[4] = {};
+    double energy[4] = {};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const float v = samples[(i + k) * stride];
+            peak[k] = std::max(peak[k], std::fabs(v));
+            energy[k] += static_cast<double>(v) * v;
+        }
+    }
+    for (; i < count; ++i) {
+        const float v = samples[i * stride];
+        peak[0] = std::max(peak[0], std::fabs(v));
+        energy[0] += static_cast<double>(v) * v;
+    }
+    return {std::max(std::max(peak[0], peak[1]), std::max(peak[2], peak[3])),
+            (energy[0] + energy[1]) + (energy[2] + energy[3])};
+}
+
+// The peak and energy of each channel, and the energy of their mean.
+class CLevels {
+public:
+    explicit CLevels(std::size_t channels) : m_vecPeak(channels, 0.0F), m_vecEnergy(channels, 0.0) {}
+
+    void Add(std::span<const float> interleaved, std::span<const float> mean) {
+        const std::size_t channels = m_vecPeak.size();
+        for (std::size_t c = 0; c < channels; ++c) {
+            const SLevel level = LevelOf(interleaved.data() + c, mean.size(), channels);
+            m_vecPeak[c] = std::max(m_vecPeak[c], level.fPeak);
+            m_vecEnergy[c] += level.dEnergy;
+        }
+        m_dMeanEnergy += LevelOf(mean.data(), mean.size(), 1).dEnergy;
+    }
+    // One silent channel leaves the music of the others, however quiet their mean.
+    bool IsSilent() const { return *std::max_element(m_vecPeak.begin(), m_vecPeak.end()) <= kSilencePeak; }
+    // As channels of opposite polarity do (R = -L): their mean loses the
+    // music that each of them holds.
+    bool MeanCancels() const {
+        const auto channels = static_cast<double>(m_vecEnergy.size());
+        const double sum = std::accumulate(m_vecEnergy.begin(), m_vecEnergy.end(), 0.0);
+        return m_dMeanEnergy * kCancellation * channels * channels < sum;
+    }
+    std::size_t Loudest() const {
+        return static_cast<std::size_t>(std::max_element(m_vecEnergy.begin(), m_vecEnergy.end()) - m_vecEnergy.begin());
+    }
+
+private:
+    std::vector<float> m_vecPeak;
+    std::vector<double> m_vecEnergy;
+    double m_dMeanEnergy = 0.0;
+};
+
+struct SPass {
+    std::int64_t nFrames = 0;
+    // Set when the decoder stops before the end: the audio before it is
+    // analysed all the same.
+    std::string strDamage;
+};
+
+// All of the audio into `analyser`: the mean of the channels, measured into
+// `levels`, or `channel` alone when it is set.
+SPass Decode(CAudioReader& reader, CTempoAnalyser& analyser, std::optional<std::size_t> channel, CLevels* levels,
+             const ProgressFn& progress) {
+    const auto channels = static_cast<std::size_t>(reader.GetChannels());
+    const float scale = 1.0F / static_cast<float>(channels);
+    const std::int64_t declared = reader.GetDeclaredFrames();
+    std::vector<float> mono;
+    SPass pass;
+    for (;;) {
+        const std::span<const float> block = reader.Read(kBlockFrames, pass.strDamage);
+        if (block.empty()) break;
+        const std::size_t count = block.size() / channels;
+        mono.resize(count);
+        if (channel) {
+            for (std::size_t i = 0; i < count; ++i) mono[i] = block[i * channels + *channel];
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                float sum = 0.0F;
+                for (std::size_t c = 0; c < channels; ++c) sum += block[i * channels + c];
+                mono[i] = sum * scale;
+            }
+        }
+        if (levels != nullptr) levels->Add(block, mono);
+        analyser.Push(mono.data(), count);
+        pass.nFrames += static_cast<std::int64_t>(count);
+        if (progress && declared > 0) {
+            progress(std::min(1.0, static_cast<double>(pass.nFrames) / static_cast<double>(declared)));
+        }
+    }
+    analyser.Flush();
+    return pass;
+}
 
 }  // namespace
 
@@ -26,45 +133,34 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
         outcome.strError = "a sample rate of " + std::to_string(rate) + " Hz is too low to analyse";
         return outcome;
     }
-    CTempoAnalyser analyser(rate);
     const auto channels = static_cast<std::size_t>(reader->GetChannels());
-    const float scale = 1.0F / static_cast<float>(channels);
-    std::vector<float> mono;
-    const std::int64_t declared = reader->GetDeclaredFrames();
-    std::int64_t frames = 0;
-    // Set when the decoder stops before the end: the audio before it is
-    // analysed all the same.
-    std::string damage;
-    for (;;) {
-        const std::span<const float> block = reader->Read(kBlockFrames, damage);
-        if (block.empty()) break;
-        const std::size_t count = block.size() / channels;
-        mono.assign(count, 0.0F);
-        for (std::size_t i = 0; i < count; ++i) {
-            for (std::size_t c = 0; c < channels; ++c) mono[i] += block[i * channels + c];
-            mono[i] *= scale;
-        }
-        analyser.Push(mono.data(), count);
-        frames += static_cast<std::int64_t>(count);
-        if (progress && declared > 0) {
-            progress(std::min(1.0, static_cast<double>(frames) / static_cast<double>(declared)));
-        }
+    std::optional<CTempoAnalyser> analyser(std::in_place, rate);
+    CLevels levels(channels);
+    SPass pass = Decode(*reader, *analyser, std::nullopt, &levels, progress);
+    // Where the mean cancels, each channel alone still holds the music: the
+    // loudest is analysed from the start on its own. Only such files are
+    // decoded twice; a mean that merely averages in silent or unrelated
+    // channels is quieter, not emptier, and is kept.
+    if (pass.nFrames > 0 && !levels.IsSilent() && levels.MeanCancels()) {
+        if (!reader->Rewind(outcome.strError)) return outcome;
+        analyser.emplace(rate);
+        pass = Decode(*reader, *analyser, levels.Loudest(), nullptr, {});
     }
-    analyser.Flush();
     if (progress) progress(1.0);
 
-    if (frames == 0) {
-        outcome.strError = damage.empty() ? "holds no audio" : "cannot decode the audio: " + damage;
+    if (pass.nFrames == 0) {
+        outcome.strError = pass.strDamage.empty() ? "holds no audio" : "cannot decode the audio: " + pass.strDamage;
         return outcome;
     }
     SAnalysis analysis;
     analysis.nSampleRate = rate;
     analysis.nChannels = reader->GetChannels();
-    analysis.dSeconds = static_cast<double>(frames) / rate;
-    if (!damage.empty()) {
+    analysis.dSeconds = static_cast<double>(pass.nFrames) / rate;
+    if (!pass.strDamage.empty()) {
         // A declared length is worth saying only when it is more than was read.
-        const double seconds = declared > frames ? static_cast<double>(declared) / rate : 0.0;
-        analysis.damaged = SDamage{seconds, damage};
+        const std::int64_t declared = reader->GetDeclaredFrames();
+        const double seconds = declared > pass.nFrames ? static_cast<double>(declared) / rate : 0.0;
+        analysis.damaged = SDamage{seconds, pass.strDamage};
     }
     // What was decoded of a damaged file may say too little for a tempo;
     // then the damage is the reason.
@@ -72,9 +168,9 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
         outcome.strError = analysis.damaged ? DamageReason(analysis.dSeconds, *analysis.damaged) : reason;
         return outcome;
     };
-    if (analyser.GetPeak() <= kSilencePeak) return fail("silent");
+    if (levels.IsSilent()) return fail("silent");
     if (analysis.dSeconds < 2 * 60.0 / range.dMaxBpm) return fail("too short to hold two beats");
-    std::optional<STempoEstimate> tempo = analyser.Estimate(range, analysis.dSeconds);
+    std::optional<STempoEstimate> tempo = analyser->Estimate(range, analysis.dSeconds);
     if (!tempo) return fail("no steady beat found");
     analysis.tempo = std::move(*tempo);
     outcome.analysis = std::move(analysis);

@@ -334,7 +334,6 @@ CTempoAnalyser::CTempoAnalyser(int sampleRate) {
 CTempoAnalyser::~CTempoAnalyser() = default;
 
 void CTempoAnalyser::Push(const float* mono, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) m_fPeak = std::max(m_fPeak, std::fabs(mono[i]));
     if (!m_pDecimator) {
         for (std::size_t i = 0; i < count; ++i) PushDecimated(mono[i]);
         return;

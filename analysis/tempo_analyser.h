@@ -71,9 +71,6 @@ public:
     // Passes on what the decimator holds; after the last Push.
     void Flush();
 
-    // The loudest sample pushed so far, as an absolute value.
-    float GetPeak() const { return m_fPeak; }
-
     // Empty when no periodic onsets were found. `range` must span at least
     // an octave. `seconds` is the length of what was pushed.
     std::optional<STempoEstimate> Estimate(const STempoRange& range, double seconds) const;
@@ -93,6 +90,5 @@ private:
     std::unique_ptr<CComplexSpectralDifference> m_pCsd;
     std::vector<double> m_vecFrame;
     std::size_t m_nFill = 0;
-    float m_fPeak = 0.0F;
     std::vector<float> m_vecDf;
 };

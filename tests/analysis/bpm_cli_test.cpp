@@ -216,6 +216,39 @@ TEST_F(BpmCli, finds_the_tempo_of_drums_and_clicks_in_every_format) {
     }
 }
 
+TEST_F(BpmCli, channels_that_cancel_or_a_silent_channel_leave_the_music_to_analyse) {
+    struct SChannels {
+        const char* name;
+        std::vector<float> gains;
+        int format;
+    };
+    // The drums peak at 0.8; the quiet one peaks at 1.6e-4 alone, its mean
+    // with silence at 0.8e-4, below the peak of silence.
+    const SChannels cases[] = {
+        {"opposite.wav", {1.0F, -1.0F}, SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"opposite-pair.flac", {1.0F, 0.0F, -1.0F, 0.0F}, SF_FORMAT_FLAC | SF_FORMAT_PCM_24},
+        {"left-only.wav", {1.0F, 0.0F}, SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"quiet-right-only.wav", {0.0F, 2e-4F}, SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+    };
+    std::vector<std::string> args{"--json", "--"};
+    for (const SChannels& c : cases) {
+        SSignal s = Drums(120.0, 20.0, 44100, static_cast<int>(c.gains.size()));
+        s.vecGains = c.gains;
+        args.push_back(Write(c.name, s, c.format));
+    }
+    const SRun run = Run(args);
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strErr, "");
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(cases)) << run.strOut;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_NEAR(Number(Field(lines[i], "bpm")), 120.0, 1.2) << lines[i];
+        EXPECT_EQ(Field(lines[i], "seconds"), "20.000") << lines[i];
+        EXPECT_EQ(Number(Field(lines[i], "channels")), static_cast<double>(cases[i].gains.size())) << lines[i];
+    }
+}
+
 TEST_F(BpmCli, a_json_line_describes_the_file_in_the_fixed_form) {
     const std::string name = Write("beat \"one\".flac", Drums(124.0, 20.0, 48000, 2), SF_FORMAT_FLAC | SF_FORMAT_PCM_24);
     const SRun run = Run({"--json", "--", name});

@@ -91,7 +91,9 @@ bool WriteAudio(const std::string& path, const SSignal& signal, int format) {
     const auto channels = static_cast<std::size_t>(signal.nChannels);
     std::vector<float> frames(signal.vecMono.size() * channels);
     for (std::size_t i = 0; i < signal.vecMono.size(); ++i) {
-        for (std::size_t c = 0; c < channels; ++c) frames[i * channels + c] = signal.vecMono[i] * gain;
+        for (std::size_t c = 0; c < channels; ++c) {
+            frames[i * channels + c] = signal.vecMono[i] * gain * (signal.vecGains.empty() ? 1.0F : signal.vecGains[c]);
+        }
     }
     const auto count = static_cast<sf_count_t>(signal.vecMono.size());
     const bool ok = sf_writef_float(file, frames.data(), count) == count;

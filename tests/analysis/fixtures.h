@@ -12,6 +12,7 @@ struct SSignal {
     int nSampleRate = 44100;
     int nChannels = 2;
     std::vector<float> vecMono;  // written to every channel
+    std::vector<float> vecGains;  // one per channel, scaling it; empty for none
 };
 
 // A bar of kick on 1 and 3, snare on 2 and 4, hi-hat on the eighths, for
