@@ -13,6 +13,9 @@ namespace {
 
 // Below this the detection function's frames would be a few samples long.
 constexpr int kMinSampleRate = 1000;
+// Above what any audio format holds; a header claiming more would size the
+// analyser's frames by it (2^31 Hz: 680 MiB).
+constexpr int kMaxSampleRate = 1'000'000;
 // Peaks at or below -80 dBFS are no music anyone could tap along to.
 constexpr float kSilencePeak = 1e-4F;
 // The mean of channels that share nothing holds 1 / channels² of their
@@ -131,6 +134,10 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
     const int rate = reader->GetSampleRate();
     if (rate < kMinSampleRate) {
         outcome.strError = "a sample rate of " + std::to_string(rate) + " Hz is too low to analyse";
+        return outcome;
+    }
+    if (rate > kMaxSampleRate) {
+        outcome.strError = "a sample rate of " + std::to_string(rate) + " Hz is too high to analyse";
         return outcome;
     }
     const auto channels = static_cast<std::size_t>(reader->GetChannels());

@@ -573,6 +573,27 @@ TEST_F(BpmCli, with_two_jobs_the_smallest_of_three_files_is_taken_last_and_lines
     EXPECT_LT(done, started) << run.strErr;
 }
 
+TEST_F(BpmCli, a_sample_rate_beyond_any_audio_format_is_refused_and_384_khz_is_analysed) {
+    Write("drums.wav", Drums(120.0, 10.0, 44100, 1), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string bytes = ReadBytes(PathOf("drums.wav"));
+    // The sample rate, little-endian at offset 24 of the header.
+    auto claiming = [&](std::uint32_t rate) {
+        std::string patched = bytes;
+        for (std::size_t i = 24; i < 28; ++i, rate >>= 8) patched[i] = static_cast<char>(rate & 0xFF);
+        return patched;
+    };
+    WriteBytes(PathOf("2147483647-hz.wav"), claiming(2147483647U));
+    WriteBytes(PathOf("1000001-hz.wav"), claiming(1000001U));
+    const std::string high = Write("384-khz.wav", Drums(120.0, 10.0, 384000, 1), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const SRun run = Run({"2147483647-hz.wav", "1000001-hz.wav", high});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_NEAR(TempoOf(run.strOut), 120.0, 1.2) << run.strOut;
+    EXPECT_EQ(Lines(run.strErr), (std::vector<std::string>{
+                                     "tavorin-bpm: 2147483647-hz.wav: a sample rate of 2147483647 Hz is too high to analyse",
+                                     "tavorin-bpm: 1000001-hz.wav: a sample rate of 1000001 Hz is too high to analyse",
+                                 }));
+}
+
 TEST_F(BpmCli, a_file_damaged_after_some_audio_gets_the_tempo_of_what_came_before_and_a_warning) {
     Write("whole.flac", Drums(120.0, 30.0), SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
     Write("whole.mp3", Drums(120.0, 30.0), SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
