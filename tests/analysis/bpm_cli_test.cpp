@@ -343,6 +343,50 @@ TEST_F(BpmCli, a_trimmed_loop_of_whole_bars_gets_the_tempo_its_length_implies) {
     EXPECT_EQ(Field(lines[0], "seconds"), "3.871");
 }
 
+// The encoder's delay and padding that a LAME tag declares are dropped, so
+// an MP3 loop keeps the length of the audio it was encoded from and with it
+// the tempo that length implies. Without the tag what is decoded is kept.
+TEST_F(BpmCli, an_mp3_loop_keeps_the_length_it_was_encoded_from) {
+    struct SLoop {
+        double bpm;
+        int beats;
+        int rate;
+        int channels;
+        const char* text;
+    };
+    const SLoop loops[] = {{124.0, 8, 44100, 2, "124.0"}, {97.5, 16, 48000, 2, "97.5"}, {140.0, 12, 32000, 1, "140.0"}};
+    std::vector<std::string> args{"--json", "--"};
+    std::vector<std::string> lengths;
+    for (const SLoop& loop : loops) {
+        SSignal s;
+        s.nSampleRate = loop.rate;
+        s.nChannels = loop.channels;
+        AppendDrums(s, loop.bpm, 60.0 * loop.beats / loop.bpm);
+        args.push_back(Write("loop-" + std::string(loop.text) + ".mp3", s, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III));
+        char text[32];
+        const double seconds = static_cast<double>(s.vecMono.size()) / loop.rate;
+        lengths.emplace_back(text, std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 3).ptr);
+    }
+    // The first loop again, its Info frame's tag overwritten: a frame of
+    // silence besides the encoder's delay and padding.
+    std::string untagged = ReadBytes(PathOf(args[2]));
+    const std::size_t tag = std::min(untagged.find("Xing"), untagged.find("Info"));
+    ASSERT_LT(tag, 64U);
+    untagged.replace(tag, 4, 4, '\0');
+    WriteBytes(PathOf("untagged.mp3"), untagged);
+    args.emplace_back("untagged.mp3");
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(loops) + 1);
+    for (std::size_t i = 0; i < std::size(loops); ++i) {
+        EXPECT_EQ(Field(lines[i], "seconds"), lengths[i]) << lines[i];
+        EXPECT_EQ(Field(lines[i], "bpm"), loops[i].text) << lines[i];
+    }
+    EXPECT_GT(Number(Field(lines.back(), "seconds")), Number(lengths[0]) + (1152.0 + 529.0) / 44100) << lines.back();
+    EXPECT_EQ(Field(lines.back(), "damaged"), "null") << lines.back();
+}
+
 TEST_F(BpmCli, a_loop_of_one_bar_is_exact_from_60_to_200_bpm_and_stays_in_the_range) {
     struct SLoop {
         double bpm;
