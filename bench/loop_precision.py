@@ -12,7 +12,7 @@ A loop counts as exact when the answer is its tempo to 0.1 BPM; an excerpt
 as untouched when the answer is within 0.5 % of its piece's tempo (and,
 separately, at any metrical level: half, double, third, triple). The sets
 are written once into DIR (default: a folder in /tmp named for the seed)
-and reused.
+and reused. Needs sox, oggenc (vorbis-tools) and lame.
 """
 import argparse, csv, json, os, random, subprocess, sys
 from collections import defaultdict
@@ -29,8 +29,12 @@ def convert(wav, path):
         return
     if ext == '.ogg':
         subprocess.run(['oggenc', '-Q', '-q', '5', '-o', path, wav], check=True)
+    elif ext == '.mp3':
+        # LAME, as most MP3s are made, records its delay and padding in the
+        # file; sox's writer records neither, so its loops cannot be exact.
+        subprocess.run(['lame', '--quiet', '-b', '192', wav, path], check=True)
     else:
-        opts = {'.mp3': ['-C', '192'], '.flac': ['-C', '5'], '.aiff': []}[ext]
+        opts = {'.flac': ['-C', '5'], '.aiff': []}[ext]
         subprocess.run(['sox', wav] + opts + [path], check=True, capture_output=True)
     os.remove(wav)
 
