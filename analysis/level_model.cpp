@@ -16,7 +16,7 @@ constexpr double kFewestOnsetsPerSecond = 0.1;
 
 // Fitted by bench/fit_level_model.py; see the README for how they scored on
 // sources left out of the fit.
-constexpr LevelFeatures kLevelWeights = {1.4, 1.8, 0.43, 2.4, 0.54};
+constexpr LevelFeatures kLevelWeights = {1.4, 1.7, 0.5, 2.5, 0.57};
 
 struct SConfidenceWeights {
     double dBias;
@@ -24,8 +24,9 @@ struct SConfidenceWeights {
     double dSteadyShare;
     double dBeatsHeld;   // per share of the first eight beats held
     double dOctaves;     // per octave between the answer and 120 BPM
+    double dOctavesSquared;
 };
-constexpr SConfidenceWeights kConfidenceWeights = {0.24, 0.38, 0.35, 2.3, -3.6};
+constexpr SConfidenceWeights kConfidenceWeights = {1.2, 0.32, 0.22, 2.2, -6.7, 2.7};
 constexpr double kConfidentBeats = 8.0;
 
 double Logit(double p) {
@@ -66,8 +67,9 @@ double LevelScore(const LevelFeatures& features) {
 double Confidence(const SConfidenceEvidence& evidence) {
     const SConfidenceWeights& w = kConfidenceWeights;
     const double beatsHeld = std::clamp(evidence.dBeats / kConfidentBeats, 0.0, 1.0);
+    const double octaves = std::fabs(std::log2(evidence.dBpm / kPriorCentreBpm));
     const double z = w.dBias + w.dLevelShare * Logit(evidence.dLevelShare) +
                      w.dSteadyShare * std::clamp(evidence.dSteadyShare, 0.0, 1.0) + w.dBeatsHeld * beatsHeld +
-                     w.dOctaves * std::fabs(std::log2(evidence.dBpm / kPriorCentreBpm));
+                     w.dOctaves * octaves + w.dOctavesSquared * octaves * octaves;
     return 1.0 / (1.0 + std::exp(-z));
 }

@@ -136,7 +136,7 @@ def calibration_inputs(f, share):
     q = min(max(share, 1e-3), 1 - 1e-3)
     beats = min(1.0, f.seconds * (f.answer or 0) / 60.0 / CONFIDENT_BEATS)
     octaves = abs(math.log2((f.answer or 120.0) / 120.0))
-    return np.array([1.0, math.log(q / (1 - q)), min(max(f.steady, 0), 1), beats, octaves])
+    return np.array([1.0, math.log(q / (1 - q)), min(max(f.steady, 0), 1), beats, octaves, octaves ** 2])
 
 
 def fit_logistic(x, y, l2=1e-2):
@@ -157,6 +157,20 @@ def score(files, answers):
     a1 = sum(1 for f in files if answers[f.name] is not None and acc1(answers[f.name], f.truth))
     a2 = sum(1 for f in files if answers[f.name] is not None and acc2(answers[f.name], f.truth))
     return 100.0 * a1 / n, 100.0 * a2 / n, n
+
+
+def committed_weights(count):
+    """The level weights as analysis/level_model.cpp spells them, if it is there."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'analysis', 'level_model.cpp')
+    try:
+        text = open(path).read()
+    except OSError:
+        return None
+    at = text.find('kLevelWeights = {')
+    if at < 0:
+        return None
+    values = [float(v) for v in text[at + len('kLevelWeights = {'):text.index('}', at)].split(',')]
+    return values if len(values) == count else None
 
 
 def main():
@@ -236,8 +250,14 @@ def main():
         if len(sel) >= 20:
             worst = max(worst, abs(given - right))
         print('  %.1f to %.1f %6d %12.2f %10.2f' % (lo, lo + 0.1, len(sel), given, right))
-    print('  largest gap in a band of 20 or more: %.2f' % worst)
+    print('  largest gap in a band of 20 or more: %.3f' % worst)
     c_all = fit_logistic(np.array([x[f.name] for f in files]), np.array([y[f.name] for f in files]))
+
+    spelled = committed_weights(len(names))
+    if spelled is not None:
+        mine = np.array([spelled[c] for c in columns])
+        c1, c2, _ = score(files, {f.name: choose(f, mine)[0] for f in files})
+        print('\nthe weights level_model.cpp holds now, in sample: Acc1 %.1f / Acc2 %.1f' % (c1, c2))
 
     print('\nweights fitted on every source, for level_model.cpp:')
     full = np.zeros(len(names))
