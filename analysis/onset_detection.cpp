@@ -1,16 +1,12 @@
 #include "onset_detection.h"
 
 #include <base/Window.h>
-#include <dsp/transforms/FFT.h>
 
 #include <cmath>
 
 CComplexSpectralDifference::CComplexSpectralDifference(std::size_t size)
-    : m_pFft(std::make_unique<FFTReal>(static_cast<int>(size))),
-      m_pWindow(std::make_unique<Window<double>>(HanningWindow, static_cast<int>(size))),
-      m_vecFrame(size),
-      m_vecReal(size),
-      m_vecImag(size),
+    : m_fft(size),
+      m_vecWindow(Window<double>(HanningWindow, static_cast<int>(size)).getWindowData()),
       m_nBins(size / 2 + 1),
       m_vecMagnitude(m_nBins, 0.0),
       m_vecPhase1(m_nBins),
@@ -21,11 +17,13 @@ CComplexSpectralDifference::CComplexSpectralDifference(std::size_t size)
 CComplexSpectralDifference::~CComplexSpectralDifference() = default;
 
 double CComplexSpectralDifference::Process(const double* samples) {
-    m_pWindow->cut(samples, m_vecFrame.data());
-    m_pFft->forward(m_vecFrame.data(), m_vecReal.data(), m_vecImag.data());
+    double* frame = m_fft.Input();
+    for (std::size_t i = 0; i < m_vecWindow.size(); ++i) frame[i] = samples[i] * m_vecWindow[i];
+    m_fft.Forward();
+    const double* bins = m_fft.Output();
     double sum = 0.0;
     for (std::size_t k = 0; k < m_nBins; ++k) {
-        const double re = m_vecReal[k], im = m_vecImag[k];
+        const double re = bins[2 * k], im = bins[2 * k + 1];
         const double magnitude = std::sqrt(re * re + im * im);
         const double inverse = magnitude > 0 ? 1.0 / magnitude : 0.0;
         const SPhasor u = magnitude > 0 ? SPhasor{re * inverse, im * inverse} : ZeroPhase(k);
