@@ -80,7 +80,7 @@ public:
 
 
 private:
-    void PushDecimated(double sample);
+    void PushDecimated(const float* samples, std::size_t count);
     void DecimatePending(std::size_t keep);
 
     int m_nDecimation = 1;
