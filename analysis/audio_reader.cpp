@@ -165,15 +165,17 @@ std::size_t CAudioReader::ReadMono(float* out, std::size_t maxFrames, std::strin
     }
     const auto frames = static_cast<std::size_t>(got);
     const float scale = 1.0F / static_cast<float>(channels);
-    const float* in = m_vecInterleaved.data();
-    for (std::size_t i = 0; i < frames; ++i) {
-        float sum = 0.0F;
-        for (std::size_t c = 0; c < channels; ++c) {
-            const float v = in[c];
-            if (std::isfinite(v)) sum += std::clamp(v, -kSampleBound, kSampleBound);
-        }
-        out[i] = sum * scale;
-        in += channels;
+    // Pass by pass over the whole block, each of which the compiler
+    // vectorises; every frame's channels are still added in their order.
+    float* in = m_vecInterleaved.data();
+    for (std::size_t i = 0; i < frames * channels; ++i) {
+        const float v = in[i];
+        in[i] = std::isfinite(v) ? std::clamp(v, -kSampleBound, kSampleBound) : 0.0F;
     }
+    std::fill_n(out, frames, 0.0F);
+    for (std::size_t c = 0; c < channels; ++c) {
+        for (std::size_t i = 0; i < frames; ++i) out[i] += in[i * channels + c];
+    }
+    for (std::size_t i = 0; i < frames; ++i) out[i] *= scale;
     return frames;
 }
