@@ -14,13 +14,26 @@ namespace {
 // taken in 32 bits, which the vector units of every x86-64 compare.
 double ZeroPhaseRe(std::size_t k) { return (static_cast<unsigned>(k) & 1U) != 0 ? -1.0 : 1.0; }
 
+// A second copy for x86-64 processors with AVX2 (since 2013), chosen when
+// the program loads: four doubles at a time where the baseline takes two.
+// Both copies round each operation as written, so their results are equal.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define TAVORIN_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef TAVORIN_AVX2_CLONE
+#define TAVORIN_AVX2_CLONE
+#endif
+
 // Each bin's distance from its prediction. Each bin on its own and without
 // a branch, on arrays that do not overlap, so that the compiler computes
 // several bins at once. `u2re`/`u2im` hold the phasors of two frames back
 // and receive those of now.
-void Deviations(std::size_t bins, const double* __restrict spectrum, double* __restrict magnitudes,
-                const double* __restrict u1re, const double* __restrict u1im, double* __restrict u2re,
-                double* __restrict u2im, double* __restrict deviation) {
+TAVORIN_AVX2_CLONE void Deviations(std::size_t bins, const double* __restrict spectrum,
+                                   double* __restrict magnitudes, const double* __restrict u1re,
+                                   const double* __restrict u1im, double* __restrict u2re, double* __restrict u2im,
+                                   double* __restrict deviation) {
     for (std::size_t k = 0; k < bins; ++k) {
         const double re = spectrum[2 * k], im = spectrum[2 * k + 1];
         const double magnitude = std::sqrt(re * re + im * im);
