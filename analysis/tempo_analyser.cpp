@@ -339,8 +339,11 @@ void CTempoAnalyser::Push(const float* mono, std::size_t count) {
         PushDecimated(mono, count);
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        m_vecPending.push_back(mono[i]);
+    while (count > 0) {
+        const std::size_t n = std::min(count, kDecimatorBlock - m_vecPending.size());
+        m_vecPending.insert(m_vecPending.end(), mono, mono + n);
+        mono += n;
+        count -= n;
         if (m_vecPending.size() == kDecimatorBlock) DecimatePending(m_vecDecimatedFloat.size());
     }
 }
