@@ -73,6 +73,10 @@ public:
 
     // The loudest sample pushed so far, as an absolute value.
     float GetPeak() const { return m_fPeak; }
+    // The detection function's frames: samples in each, after decimation,
+    // and samples pushed from one to the next.
+    std::size_t GetWindow() const { return m_nWindow; }
+    std::size_t GetPushedPerFrame() const { return m_nHop * static_cast<std::size_t>(m_nDecimation); }
 
     // Empty when no periodic onsets were found. `range` must span at least
     // an octave. `seconds` is the length of what was pushed.
