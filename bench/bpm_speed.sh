@@ -46,7 +46,7 @@ done
 [ -z "$from" ] || [ -d "$from" ] || { echo "no folder $from" >&2; exit 1; }
 
 ensure_packages "${BUILD_PACKAGES[@]}" aubio-tools bpm-tools sox libsox-fmt-all python3
-build_tree "$ROOT/build"
+build_tree "$ROOT/build" >&2
 bpm="$ROOT/build/app/tavorin-bpm"
 floor="$ROOT/build/bench/bpm_floor"
 
@@ -107,6 +107,7 @@ if [ -n "$from" ]; then
     done < <(find "$from" -type f \( -iname '*.wav' -o -iname '*.flac' -o -iname '*.ogg' -o -iname '*.mp3' \) \
                   -print0 | sort -z)
     [ "${#sources[@]}" -eq "$count" ] || { echo "fewer than $count files of ${seconds} s in $from" >&2; exit 1; }
+    printf 'from %s\n' "${sources[@]}" >&2
 fi
 names=()
 for ((i = 0; i < count; i++)); do
