@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-class FFTReal;
-template <typename T>
-class Window;
+#include "real_fft.h"
 
 // qm-dsp's complex spectral difference, DF_COMPLEXSD, without its
 // trigonometry: the predicted phase e^(j(2 phi1 - phi2)) of each bin is the
@@ -24,18 +21,16 @@ public:
     double Process(const double* samples);
 
 private:
-    struct SPhasor {
-        double re;
-        double im;
+    // The unit phasors of one frame's bins, as separate arrays so that the
+    // bins are computed several at a time.
+    struct SPhasors {
+        std::vector<double> vecRe, vecIm;
     };
-    // qm-dsp takes phases after an FFT shift, which adds pi k to bin k; those
-    // cancel in the prediction, except where qm-dsp has phase 0 itself: in
-    // its history before the first frame and for a bin of zero magnitude.
-    static SPhasor ZeroPhase(std::size_t k) { return {k % 2 == 0 ? 1.0 : -1.0, 0.0}; }
-    std::unique_ptr<FFTReal> m_pFft;
-    std::unique_ptr<Window<double>> m_pWindow;
-    std::vector<double> m_vecFrame, m_vecReal, m_vecImag;
+    CRealFft m_fft;
+    std::vector<double> m_vecWindow;  // qm-dsp's Hann window, applied as a frame is copied in
     std::size_t m_nBins;
     std::vector<double> m_vecMagnitude;
-    std::vector<SPhasor> m_vecPhase1, m_vecPhase2;  // of the last frame and the one before
+    // Of the last frame and the one before; they trade places every frame.
+    SPhasors m_phase1, m_phase2;
+    std::vector<double> m_vecDeviation;  // per bin, before they are added
 };

@@ -335,11 +335,14 @@ CTempoAnalyser::~CTempoAnalyser() = default;
 
 void CTempoAnalyser::Push(const float* mono, std::size_t count) {
     if (!m_pDecimator) {
-        for (std::size_t i = 0; i < count; ++i) PushDecimated(mono[i]);
+        PushDecimated(mono, count);
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        m_vecPending.push_back(mono[i]);
+    while (count > 0) {
+        const std::size_t n = std::min(count, kDecimatorBlock - m_vecPending.size());
+        m_vecPending.insert(m_vecPending.end(), mono, mono + n);
+        mono += n;
+        count -= n;
         if (m_vecPending.size() == kDecimatorBlock) DecimatePending(m_vecDecimatedFloat.size());
     }
 }
@@ -353,17 +356,23 @@ void CTempoAnalyser::Flush() {
 
 void CTempoAnalyser::DecimatePending(std::size_t keep) {
     m_pDecimator->process(m_vecPending.data(), m_vecDecimatedFloat.data());
-    for (std::size_t i = 0; i < keep; ++i) PushDecimated(m_vecDecimatedFloat[i]);
+    PushDecimated(m_vecDecimatedFloat.data(), keep);
     m_vecPending.clear();
 }
 
-void CTempoAnalyser::PushDecimated(double sample) {
-    m_vecFrame[m_nFill++] = sample;
-    if (m_nFill < m_nWindow) return;
-    const double value = m_pCsd->Process(m_vecFrame.data());
-    m_vecDf.push_back(std::isfinite(value) ? static_cast<float>(value) : 0.0F);
-    std::copy(m_vecFrame.begin() + static_cast<std::ptrdiff_t>(m_nHop), m_vecFrame.end(), m_vecFrame.begin());
-    m_nFill = m_nWindow - m_nHop;
+void CTempoAnalyser::PushDecimated(const float* samples, std::size_t count) {
+    for (;;) {
+        const std::size_t n = std::min(count, m_nWindow - m_nFill);
+        std::copy_n(samples, n, m_vecFrame.begin() + static_cast<std::ptrdiff_t>(m_nFill));
+        m_nFill += n;
+        if (m_nFill < m_nWindow) return;
+        samples += n;
+        count -= n;
+        const double value = m_pCsd->Process(m_vecFrame.data());
+        m_vecDf.push_back(std::isfinite(value) ? static_cast<float>(value) : 0.0F);
+        std::copy(m_vecFrame.begin() + static_cast<std::ptrdiff_t>(m_nHop), m_vecFrame.end(), m_vecFrame.begin());
+        m_nFill = m_nWindow - m_nHop;
+    }
 }
 
 std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range, double seconds) const {

@@ -71,13 +71,18 @@ public:
     // Passes on what the decimator holds; after the last Push.
     void Flush();
 
+    // The detection function's frames: samples in each, after decimation,
+    // and samples pushed from one to the next.
+    std::size_t GetWindow() const { return m_nWindow; }
+    std::size_t GetPushedPerFrame() const { return m_nHop * static_cast<std::size_t>(m_nDecimation); }
+
     // Empty when no periodic onsets were found. `range` must span at least
     // an octave. `seconds` is the length of what was pushed.
     std::optional<STempoEstimate> Estimate(const STempoRange& range, double seconds) const;
 
 
 private:
-    void PushDecimated(double sample);
+    void PushDecimated(const float* samples, std::size_t count);
     void DecimatePending(std::size_t keep);
 
     int m_nDecimation = 1;

@@ -1,5 +1,5 @@
 // The trigonometry-free complex spectral difference against qm-dsp's own
-// DetectionFunction on the same frames.
+// DetectionFunction on the same frames, and the FFT under it.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "onset_detection.h"
+#include "real_fft.h"
 #include "fixtures.h"
 
 namespace {
@@ -45,3 +49,39 @@ TEST(ComplexSpectralDifference, equals_qm_dsp_detection_function_to_rounding) {
 }
 
 }  // namespace
+
+// FFTW's planner is not thread-safe: sizes first met on several threads at
+// once must still each get a plan of their own that transforms correctly.
+TEST(RealFft, sizes_planned_on_many_threads_at_once_transform_as_the_definition_says) {
+    constexpr int kThreads = 8;
+    constexpr int kSizesEach = 12;
+    std::vector<std::string> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &failures] {
+            for (int i = 0; i < kSizesEach; ++i) {
+                const auto size = static_cast<std::size_t>(2 * (60 + i * kThreads + t));
+                CRealFft fft(size);
+                std::vector<double> x(size);
+                for (std::size_t n = 0; n < size; ++n) x[n] = std::sin(0.37 * static_cast<double>(n * n % 101));
+                std::copy(x.begin(), x.end(), fft.Input());
+                fft.Forward();
+                for (std::size_t k = 0; k <= size / 2; ++k) {
+                    double re = 0.0, im = 0.0;
+                    for (std::size_t n = 0; n < size; ++n) {
+                        const double a = -2.0 * std::numbers::pi * static_cast<double>(k * n % size) /
+                                         static_cast<double>(size);
+                        re += x[n] * std::cos(a);
+                        im += x[n] * std::sin(a);
+                    }
+                    if (std::fabs(fft.Output()[2 * k] - re) > 1e-9 || std::fabs(fft.Output()[2 * k + 1] - im) > 1e-9) {
+                        failures[static_cast<std::size_t>(t)] = "size " + std::to_string(size) + " bin " + std::to_string(k);
+                        return;
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+}

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# tavorin-bpm's speed on one core against the tempo detectors Debian
+# packages, per audio format: seconds per minute of audio of tavorin-bpm
+# -j 1, `aubio tempo FILE`, `sox FILE -t raw -r 44100 -e float -c 1 - | bpm`
+# (bpm-tools) and bench/bpm_floor (decoding and one FFT per frame), each the
+# median of a few runs, with tavorin-bpm's ratio to the fastest of the two
+# detectors and to the floor.
+#
+#   bench/bpm_speed.sh [--core N] [--runs N] [--files N] [--from FOLDER] [--keep FOLDER]
+#
+# The test files are 240 s of 44.1 kHz stereo in WAV, FLAC, Ogg Vorbis and
+# MP3, each file the same audio in all four. By default sox makes them:
+# drums, bass and chords at a different tempo in each file. --from takes the
+# first audio files of FOLDER and its subfolders that last 240 s or more
+# instead (a corpus of songs), cut to 240 s. --files says how many (default
+# 3). --keep keeps the files in FOLDER and takes them from there next time.
+# Every command runs pinned to core N (default: the last one) with
+# `taskset`, a pipeline's processes on that one core together; within a run
+# the commands take turns, so that a load elsewhere on the machine slows
+# each alike. --runs defaults to 5.
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../scripts/common.sh"
+
+usage() {
+    echo "usage: bench/bpm_speed.sh [--core N] [--runs N] [--files N] [--from FOLDER] [--keep FOLDER]" >&2
+    exit 2
+}
+core=$(($(nproc) - 1))
+runs=5
+count=3
+from=""
+keep=""
+while [ "$#" -gt 0 ]; do
+    [ "$#" -ge 2 ] || usage
+    case "$1" in
+        --core) core="$2" ;;
+        --runs) runs="$2" ;;
+        --files) count="$2" ;;
+        --from) from="$2" ;;
+        --keep) keep="$2" ;;
+        *) usage ;;
+    esac
+    shift 2
+done
+[[ "$core" =~ ^[0-9]+$ && "$runs" =~ ^[1-9][0-9]*$ && "$count" =~ ^[1-9][0-9]*$ ]] || usage
+[ -z "$from" ] || [ -d "$from" ] || { echo "no folder $from" >&2; exit 1; }
+
+ensure_packages "${BUILD_PACKAGES[@]}" aubio-tools bpm-tools sox libsox-fmt-all python3
+build_tree "$ROOT/build" >&2
+bpm="$ROOT/build/app/tavorin-bpm"
+floor="$ROOT/build/bench/bpm_floor"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+files="${keep:-$work/files}"
+mkdir -p "$files"
+formats=(wav flac ogg mp3)
+seconds=240
+
+# One file of drums (kick, snare, eighth-note hi-hats), a bass note on each
+# beat and a chord on each half bar, four chords round and round.
+synthesise() {   # BPM OUT.wav
+    local out="$2" beat bar half t i n chord
+    beat=$(awk -v b="$1" 'BEGIN { printf "%.6f", 60 / b }')
+    bar=$(awk -v b="$beat" 'BEGIN { printf "%.6f", 4 * b }')
+    half=$(awk -v b="$beat" 'BEGIN { printf "%.6f", 2 * b }')
+    local s="$work/synth"
+    mkdir -p "$s"
+    sox -R -n -r 44100 -c 1 "$s/kick.wav" synth 0.3 sine 100:40 fade q 0.002 0.3 0.25 gain -2
+    sox -R -n -r 44100 -c 1 "$s/noise.wav" synth 0.2 pinknoise fade q 0.001 0.2 0.19 highpass 300 gain -3
+    sox -R -n -r 44100 -c 1 "$s/tone.wav" synth 0.2 sine 190 fade q 0.001 0.2 0.19 gain -9
+    sox -R -m "$s/noise.wav" "$s/tone.wav" "$s/snare.wav"
+    sox -R -n -r 44100 -c 1 "$s/hat.wav" synth 0.06 whitenoise highpass 7000 fade q 0.001 0.06 0.055 gain -10
+    local hits=("|sox -R -n -r 44100 -c 1 -p trim 0 $bar")
+    for i in 0 1 2 3 4 5 6 7; do
+        t=$(awk -v b="$beat" -v i="$i" 'BEGIN { printf "%.6f", i * b / 2 }')
+        hits+=("|sox -R $s/hat.wav -p pad $t")
+        if [ $((i % 4)) -eq 0 ]; then hits+=("|sox -R $s/kick.wav -p pad $t"); fi
+        if [ $((i % 4)) -eq 2 ]; then hits+=("|sox -R $s/snare.wav -p pad $t"); fi
+    done
+    sox -R -m "${hits[@]}" "$s/drums.wav" trim 0 "$bar" norm -3
+    n=0
+    for chord in "C2 C3 E3 G3 C4" "A1 A2 E3 A3 C4" "F1 F2 C3 F3 A3" "G1 G2 D3 G3 B3"; do
+        set -- $chord
+        sox -R -r 44100 -c 4 -n -c 1 "$s/strum.wav" synth "$half" pluck "$2" pluck "$3" pluck "$4" pluck "$5" \
+            remix - fade q 0.005 "$half" 0.3 norm -8
+        sox -R -n -r 44100 -c 1 "$s/bass.wav" synth "$beat" pluck "$1" fade q 0.005 "$beat" 0.1 norm -6
+        sox -R "$s/bass.wav" "$s/bass.wav" "$s/bass.wav" "$s/bass.wav" "$s/bassline.wav"
+        sox -R "$s/strum.wav" "$s/strum.wav" "$s/chords.wav"
+        sox -R -m -v 0.5 "$s/drums.wav" -v 0.4 "$s/chords.wav" -v 0.5 "$s/bassline.wav" "$s/bar$n.wav" trim 0 "$bar"
+        n=$((n + 1))
+    done
+    sox -R "$s"/bar[0-3].wav "$s/phrase.wav"
+    local phrases
+    phrases=$(awk -v b="$bar" -v s="$seconds" 'BEGIN { printf "%d", s / (4 * b) + 1 }')
+    sox -R "$s/phrase.wav" "$s/loop.wav" repeat "$phrases" trim 0 "$seconds"
+    sox -R -n -r 44100 -c 1 "$s/bed.wav" synth "$seconds" pinknoise gain -45
+    sox -R -m "$s/loop.wav" "$s/bed.wav" -b 16 "$out" norm -1 remix 1 1
+}
+
+sources=()
+if [ -n "$from" ]; then
+    while IFS= read -r -d '' f; do
+        [ "${#sources[@]}" -lt "$count" ] || break
+        length=$(soxi -D "$f" 2>/dev/null || echo 0)
+        awk -v l="$length" -v s="$seconds" 'BEGIN { exit !(l >= s) }' && sources+=("$f")
+    done < <(find "$from" -type f \( -iname '*.wav' -o -iname '*.flac' -o -iname '*.ogg' -o -iname '*.mp3' \) \
+                  -print0 | sort -z)
+    [ "${#sources[@]}" -eq "$count" ] || { echo "fewer than $count files of ${seconds} s in $from" >&2; exit 1; }
+    printf 'from %s\n' "${sources[@]}" >&2
+fi
+names=()
+for ((i = 0; i < count; i++)); do
+    name="$(printf 'piece%02d' "$i")"
+    names+=("$name")
+    if [ ! -f "$files/$name.mp3" ]; then
+        if [ -n "$from" ]; then
+            sox -R "${sources[$i]}" -r 44100 -c 2 -b 16 "$work/$name.wav" trim 0 "$seconds"
+        else
+            synthesise $((97 + 17 * i)) "$work/$name.wav"
+        fi
+        for fmt in "${formats[@]}"; do sox -R "$work/$name.wav" "$files/$name.$fmt"; done
+    fi
+done
+cat "$files"/* > /dev/null   # read once, so that every timed run reads from memory
+echo "bpm_speed: ${#names[@]} files of ${seconds} s per format in $files, core $core, $runs runs" >&2
+
+now() { echo "$EPOCHREALTIME"; }
+pinned() { taskset -c "$core" "$@"; }
+run_tavorin() { pinned "$bpm" -j 1 -- "$1" || true; }
+run_aubio() { pinned aubio tempo "$1" 2>/dev/null | tail -n 1 || true; }
+run_bpm_tools() { pinned sh -c 'sox "$1" -t raw -r 44100 -e float -c 1 - 2>/dev/null | bpm' sh "$1"; }
+run_floor() { pinned "$floor" "$1" || true; }
+engines=(tavorin-bpm:run_tavorin aubio-tempo:run_aubio bpm-tools:run_bpm_tools floor:run_floor)
+
+times="$work/times.tsv"
+: > "$times"
+for ((run = 0; run < runs; run++)); do
+    for fmt in "${formats[@]}"; do
+        for ((e = 0; e < ${#engines[@]}; e++)); do
+            engine="${engines[$(((e + run) % ${#engines[@]}))]}"
+            t0=$(now)
+            for name in "${names[@]}"; do
+                out=$("${engine##*:}" "$files/$name.$fmt")
+                [ -n "$out" ] || echo "warning: ${engine%%:*} printed nothing for $name.$fmt" >&2
+            done
+            t1=$(now)
+            printf '%s\t%s\t%s\n' "$fmt" "${engine%%:*}" "$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" >> "$times"
+        done
+    done
+    echo "  run $((run + 1)) of $runs done" >&2
+done
+
+/usr/bin/python3 - "$times" "$((count * seconds))" <<'PY'
+import statistics, sys
+times, audio_seconds = sys.argv[1], float(sys.argv[2])
+runs = {}
+for line in open(times):
+    fmt, engine, wall = line.split('\t')
+    runs.setdefault((fmt, engine), []).append(float(wall))
+per_minute = {key: statistics.median(walls) / (audio_seconds / 60.0) for key, walls in runs.items()}
+peers = ('aubio-tempo', 'bpm-tools')
+print('seconds per minute of audio, median of %d runs on one core' % len(next(iter(runs.values()))))
+print('%-6s %12s %12s %12s %12s %17s %14s' % ('format', 'tavorin-bpm', 'aubio tempo', 'sox | bpm', 'floor',
+                                              'ours / fastest', 'ours / floor'))
+for fmt in ('wav', 'flac', 'ogg', 'mp3'):
+    ours = per_minute[(fmt, 'tavorin-bpm')]
+    fastest = min(per_minute[(fmt, p)] for p in peers)
+    floor = per_minute[(fmt, 'floor')]
+    print('%-6s %12.4f %12.4f %12.4f %12.4f %17.3f %14.3f' % (
+        fmt.upper() if fmt != 'ogg' else 'Ogg', ours, per_minute[(fmt, 'aubio-tempo')], per_minute[(fmt, 'bpm-tools')],
+        floor, ours / fastest, ours / floor))
+PY
