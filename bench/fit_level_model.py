@@ -29,6 +29,17 @@ RANGE = (45.0, 220.0)          # tavorin-bpm's default fold range
 CONFIDENT_BEATS = 8.0
 
 
+# Slow, middle and fast tempo bands. A corpus holds more pieces near 120 BPM
+# than elsewhere, and music of other sources may not: the held-out figures
+# per band show what a different spread of tempi would score, and --balance
+# fits with each band counting alike.
+BAND_EDGES = [0, 100, 141, 1000]
+
+
+def band(bpm):
+    return next(i for i in range(len(BAND_EDGES) - 1) if bpm < BAND_EDGES[i + 1])
+
+
 def fold(bpm):
     while bpm > RANGE[1]:
         bpm /= 2
@@ -95,7 +106,7 @@ def fit(files, l2, dim):
         total = -0.5 * l2 * w @ w
         for f in usable:
             s = f.x @ w
-            total += s[f.label] - s.max() - math.log(np.exp(s - s.max()).sum())
+            total += f.weight * (s[f.label] - s.max() - math.log(np.exp(s - s.max()).sum()))
         return total
     w = np.zeros(dim)
     current = loglik(w)
@@ -107,8 +118,8 @@ def fit(files, l2, dim):
             p = np.exp(s - s.max())
             p /= p.sum()
             mean = p @ f.x
-            grad += f.x[f.label] - mean
-            hess -= (f.x * p[:, None]).T @ f.x - np.outer(mean, mean)
+            grad += f.weight * (f.x[f.label] - mean)
+            hess -= f.weight * ((f.x * p[:, None]).T @ f.x - np.outer(mean, mean))
         step = np.linalg.solve(hess, -grad)
         t = 1.0
         while t > 1e-6 and loglik(w + t * step) < current:
@@ -183,6 +194,8 @@ def main():
     ap.add_argument('--use', help='the features to fit, by name (default: all)')
     ap.add_argument('--l2', type=float, default=1.0, help='ridge penalty on the weights (default %(default)s)')
     ap.add_argument('--errors', action='store_true', help='list the held-out misses')
+    ap.add_argument('--balance', action='store_true',
+                    help='weight the files so that each tempo band counts alike')
     args = ap.parse_args()
     with open(os.path.join(args.corpus, 'truth.tsv')) as f:
         rows = [r for r in csv.DictReader(f, delimiter='\t') if r['file']]
@@ -191,6 +204,11 @@ def main():
     used = args.use.split(',') if args.use else names
     columns = [names.index(u) for u in used]
     files = [File(r, found.get(r['file']), columns) for r in rows]
+    counts = defaultdict(int)
+    for f in files:
+        counts[band(f.truth)] += 1
+    for f in files:
+        f.weight = len(files) / (len(counts) * counts[band(f.truth)]) if args.balance else 1.0
     sources = sorted({f.source for f in files})
     parts = [('real', lambda f: f.part == 'real'), ('synth', lambda f: f.part == 'synth'), ('all', lambda f: True)]
     reachable = sum(1 for f in files if f.right.any())
@@ -211,6 +229,15 @@ def main():
         i1, i2, n = score(sel, inside)
         h1, h2, _ = score(sel, held)
         print('%-6s %12.1f / %5.1f %14.1f / %5.1f   (%d files)' % (name, i1, i2, h1, h2, n))
+    print('\nheld out, by the truth\'s tempo band (real part):')
+    balanced = []
+    for i in range(len(BAND_EDGES) - 1):
+        sel = [f for f in files if band(f.truth) == i and f.part == 'real']
+        if sel:
+            h1, h2, n = score(sel, held)
+            balanced.append(h1)
+            print('  %4d to %4d BPM %5.1f / %5.1f  (%d)' % (BAND_EDGES[i], BAND_EDGES[i + 1], h1, h2, n))
+    print('  mean over the bands: Acc1 %.1f' % np.mean(balanced))
     by_kind = defaultdict(list)
     for f in files:
         by_kind[f.kind].append(f)
