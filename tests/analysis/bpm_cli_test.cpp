@@ -423,20 +423,20 @@ TEST_F(BpmCli, an_excerpt_keeps_its_measured_tempo) {
         double bpm;
         double from;  // seconds into the music
         double seconds;
+        double tolerance;  // BPM
     };
-    const SExcerpt excerpts[] = {{121.0, 0.0, 10.0}, {121.0, 3.21, 10.0}, {97.0, 1.1, 10.0}, {104.5, 0.37, 10.0},
-                                 {129.0, 2.0, 7.5}};
+    // Thirty seconds hold enough beats to time the tempo to its tenth.
+    const SExcerpt excerpts[] = {{121.0, 0.0, 10.0, 0.6},  {121.0, 3.21, 10.0, 0.6}, {97.0, 1.1, 10.0, 0.5},
+                                 {104.5, 0.37, 10.0, 0.5}, {129.0, 2.0, 7.5, 0.6},   {121.0, 3.21, 30.0, 0.1}};
     for (const SExcerpt& e : excerpts) {
         SCOPED_TRACE(e.bpm);
-        SSignal music = Drums(e.bpm, e.from + e.seconds + 1.0);
-        const auto from = static_cast<std::ptrdiff_t>(std::lround(e.from * music.nSampleRate) * music.nChannels);
+        const SSignal music = Drums(e.bpm, e.from + e.seconds + 1.0);
+        const auto from = music.vecMono.begin() + std::lround(e.from * music.nSampleRate);
         SSignal excerpt = music;
-        excerpt.vecMono.assign(music.vecMono.begin() + from / music.nChannels,
-                               music.vecMono.begin() + from / music.nChannels +
-                                   static_cast<std::ptrdiff_t>(std::lround(e.seconds * music.nSampleRate)));
+        excerpt.vecMono.assign(from, from + std::lround(e.seconds * music.nSampleRate));
         const SRun run = Run({"--json", Write("excerpt.flac", excerpt, SF_FORMAT_FLAC | SF_FORMAT_PCM_16)});
         ASSERT_EQ(run.nStatus, 0) << run.strErr;
-        EXPECT_NEAR(Number(Field(run.strOut, "bpm")), e.bpm, 0.005 * e.bpm) << run.strOut;
+        EXPECT_NEAR(Number(Field(run.strOut, "bpm")), e.bpm, e.tolerance + 1e-9) << run.strOut;
     }
 }
 
