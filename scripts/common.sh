@@ -12,7 +12,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev l
 # accessibility bus, read through AT-SPI.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool)
 # What making and checking the Debian package needs besides.
-PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream xdg-utils libglib2.0-bin)
 
 # Builds the Debian package of build dir $1 into folder $2 and prints its path.
 make_package() {
