@@ -14,6 +14,18 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool)
 # What making and checking the Debian package needs besides.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream xdg-utils libglib2.0-bin)
 
+# The CMake arguments of a tree that is packaged: the hardening Debian's own
+# packages get (stack protector, fortified functions, relocations read-only
+# and bound at start), as dpkg-buildflags gives it, one argument a line.
+package_build_flags() {
+    (
+        cd "$ROOT"
+        export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        echo "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+        echo "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+    )
+}
+
 # Builds the Debian package of build dir $1 into folder $2 and prints its path.
 make_package() {
     cpack --config "$1/CPackConfig.cmake" -B "$2" >/dev/null
