@@ -19,12 +19,58 @@ set(CPACK_PACKAGE_NAME tavorin)
 set(CPACK_PACKAGE_VENDOR Quelbrook)
 set(CPACK_PACKAGE_CONTACT "Quelbrook <tavorin@quelbrook.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tempo calculators for music production")
-set(CPACK_PACKAGE_DESCRIPTION "Tavorin keeps three tempo calculators in one small window: the \
-timestretch percentage between two tempi, a tap-tempo BPM meter, and note and measure lengths \
-in milliseconds or samples. The tavorin-bpm command detects the tempo of audio files.")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://quelbrook.example/tavorin)
+# Lines short enough for every package tool's display.
+set(CPACK_PACKAGE_DESCRIPTION "Tavorin keeps three tempo calculators in one small window: the timestretch
+percentage between two tempi, a tap-tempo BPM meter, and note and measure
+lengths in milliseconds or samples. The tavorin-bpm command detects the
+tempo of audio files.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The first Debian revision of the release: the package is made from the
+# release's tree, not as the release itself, so its changelog is Debian's.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+
+if(UNIX)
+  find_program(GZIP gzip REQUIRED)
+
+  # The manual pages are made from each program's --help, so that they say
+  # what the program does; the window's program answers without a display.
+  find_program(HELP2MAN help2man REQUIRED)
+  set(man_dir ${CMAKE_CURRENT_BINARY_DIR}/man)
+  set(tavorin_summary "tempo calculators for music production")
+  set(tavorin-bpm_summary "detect the tempo of audio files")
+  set(man_pages)
+  foreach(program tavorin tavorin-bpm)
+    set(page ${man_dir}/${program}.1)
+    add_custom_command(OUTPUT ${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+              ${HELP2MAN} --no-info "--name=${${program}_summary}"
+              "--version-string=${program} ${PROJECT_VERSION}"
+              --include=${PROJECT_SOURCE_DIR}/res/man/${program}.h2m
+              --output=${page} $<TARGET_FILE:${program}>
+      COMMAND ${GZIP} -9nf ${page}
+      DEPENDS ${program} ${PROJECT_SOURCE_DIR}/res/man/${program}.h2m
+      COMMENT "Making the manual page of ${program}"
+      VERBATIM)
+    list(APPEND man_pages ${page}.gz)
+  endforeach()
+  add_custom_target(man_pages ALL DEPENDS ${man_pages})
+  install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+  set(TAVORIN_PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+  set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian)
+  configure_file(cmake/changelog.Debian.in ${changelog} @ONLY)
+  add_custom_command(OUTPUT ${changelog}.gz
+    COMMAND ${GZIP} -9nkf ${changelog}
+    DEPENDS ${changelog}
+    VERBATIM)
+  add_custom_target(debian_changelog ALL DEPENDS ${changelog}.gz)
+  install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavorin)
+  install(FILES res/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME tavorin)
+endif()
+
 include(CPack)

@@ -7,12 +7,12 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and testing need from Debian.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core libsndfile1-dev libmpg123-dev libqm-dsp-dev libfftw3-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core libsndfile1-dev libmpg123-dev libqm-dsp-dev libfftw3-dev help2man)
 # What the screen-reader test needs: a private X display and an
 # accessibility bus, read through AT-SPI.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool)
 # What making and checking the Debian package needs besides.
-PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream xdg-utils libglib2.0-bin)
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xdg-utils libglib2.0-bin)
 
 # The CMake arguments of a tree that is packaged: the hardening Debian's own
 # packages get (stack protector, fortified functions, relocations read-only
