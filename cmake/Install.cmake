@@ -5,6 +5,7 @@ install(TARGETS tavorin tavorin-bpm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES cmake/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavorin)
 install(FILES res/desktop/${TAVORIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES res/desktop/${TAVORIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES res/completion/tavorin-bpm DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 foreach(size 16 32 48)
   install(FILES res/icons/tavorin-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

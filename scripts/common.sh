@@ -12,7 +12,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev l
 # accessibility bus, read through AT-SPI.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool)
 # What making and checking the Debian package needs besides.
-PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xdg-utils libglib2.0-bin)
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xdg-utils libglib2.0-bin bash-completion)
 
 # The CMake arguments of a tree that is packaged: the hardening Debian's own
 # packages get (stack protector, fortified functions, relocations read-only
