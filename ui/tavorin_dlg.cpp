@@ -219,6 +219,7 @@ void CTavorinDlg::OnSysCommand(unsigned id) {
 
 void CTavorinDlg::SetTempo(std::string& field, void (CTempoCalculator::*set)(double)) {
     UpdateData(true);
+    field = CTempoCalculator::WithDecimalPoint(field);  // shown with the point by the exchange below
     if (m_calc.IsDecimalText(field)) {
         // Set from the text without changing it, so "12." keeps its point.
         (m_calc.*set)(tavorin::atof(field));
@@ -313,6 +314,8 @@ void CTavorinDlg::OnChangeNoteLengthBpm() {
         return;
     }
     UpdateData(true);
+    // Every path below ends in a write exchange, which shows the point.
+    m_strNoteLengthBpm = CTempoCalculator::WithDecimalPoint(m_strNoteLengthBpm);
     if (!m_calc.IsDecimalText(m_strNoteLengthBpm)) {
         m_strNoteLengthBpm = "120";
         m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
