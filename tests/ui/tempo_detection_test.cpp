@@ -431,6 +431,36 @@ TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
         << "the first analyser was not stopped";
 }
 
+// File managers put the file's name or path beside its URL; a field would
+// take that text if the drop were its own.
+TEST_F(TempoDetection, AFileDroppedOnAFieldIsAnalysedThoughItsDragCarriesText) {
+    UseAnalyser(Answer("124.0"));
+    const QString file = AudioFile(QStringLiteral("beat.wav"));
+    const QString title = QStringLiteral("Tempo of beat.wav");
+    watchdog.OnBox(title, [](QDialog& box) { Press(box, "Close"); });
+    int seen = 0;
+    for (const char* field : {"Original BPM", "Target BPM", "Note and measure BPM"}) {
+        SCOPED_TRACE(field);
+        Paste(field, "98.5");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        data.setText(QStringLiteral("120"));
+        QLineEdit* edit = Edit(field);
+        const QPoint at = edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(Text(field), "98.5");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == seen + 1; }, kPatienceMs));
+        ++seen;
+    }
+}
+
 DetectedTempo Parsed(const std::string& json) {
     const auto tempo = ParseTempoLine(QByteArray::fromStdString(json));
     EXPECT_TRUE(tempo) << json;
