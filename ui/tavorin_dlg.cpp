@@ -410,12 +410,20 @@ void CTavorinDlg::OnSampleRate96000() { SetSampleRate(96000.0); }
 
 // ---- Commands
 
+// A file being analysed is replaced only by one chosen: with the chooser
+// cancelled its analysis goes on, and what it found while the chooser was
+// open is shown once it closes.
 void CTavorinDlg::OnFileOpenAudio() {
-    // The user has moved on from the file being analysed, if there is one.
-    m_pAnalysis.reset();
+    m_bChoosingFile = true;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Audio File"), m_strAudioFolder,
                                                       QString::fromUtf8(kAudioFileFilter));
-    if (!path.isEmpty()) OpenAudioFile(path);
+    m_bChoosingFile = false;
+    auto held = std::exchange(m_heldOutcome, std::nullopt);
+    if (!path.isEmpty()) {
+        OpenAudioFile(path);
+    } else if (held) {
+        OnAnalysisDone(held->first, held->second);
+    }
 }
 
 void CTavorinDlg::OnDropFiles(const QStringList& paths) { OpenAudioFile(paths.front()); }
@@ -437,6 +445,10 @@ void CTavorinDlg::OpenAudioFile(const QString& path) {
 void CTavorinDlg::OnAnalysisDone(const QString& path, const AnalysisOutcome& outcome) {
     // Ended before any box opens, so a file opened meanwhile replaces nothing.
     m_pAnalysis.reset();
+    if (m_bChoosingFile) {
+        m_heldOutcome.emplace(path, outcome);
+        return;
+    }
     switch (outcome.kind) {
         case AnalysisOutcome::Kind::Cancelled:
             return;  // every field stays as it was

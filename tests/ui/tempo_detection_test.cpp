@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -459,6 +460,38 @@ TEST_F(TempoDetection, AFileDroppedOnAFieldIsAnalysedThoughItsDragCarriesText) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == seen + 1; }, kPatienceMs));
         ++seen;
     }
+}
+
+// The Open command can be given while an analysis runs and before its
+// progress box makes the window wait.
+TEST_F(TempoDetection, ACancelledChooserLeavesTheAnalysisRunningAndItsTempoComesAfter) {
+    UseAnalyser("sleep 1\n" + Answer("124.0"));
+    const QString title = QStringLiteral("Tempo of slow.wav");
+    bool overChooser = false;
+    watchdog.OnBox(QStringLiteral("Open Audio File"), [&](QDialog& chooser) {
+        // A box that opens while the chooser is open is noted and closed.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (box && box != &chooser && box->windowTitle() != kProgressTitle) {
+                overChooser = true;
+                box->reject();
+            }
+        });
+        poll.start(10);
+        // The analysis ends, and its outcome is there to be shown.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs));
+        chooser.reject();
+    });
+    watchdog.OnBox(title, [](QDialog& box) {
+        EXPECT_EQ(Shown(box), "Detected BPM 124.0");
+        Press(box, "Close");
+    });
+    Drop(AudioFile(QStringLiteral("slow.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AnalyserRunning(); }, kPatienceMs));
+    MenuItem("&Open Audio File…")->trigger();
+    EXPECT_FALSE(overChooser) << "the tempo box opened over the chooser";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs)) << "the analysis was dropped";
 }
 
 DetectedTempo Parsed(const std::string& json) {
