@@ -1,5 +1,6 @@
 #include "tempo_calculator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -48,6 +49,12 @@ bool CTempoCalculator::IsDecimalText(std::string text) {
         }
     }
     return true;
+}
+
+std::string CTempoCalculator::WithDecimalPoint(std::string text) {
+    std::string pointed = text;
+    std::ranges::replace(pointed, ',', '.');
+    return IsDecimalText(pointed) ? pointed : text;
 }
 
 bool CTempoCalculator::IsCountText(std::string text) {

@@ -49,6 +49,10 @@ public:
 
     // Only digits and at most one point; the empty text passes.
     static bool IsDecimalText(std::string text);
+    // The text with its comma as the decimal point, when that makes it
+    // decimal text; otherwise the text as it is. Many keyboards' keypads
+    // type a comma for the point.
+    static std::string WithDecimalPoint(std::string text);
     // Only digits, with a value other than 0; the empty text fails.
     static bool IsCountText(std::string text);
 

@@ -273,7 +273,18 @@ void CNoteTableDlg::Place(const QWidget& owner, std::optional<QPoint> stored) {
     // A window whose top is still on a screen can be dragged back: the
     // stored place holds. It is the place of the client area, which unlike
     // the frame's is set and read alike before and after the frame exists.
-    if (stored && QGuiApplication::screenAt(*stored + QPoint(size.width() / 2, 8))) {
+    const QPoint top(size.width() / 2, 8);
+    if (stored) {
+        // A stored place may be any int, and a sum with it overflow. Held
+        // within the screens, widened by one beyond the step to its top, it
+        // is on a screen exactly when it was, and every sum below fits.
+        QRect screens;
+        for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->geometry();
+        const QRect reach = screens.adjusted(-top.x() - 1, -top.y() - 1, 1, 1);
+        stored = QPoint(std::clamp(stored->x(), reach.left(), reach.right()),
+                        std::clamp(stored->y(), reach.top(), reach.bottom()));
+    }
+    if (stored && QGuiApplication::screenAt(*stored + top)) {
         setGeometry(QRect(*stored, size));
         return;
     }

@@ -219,6 +219,7 @@ void CTavorinDlg::OnSysCommand(unsigned id) {
 
 void CTavorinDlg::SetTempo(std::string& field, void (CTempoCalculator::*set)(double)) {
     UpdateData(true);
+    field = CTempoCalculator::WithDecimalPoint(field);  // shown with the point by the exchange below
     if (m_calc.IsDecimalText(field)) {
         // Set from the text without changing it, so "12." keeps its point.
         (m_calc.*set)(tavorin::atof(field));
@@ -313,6 +314,8 @@ void CTavorinDlg::OnChangeNoteLengthBpm() {
         return;
     }
     UpdateData(true);
+    // Every path below ends in a write exchange, which shows the point.
+    m_strNoteLengthBpm = CTempoCalculator::WithDecimalPoint(m_strNoteLengthBpm);
     if (!m_calc.IsDecimalText(m_strNoteLengthBpm)) {
         m_strNoteLengthBpm = "120";
         m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
@@ -407,12 +410,20 @@ void CTavorinDlg::OnSampleRate96000() { SetSampleRate(96000.0); }
 
 // ---- Commands
 
+// A file being analysed is replaced only by one chosen: with the chooser
+// cancelled its analysis goes on, and what it found while the chooser was
+// open is shown once it closes.
 void CTavorinDlg::OnFileOpenAudio() {
-    // The user has moved on from the file being analysed, if there is one.
-    m_pAnalysis.reset();
+    m_bChoosingFile = true;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Audio File"), m_strAudioFolder,
                                                       QString::fromUtf8(kAudioFileFilter));
-    if (!path.isEmpty()) OpenAudioFile(path);
+    m_bChoosingFile = false;
+    auto held = std::exchange(m_heldOutcome, std::nullopt);
+    if (!path.isEmpty()) {
+        OpenAudioFile(path);
+    } else if (held) {
+        OnAnalysisDone(held->first, held->second);
+    }
 }
 
 void CTavorinDlg::OnDropFiles(const QStringList& paths) { OpenAudioFile(paths.front()); }
@@ -434,6 +445,10 @@ void CTavorinDlg::OpenAudioFile(const QString& path) {
 void CTavorinDlg::OnAnalysisDone(const QString& path, const AnalysisOutcome& outcome) {
     // Ended before any box opens, so a file opened meanwhile replaces nothing.
     m_pAnalysis.reset();
+    if (m_bChoosingFile) {
+        m_heldOutcome.emplace(path, outcome);
+        return;
+    }
     switch (outcome.kind) {
         case AnalysisOutcome::Kind::Cancelled:
             return;  // every field stays as it was

@@ -15,13 +15,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialog.h"
 #include "spin_button.h"
+#include "tempo_analysis.h"
 #include "tempo_calculator.h"
 
-class CTempoAnalysis;
-struct AnalysisOutcome;
 class CNoteTableDlg;
 class QShowEvent;
 
@@ -126,6 +126,9 @@ private:
     QString m_strPendingAudioFile;
     QString m_strAudioFolder;  // where the last audio file came from
     std::unique_ptr<CTempoAnalysis> m_pAnalysis;
+    bool m_bChoosingFile = false;  // while the Open Audio File chooser is open
+    // The end of an analysis that came while the chooser was open.
+    std::optional<std::pair<QString, AnalysisOutcome>> m_heldOutcome;
     // Built when first opened, a child of the window, which deletes it.
     CNoteTableDlg* m_pNoteTable = nullptr;
     // Whether the table was open and where, as stored or as last seen.

@@ -25,6 +25,21 @@ TEST(TextRules, DecimalTextIsDigitsWithAtMostOnePoint) {
     }
 }
 
+TEST(TextRules, ACommaIsTheDecimalPointOnlyWhereAPointCouldStand) {
+    const struct {
+        std::string text;
+        std::string result;
+    } rows[] = {
+        {"98,5", "98.5"}, {",5", ".5"},       {"12,", "12."},     {",", "."},
+        {"98.5", "98.5"}, {"1,5,5", "1,5,5"}, {"1.5,5", "1.5,5"}, {"1,5a", "1,5a"},
+        {"-1,5", "-1,5"}, {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("WithDecimalPoint(\"" + row.text + "\")");
+        EXPECT_EQ(CTempoCalculator::WithDecimalPoint(row.text), row.result);
+    }
+}
+
 TEST(TextRules, CountTextIsDigitsWithAValueOtherThanZero) {
     const RuleRow rows[] = {
         {"", false},    {"0", false},   {"000", false}, {"007", true},

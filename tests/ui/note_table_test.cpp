@@ -410,9 +410,13 @@ TEST(NoteTableSettings, AStoredPlaceOffEveryScreenOrUnreadableGivesWayToOneOnThe
         {{"NOTE_TABLE_OPEN", "1"}, {"NOTE_TABLE_X", "-30000"}, {"NOTE_TABLE_Y", "-30000"}},
         {{"NOTE_TABLE_OPEN", "1"}, {"NOTE_TABLE_X", "12x"}, {"NOTE_TABLE_Y", "40"}},
         {{"NOTE_TABLE_OPEN", "1"}},
+        // The int limits, where a sum with the table's size would overflow.
+        {{"NOTE_TABLE_OPEN", "1"}, {"NOTE_TABLE_X", "2147483647"}, {"NOTE_TABLE_Y", "40"}},
+        {{"NOTE_TABLE_OPEN", "1"}, {"NOTE_TABLE_X", "40"}, {"NOTE_TABLE_Y", "2147483647"}},
+        {{"NOTE_TABLE_OPEN", "1"}, {"NOTE_TABLE_X", "-2147483648"}, {"NOTE_TABLE_Y", "-2147483648"}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.size());
+        SCOPED_TRACE(row.count("NOTE_TABLE_X") ? row.at("NOTE_TABLE_X") + ", " + row.at("NOTE_TABLE_Y") : "no place");
         Store(row);
         OpenWindow w;
         ASSERT_TRUE(WaitFor([&w] { return w.Table() && w.Table()->isVisible(); }));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -429,6 +430,68 @@ TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of quick.wav")) == 1; }, kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs))
         << "the first analyser was not stopped";
+}
+
+// File managers put the file's name or path beside its URL; a field would
+// take that text if the drop were its own.
+TEST_F(TempoDetection, AFileDroppedOnAFieldIsAnalysedThoughItsDragCarriesText) {
+    UseAnalyser(Answer("124.0"));
+    const QString file = AudioFile(QStringLiteral("beat.wav"));
+    const QString title = QStringLiteral("Tempo of beat.wav");
+    watchdog.OnBox(title, [](QDialog& box) { Press(box, "Close"); });
+    int seen = 0;
+    for (const char* field : {"Original BPM", "Target BPM", "Note and measure BPM"}) {
+        SCOPED_TRACE(field);
+        Paste(field, "98.5");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        data.setText(QStringLiteral("120"));
+        QLineEdit* edit = Edit(field);
+        const QPoint at = edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(Text(field), "98.5");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == seen + 1; }, kPatienceMs));
+        ++seen;
+    }
+}
+
+// The Open command can be given while an analysis runs and before its
+// progress box makes the window wait.
+TEST_F(TempoDetection, ACancelledChooserLeavesTheAnalysisRunningAndItsTempoComesAfter) {
+    UseAnalyser("sleep 1\n" + Answer("124.0"));
+    const QString title = QStringLiteral("Tempo of slow.wav");
+    bool overChooser = false;
+    watchdog.OnBox(QStringLiteral("Open Audio File"), [&](QDialog& chooser) {
+        // A box that opens while the chooser is open is noted and closed.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (box && box != &chooser && box->windowTitle() != kProgressTitle) {
+                overChooser = true;
+                box->reject();
+            }
+        });
+        poll.start(10);
+        // The analysis ends, and its outcome is there to be shown.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs));
+        chooser.reject();
+    });
+    watchdog.OnBox(title, [](QDialog& box) {
+        EXPECT_EQ(Shown(box), "Detected BPM 124.0");
+        Press(box, "Close");
+    });
+    Drop(AudioFile(QStringLiteral("slow.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AnalyserRunning(); }, kPatienceMs));
+    MenuItem("&Open Audio File…")->trigger();
+    EXPECT_FALSE(overChooser) << "the tempo box opened over the chooser";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs)) << "the analysis was dropped";
 }
 
 DetectedTempo Parsed(const std::string& json) {

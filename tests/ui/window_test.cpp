@@ -21,6 +21,7 @@
 #include "window_driver.h"
 #include "modal_watchdog.h"
 #include "note_table_dlg.h"
+#include "settings_folders.h"
 #include "spin_button.h"
 #include "tavorin_dlg.h"
 
@@ -105,7 +106,7 @@ TEST_F(Window, StretchFollowsEveryKeystroke) {
 
 TEST_F(Window, TempoTextThatIsNotDecimalSnapsBackTo120) {
     for (const char* field : {"Original BPM", "Target BPM"}) {
-        for (const char* bad : {"12a", "1.2.3", "-5", "1,5", " 12", "1e5", "\xc2\xbd"}) {
+        for (const char* bad : {"12a", "1.2.3", "-5", "1,5,5", " 12", "1e5", "\xc2\xbd"}) {
             SCOPED_TRACE(std::string(field) + " <- \"" + bad + "\"");
             Paste("Original BPM", "120");
             Paste("Target BPM", "100");
@@ -118,6 +119,38 @@ TEST_F(Window, TempoTextThatIsNotDecimalSnapsBackTo120) {
     Type("Original BPM", "12a");  // "1", "12", then "12a" snaps back
     EXPECT_EQ(Text("Original BPM"), "120");
     EXPECT_EQ(Text("Stretch %"), "120.00%");
+}
+
+// Every output is what the text with a point gives, and the field shows the
+// point; a comma that no point could replace is as bad as any other text.
+TEST_F(Window, ACommaWhereAPointCouldStandIsTheDecimalPoint) {
+    auto outputs = [this] {
+        return QStringList{Text("Stretch %"), Text("Note length"), Text("Measure length")}.join(' ').toStdString();
+    };
+    Paste("Target BPM", "100");
+    Type("Original BPM", "98,5");
+    EXPECT_EQ(Text("Original BPM"), "98.5") << "typed";
+    EXPECT_EQ(Text("Stretch %"), "98.50%");
+    MenuItem("&Save Settings")->trigger();
+    EXPECT_EQ(ReadIni(SettingsFile())["TSTRCH_ORIG_BPM"], "98.5") << "stored with the point";
+    const struct {
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"98,5", "98.5"}, {",5", ".5"}, {"12,", "12."},
+        {"1,5,5", "120"}, {"1.5,5", "120"}, {"1,5a", "120"},
+    };
+    for (const char* field : {"Original BPM", "Target BPM", "Note and measure BPM"}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(field) + " <- \"" + row.text + "\"");
+            Paste(field, row.shown);
+            const std::string want = outputs();
+            Paste(field, "77");
+            Paste(field, row.text);
+            EXPECT_EQ(Text(field).toStdString(), row.shown);
+            EXPECT_EQ(outputs(), want);
+        }
+    }
 }
 
 TEST_F(Window, OutputFieldsGiveWayAtOnce) {

@@ -404,7 +404,32 @@ void CDialog::ClickDlgButton(int id) {
     if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id))) button->click();
 }
 
-void CDialog::DragAcceptFiles() { setAcceptDrops(true); }
+// The edits take drops of text themselves, and a drag of files may carry
+// their names as text too: a drag with local files is the window's wherever
+// it lands, so that a file dropped on a field is opened, not its name typed.
+void CDialog::DragAcceptFiles() {
+    setAcceptDrops(true);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->acceptDrops()) child->installEventFilter(this);
+    }
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched != this && acceptDrops() &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        auto* drag = static_cast<QDropEvent*>(event);  // enter and move events are drop events too
+        if (!LocalFiles(drag->mimeData()).isEmpty()) {
+            if (type == QEvent::Drop) {
+                dropEvent(drag);
+            } else {
+                drag->acceptProposedAction();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void CDialog::OnDropFiles(const QStringList&) {}
 

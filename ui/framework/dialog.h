@@ -111,7 +111,8 @@ public:
     void AppendSystemMenuSeparator();
     void AppendSystemMenu(unsigned id, const std::string& text);
 
-    // Local files dropped on the window reach OnDropFiles from now on.
+    // Local files dropped on the window, or on any control there is by then,
+    // reach OnDropFiles from now on.
     void DragAcceptFiles();
 
     // A modal warning with an OK button.
@@ -144,6 +145,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend void DDX_Text(CDataExchange&, int, std::string&);
