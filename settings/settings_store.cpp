@@ -6,6 +6,14 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#endif
+
 namespace {
 
 QString Key(const Setting& setting) { return QString::fromUtf8(setting.name); }
@@ -37,7 +45,6 @@ std::string ReasonWriteFailed(const QString& filePath) {
     const std::string folderName = folder.filePath().toStdString();
     if (folder.exists() && !folder.isDir()) return "its folder " + folderName + " is a file, not a folder";
     if (!folder.exists()) return "its folder " + folderName + " could not be created";
-    if (file.isDir()) return "the settings file is a folder, not a file";
     const QStorageInfo storage(folder.absoluteFilePath());
     if (storage.isValid() && storage.isReadOnly()) return "the file system holding it is read-only";
     if (file.exists() && !file.isReadable()) {
@@ -48,6 +55,36 @@ std::string ReasonWriteFailed(const QString& filePath) {
     if (storage.isValid() && storage.bytesAvailable() < kNearlyFullBytes) return "the disk is full";
     return "the file could not be written";
 }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// The user's file as QSettings places it, honouring QSettings::setPath.
+// A QSettings opens its file as it is made, and opening a named pipe waits
+// for a writer; so the path is taken from the organisation's file, which
+// QSettings reads beside the user's settings in any case.
+QString UserFilePath() {
+    const QSettings organization(QSettings::NativeFormat, QSettings::UserScope, Organization());
+    return QFileInfo(organization.fileName()).path() + u'/' + Organization() + u'/' + Product() +
+           QStringLiteral(".conf");
+}
+
+// Why the settings must be neither read nor written at `path`, if so. A save
+// writes through a link to its target, as a link into a dotfiles folder
+// wants, but it would replace whatever the target is: a device node too.
+std::optional<std::string> ReasonRefused(const QString& path) {
+    struct stat target {};
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
+        if (errno == ELOOP) return "the settings file is a link that leads round in a loop";
+        return std::nullopt;  // nothing there yet: the save creates it
+    }
+    if (S_ISREG(target.st_mode)) return std::nullopt;
+    const QFileInfo file(path);
+    const std::string what = file.isSymLink()
+                                 ? "the settings file is a link to " + file.canonicalFilePath().toStdString() + ", which is"
+                                 : "the settings file is";
+    if (S_ISDIR(target.st_mode)) return what + " a folder, not a file";
+    return what + " not a regular file";
+}
+#endif
 
 }  // namespace
 
@@ -63,11 +100,17 @@ void EnsureSettingsKey() {
 // administrator's copy is consulted on its own, after them.
 CSettingsKey::CSettingsKey(Mode mode)
     : m_mode(mode),
-      m_user(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization(),
-                                         Product())),
       m_admin(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope, Organization(),
                                           Product())) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    m_filePath = UserFilePath();
+    m_refused = ReasonRefused(m_filePath);
+    if (!m_refused) m_user = std::make_unique<QSettings>(m_filePath, QSettings::NativeFormat);
+#else
+    m_user = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization(), Product());
     m_user->setFallbacksEnabled(false);
+    m_filePath = m_user->fileName();
+#endif
     // A damaged copy is no administrator's intent: none of it is used.
     if (m_admin->status() != QSettings::NoError) m_admin.reset();
 }
@@ -75,7 +118,7 @@ CSettingsKey::CSettingsKey(Mode mode)
 CSettingsKey::~CSettingsKey() = default;
 
 std::optional<std::string> CSettingsKey::UserText(const Setting& setting) const {
-    return TextOf(*m_user, setting);
+    return m_user ? TextOf(*m_user, setting) : std::nullopt;
 }
 
 std::optional<std::string> CSettingsKey::AdminText(const Setting& setting) const {
@@ -91,6 +134,7 @@ std::string CSettingsKey::ReadSetting(const Setting& setting) const {
 }
 
 void CSettingsKey::WriteSetting(const Setting& setting, const std::string& text) {
+    if (!m_user) return;
     // QString::fromUtf8 would drop a leading U+FEFF as a byte-order mark;
     // a text is stored with every character it has.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
@@ -99,6 +143,7 @@ void CSettingsKey::WriteSetting(const Setting& setting, const std::string& text)
 }
 
 void CSettingsKey::WriteDefaultSettings() {
+    if (!m_user) return;
     for (const Setting* setting : settings::kAll) {
         if (!setting->defaultText) continue;
         // The stamp is the user's own; any other value an administrator
@@ -114,6 +159,7 @@ void CSettingsKey::WriteDefaultSettings() {
 
 std::optional<std::string> CSettingsKey::Close() {
     if (m_mode != kWrite) return std::nullopt;
+    if (m_refused) return m_refused;
     m_user->sync();
     // A damaged file reads as a format error, which stays set even when the
     // new file was written; only an access error means the write failed.
@@ -121,4 +167,4 @@ std::optional<std::string> CSettingsKey::Close() {
     return std::nullopt;
 }
 
-std::string CSettingsKey::FilePath() const { return m_user->fileName().toStdString(); }
+std::string CSettingsKey::FilePath() const { return m_filePath.toStdString(); }

@@ -5,11 +5,16 @@
 // Software\Quelbrook\Tavorin under HKEY_CURRENT_USER on Windows). An
 // administrator's read-only copy (/etc/xdg/Quelbrook/Tavorin.conf, or the
 // same key under HKEY_LOCAL_MACHINE) gives every value the user's own
-// settings lack. Nothing here shows anything to the user.
+// settings lack. A settings file may be a link, and a save writes its
+// target; one that is, or leads to, anything but a regular file is neither
+// read nor written, and a save says why. Nothing here shows anything to the
+// user.
 
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <QString>
 
 class QSettings;
 
@@ -92,6 +97,10 @@ private:
     std::optional<std::string> AdminText(const Setting& setting) const;
 
     Mode m_mode;
+    QString m_filePath;
+    // Why the user's file is neither read nor written, when it is not;
+    // m_user is then null.
+    std::optional<std::string> m_refused;
     std::unique_ptr<QSettings> m_user;
     std::unique_ptr<QSettings> m_admin;  // null when there is none that reads well
 };

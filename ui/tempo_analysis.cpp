@@ -20,6 +20,16 @@
 
 #include "path_text.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 constexpr int kProgressDelayMs = 500;
@@ -155,12 +165,34 @@ void CTempoAnalysis::Start() {
         QTimer::singleShot(0, this, [this, reason] { Finish({AnalysisOutcome::Kind::Failure, {}, reason}); });
     });
     m_process->setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    // The analyser leads a process group of its own, which Finish ends
+    // whole: what the analyser started goes with it. On Linux it also dies
+    // with the window, even a window killed outright, which ends nothing.
+    // Only async-signal-safe calls: this runs between fork and exec.
+#ifdef Q_OS_LINUX
+    const pid_t window = getpid();
+#endif
+    m_process->setChildProcessModifier([=] {
+        setpgid(0, 0);
+#ifdef Q_OS_LINUX
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != window) _exit(127);  // the window went before the signal was asked for
+#endif
+    });
+#endif
     m_progressDelay.start();
     // A list of arguments, never a shell; "--" so that a file named "-x.wav"
     // is a file and not an option.
     m_process->start(m_program,
                      {QStringLiteral("--json"), QStringLiteral("--progress"), QStringLiteral("--"), m_file},
                      QIODevice::ReadOnly);
+#ifdef Q_OS_UNIX
+    // From this side too, so that the group is there to be ended even before
+    // the analyser has run its first instruction; once it has, this fails
+    // harmlessly.
+    if (const auto pid = static_cast<pid_t>(m_process->processId()); pid > 0) setpgid(pid, pid);
+#endif
 }
 
 void CTempoAnalysis::NoteBuffered() {
@@ -280,6 +312,9 @@ void CTempoAnalysis::Finish(AnalysisOutcome outcome) {
             m_process->deleteLater();
         } else {
             connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
+#ifdef Q_OS_UNIX
+            if (const auto pid = static_cast<pid_t>(m_process->processId()); pid > 0) ::kill(-pid, SIGKILL);
+#endif
             m_process->kill();
         }
         m_process = nullptr;

@@ -70,7 +70,8 @@ public:
 
     // `done` runs once, from the event loop, when the analysis ends or is
     // cancelled; it may destroy this object. Destroying it first kills a
-    // running analyser, and `done` never runs.
+    // running analyser, and `done` never runs. Cancelling or destroying
+    // kills, on Unix, whatever the analyser started as well.
     CTempoAnalysis(QWidget& window, QString program, QString file, Done done);
     ~CTempoAnalysis() override;
     CTempoAnalysis(const CTempoAnalysis&) = delete;

@@ -15,6 +15,7 @@
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -37,6 +38,17 @@ int Fail(const char* what) {
 
 bool Is(const char* name, const char* c) { return std::strcmp(name, c) == 0; }
 
+#ifdef __linux__
+// What is at `path`, without following a link: its type, its device
+// number, and where a link leads.
+std::string Identity(const QString& path) {
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0) return "nothing";
+    return std::to_string(status.st_mode & S_IFMT) + " " + std::to_string(status.st_rdev) + " " +
+           QFile::symLinkTarget(path).toStdString();
+}
+#endif
+
 }  // namespace
 
 int RunFailedSaveCase(const char* name, const QString& root) {
@@ -45,7 +57,8 @@ int RunFailedSaveCase(const char* name, const QString& root) {
     const QString folder = config + "/Quelbrook";
     const QString file = folder + "/Tavorin.conf";
     const bool onItsOwnFileSystem = Is(name, kReadOnlyFileSystem) || Is(name, kDiskFull);
-    if (!onItsOwnFileSystem && geteuid() == 0) {
+    const bool link = Is(name, kLinkToAPipe) || Is(name, kLinkInALoop) || Is(name, kLinkToADevice);
+    if (!onItsOwnFileSystem && !Is(name, kLinkToADevice) && geteuid() == 0) {
         const gid_t nobody = 65534;
         if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) return Fail("setuid");
     }
@@ -75,7 +88,21 @@ int RunFailedSaveCase(const char* name, const QString& root) {
             return Fail("file into a folder");
         }
     }
-    const QByteArray before = Bytes(kept);
+    const QString target = folder + "/target";
+    if (link) {
+        const QByteArray targetPath = QFile::encodeName(target);
+        if (Is(name, kLinkToAPipe) && mkfifo(targetPath.constData(), 0600) != 0) return Fail("mkfifo");
+        // The zero device's numbers, as /dev/zero has them.
+        if (Is(name, kLinkToADevice) && mknod(targetPath.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+            return Fail("mknod");
+        }
+        if (Is(name, kLinkInALoop) && !QFile::link(file, target)) return Fail("the loop's other link");
+        if (!QFile::remove(file) || !QFile::link(target, file)) return Fail("the link");
+    }
+    // Reading a pipe would wait for a writer: of a link, what is there is kept.
+    const auto state = [&] { return link ? Identity(file) + " " + Identity(target) : Bytes(kept).toStdString(); };
+    const std::string before = state();
+    if (link) EnsureSettingsKey();
 
     const QByteArray folderPath = folder.toLocal8Bit();
     const QByteArray filePath = file.toLocal8Bit();
@@ -109,7 +136,7 @@ int RunFailedSaveCase(const char* name, const QString& root) {
     if (Is(name, kFolderNotWritable)) chmod(folderPath.constData(), 0700);
     if (Is(name, kFileNotReadable) || Is(name, kFileReadOnly)) chmod(filePath.constData(), 0600);
     if (Is(name, kReadOnlyFileSystem)) mount(nullptr, config.toLocal8Bit().constData(), nullptr, MS_REMOUNT, nullptr);
-    const bool same = Bytes(kept) == before && !before.isEmpty();
+    const bool same = state() == before && !before.empty();
     std::printf("%s\n%s\n", reason.c_str(), same ? "kept" : "lost");
     return 0;
 #else

@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __linux__
+#include <unistd.h>
+#endif
+
 #include "failed_save_child.h"
 #include "release_version.h"
 #include "settings_folders.h"
@@ -247,6 +251,45 @@ TEST(SettingsStore, AFailedSaveSaysWhyAndKeepsWhatWasStored) {
         {kFileReadOnly, "the file is read-only"},
     };
     ExpectEachFailsWithItsReason(std::begin(rows), std::end(rows), {});
+}
+
+TEST(SettingsStore, ASettingsFileThatLeadsToAnythingButARegularFileIsNeitherReadNorWritten) {
+    const FailedSaveRow rows[] = {
+        {kLinkToAPipe, "the settings file is a link to <folder>/target, which is not a regular file"},
+        {kLinkInALoop, "the settings file is a link that leads round in a loop"},
+    };
+    ExpectEachFailsWithItsReason(std::begin(rows), std::end(rows), {});
+}
+
+TEST(SettingsStore, ALinkToADeviceNodeIsLeftAloneAtStartUpAndAtSave) {
+#ifdef __linux__
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make the device node, and only root could replace one";
+#endif
+    const FailedSaveRow row{kLinkToADevice, "the settings file is a link to <folder>/target, which is not a regular file"};
+    ExpectEachFailsWithItsReason(&row, &row + 1, {});
+}
+
+// A link into a dotfiles folder, to a file there or to one not made yet.
+TEST(SettingsStore, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "the target exists" : "no target yet");
+        QTemporaryDir dotfiles;
+        ASSERT_TRUE(dotfiles.isValid());
+        const QString target = dotfiles.filePath(QStringLiteral("Tavorin.conf"));
+        if (targetExists) WriteIni(target, With(ProgramDefaults(), {{"TSTRCH_TARG_BPM", "140"}}));
+        QFile::remove(SettingsFile());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFile()).absolutePath()));
+        ASSERT_TRUE(QFile::link(target, SettingsFile()));
+
+        EnsureSettingsKey();
+        CSettingsKey key(CSettingsKey::kWrite);
+        key.WriteSetting(kOriginalBpm, "98.5");
+        EXPECT_EQ(key.Close(), std::nullopt);
+
+        EXPECT_EQ(QFileInfo(SettingsFile()).symLinkTarget(), target) << "the link was replaced";
+        EXPECT_EQ(ReadIni(target), With(ProgramDefaults(), {{"TSTRCH_ORIG_BPM", "98.5"},
+                                                            {"TSTRCH_TARG_BPM", targetExists ? "140" : "120"}}));
+    }
 }
 
 TEST(SettingsStore, ASaveThatTheFileSystemRefusesSaysWhyAndKeepsWhatWasStored) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +26,13 @@
 #include "tempo_analysis.h"
 #include "tempo_result_dlg.h"
 #include "window_driver.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/types.h>
+
+#include <signal.h>
+#endif
 
 namespace {
 
@@ -44,6 +53,29 @@ std::string Answer(const char* bpm, const char* varies = "null") {
 const std::string kUnsure =
     "{\"path\":\"x.wav\",\"bpm\":124.0,\"confidence\":0.3,\"alternatives\":[62.0,248.0,92.0,46.0],"
     "\"varies\":{\"min\":118.0,\"max\":126.0}}";
+
+// The process number a fake analyser wrote to `path`; 0 before it has.
+qint64 PidIn(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+// Whether process `pid` has ended, as Linux's /proc tells: it is gone, or it
+// is a zombie that its new parent has not reaped yet.
+bool Ended(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype name = text.lastIndexOf(')');  // the state follows the command's name
+    return name >= 0 && text.mid(name + 2, 1) == "Z";
+}
+
+// Kills what a failed test left running.
+void EndLeftOver(qint64 pid) {
+#ifdef Q_OS_UNIX
+    if (!Ended(pid)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+#endif
+}
 
 QAbstractButton* BoxButton(QDialog& box, const char* name) {
     return FindByName<QAbstractButton>(box, QString::fromUtf8(name));
@@ -264,12 +296,13 @@ TEST_F(TempoDetection, UseForNoteMeasureFirstFreesTheFieldFromTheTappedTempo) {
     EXPECT_EQ(Text("Note and measure BPM"), "124.0") << "taps no longer drive the field";
 }
 
-TEST_F(TempoDetection, CancelStopsTheAnalyserAndLeavesEveryFieldAsItWas) {
+TEST_F(TempoDetection, CancelStopsTheAnalyserAndWhatItStartedAndLeavesEveryFieldAsItWas) {
     Paste("Original BPM", "98.5");
     Click("Samples");
     const QStringList before = State();
-    // exec: the kill reaches the program that waits, not a shell above it.
-    UseAnalyser("printf 'progress\\t0.250\\t%s\\n' \"$4\" >&2\nexec sleep 120\n");
+    const QString startedFile = folder.filePath(QStringLiteral("started"));
+    UseAnalyser("printf 'progress\\t0.250\\t%s\\n' \"$4\" >&2\nsleep 120 &\necho $! > '" +
+                startedFile.toStdString() + "'\nwait\n");
     watchdog.OnBox(kProgressTitle, [&](QDialog& box) {
         auto* bar = box.findChild<QProgressBar*>();
         ASSERT_NE(bar, nullptr);
@@ -286,8 +319,44 @@ TEST_F(TempoDetection, CancelStopsTheAnalyserAndLeavesEveryFieldAsItWas) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(kProgressTitle) == 1; }, kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs))
         << "the analyser was not stopped";
+    const qint64 started = PidIn(startedFile);
+    ASSERT_GT(started, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(started); }, kPatienceMs)) << "what the analyser started runs on";
+    EndLeftOver(started);
     EXPECT_EQ(State(), before);
 }
+
+#ifdef Q_OS_LINUX
+// The window runs in a death test's child, which is killed outright while
+// an analyser that prints nothing runs: nothing can tell the analyser.
+TEST_F(TempoDetection, AKilledWindowTakesTheAnalyserAlong) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs this body again from the start, with a folder of its
+    // own: the file for the analyser's number is named here, in the
+    // environment the child inherits.
+    constexpr const char* kPidFile = "TAVORIN_TEST_ANALYSER_PID_FILE";
+    if (qEnvironmentVariableIsEmpty(kPidFile)) qputenv(kPidFile, folder.filePath(QStringLiteral("analyser")).toLocal8Bit());
+    const QString pidFile = qEnvironmentVariable(kPidFile);
+    EXPECT_EXIT(
+        {
+            // The child's pipe to this process must not reach an analyser
+            // left running, or EXPECT_EXIT would wait for that to end too.
+            for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
+                if (fd.toInt() > 2) fcntl(fd.toInt(), F_SETFD, FD_CLOEXEC);
+            }
+            UseAnalyser("echo $$ > '" + pidFile.toStdString() + "'\nexec sleep 120\n");
+            Drop(AudioFile(QStringLiteral("beat.wav")));
+            if (!QTest::qWaitFor([&] { return PidIn(pidFile) > 0; }, kPatienceMs)) std::_Exit(EXIT_FAILURE);
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    qunsetenv(kPidFile);
+    const qint64 analyser = PidIn(pidFile);
+    ASSERT_GT(analyser, 0) << "the analyser did not start";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(analyser); }, kPatienceMs)) << "the analyser outlived the window";
+    EndLeftOver(analyser);
+}
+#endif
 
 TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothing) {
     // Cut to one line of a sane length, where the window adds no full stop.
