@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 #include "program_icon.h"
 #include "release_version.h"
@@ -9,32 +13,63 @@
 
 namespace {
 CTavorinApp theApp;
+
+// What the command line asks for, read before any application object: a
+// window needs a display, and --help, --version and a usage error must not.
+struct CommandLine {
+    enum class Kind { Window, Help, Version, UsageError };
+    Kind kind = Kind::Window;
+    QString error;               // Kind::UsageError
+    std::optional<QString> file;  // Kind::Window: the audio file named, if any
+};
+
+CommandLine ReadCommandLine(QCommandLineParser& parser, int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QFile::decodeName(argv[i]));
+
+    parser.setApplicationDescription(QStringLiteral("Tempo calculators for music production."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An audio file whose tempo to detect."),
+                                 QStringLiteral("[file]"));
+    const bool parsed = parser.parse(arguments);
+    // Help and version answer even beside a mistake, as QCommandLineParser::process does.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) return {CommandLine::Kind::Help, {}, {}};
+    if (parser.isSet(version)) return {CommandLine::Kind::Version, {}, {}};
+    if (!parsed) return {CommandLine::Kind::UsageError, parser.errorText(), {}};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) return {CommandLine::Kind::UsageError, QStringLiteral("one audio file at most"), {}};
+    if (files.isEmpty()) return {};
+    return {CommandLine::Kind::Window, {}, files.front()};
 }
 
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     // The identity names the program to the desktop and to assistive tools:
     // the class of its windows, the application a screen reader announces,
     // and what --help and --version print. The settings name their maker
     // and product themselves, so the identity does not move them.
-    QApplication::setOrganizationName(QStringLiteral("Quelbrook"));
-    QApplication::setApplicationName(QStringLiteral("Tavorin"));
-    QApplication::setApplicationVersion(QStringLiteral(TAVORIN_RELEASE_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelbrook"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavorin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVORIN_RELEASE_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tempo calculators for music production."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An audio file whose tempo to detect."),
-                                 QStringLiteral("[file]"));
-    parser.process(app);  // --help and --version print and end here
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fputs("tavorin: one audio file at most\n", stderr);
+    const CommandLine command = ReadCommandLine(parser, argc, argv);
+    if (command.kind == CommandLine::Kind::Help || command.kind == CommandLine::Kind::Version) {
+        // The core application alone: it names the program in the usage
+        // line and needs no display. Both calls end the program.
+        QCoreApplication core(argc, argv);
+        if (command.kind == CommandLine::Kind::Help) parser.showHelp(0);
+        parser.showVersion();
+    }
+    if (command.kind == CommandLine::Kind::UsageError) {
+        std::fprintf(stderr, "tavorin: %s\nTry 'tavorin --help' for more information.\n", qPrintable(command.error));
         return 2;
     }
-    if (!files.isEmpty()) theApp.m_strAudioFile = files.front();
 
+    QApplication app(argc, argv);
+    if (command.file) theApp.m_strAudioFile = *command.file;
     QApplication::setWindowIcon(LoadProgramIcon());
     // Names the desktop entry, so that Wayland shows its icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVORIN_APP_ID));
