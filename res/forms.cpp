@@ -72,13 +72,25 @@ const MenuTemplate kMainMenu[] = {
     {"&Help", kHelpMenu},
 };
 
+// The licence and the credits the libraries' licences ask for, each a line
+// of its own under the description's lines.
 const ControlTemplate kAboutControls[] = {
     {IDC_ABOUT_ICON, K::Icon, "", 11, 17, 20, 20, kNoStyle, "Tavorin"},
     {IDC_ABOUT_VERSION, K::Static, "Tavorin Version " TAVORIN_RELEASE_VERSION, 40, 9, 119, 8, G, nullptr},
-    {IDOK, K::PushButton, "OK", 178, 7, 50, 14, kDefaultButton | G | T, nullptr},
+    {IDOK, K::PushButton, "OK", 313, 7, 50, 14, kDefaultButton | G | T, nullptr},
     {IDC_ABOUT_MAKER, K::Static, "Quelbrook Audio Tools", 40, 18, 119, 8, G, nullptr},
     {IDC_ABOUT_NOTICE, K::Static, "Tempo calculators for music production.", 40, 27, 135, 8, G, nullptr},
     {IDC_ABOUT_CONTACT, K::Static, "Feedback: the Quelbrook support desk", 40, 36, 135, 8, G, nullptr},
+    {IDC_ABOUT_LICENCE, K::Static,
+     "Licensed under the GNU General Public License, version 2 or later; it comes with no warranty.", 40, 50, 323, 8,
+     G, nullptr},
+    {IDC_ABOUT_CREDIT_QMDSP, K::Static,
+     "Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).", 40, 64,
+     323, 8, G, nullptr},
+    {IDC_ABOUT_CREDIT_SNDFILE, K::Static, "Uses libsndfile (LGPL-2.1-or-later).", 40, 73, 323, 8, G, nullptr},
+    {IDC_ABOUT_CREDIT_MPG123, K::Static, "Uses libmpg123 (LGPL-2.1).", 40, 82, 323, 8, G, nullptr},
+    {IDC_ABOUT_CREDIT_FFTW, K::Static, "Uses FFTW (GPL-2.0-or-later).", 40, 91, 323, 8, G, nullptr},
+    {IDC_ABOUT_CREDIT_QT, K::Static, "Uses Qt (LGPL-3.0).", 40, 100, 323, 8, G, nullptr},
 };
 
 // Eleven rows under a two-line header, six columns of ten characters.
@@ -91,7 +103,7 @@ const ControlTemplate kNoteTableControls[] = {
 }  // namespace
 
 const DialogTemplate kTavorinDialogTemplate = {"Quelbrook Tavorin", 233, 199, kMainControls, kMainMenu, true};
-const DialogTemplate kAboutDialogTemplate = {"About Tavorin", 235, 55, kAboutControls, {}, false};
+const DialogTemplate kAboutDialogTemplate = {"About Tavorin", 370, 115, kAboutControls, {}, false};
 const DialogTemplate kNoteTableDialogTemplate = {"Note Lengths at BPM", 324, 179, kNoteTableControls, {}, false};
 
 const char* LoadResourceString(int id) {

@@ -1,6 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -407,6 +410,58 @@ TEST(WindowTemplates, EveryWindowIsBuiltWithEachBindingSound) {
     }
     CDialog::SetBindingFaultHandler([](const std::string& fault) { ADD_FAILURE() << fault; });
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Lines added to the About box must fit it at any font: each text whole in
+// its label, no two controls on each other, all inside the window.
+TEST(WindowTemplates, TheAboutBoxShowsEachLineWholeAtEveryFontSize) {
+    const QStringList expected = {
+        QStringLiteral("Tavorin Version 1.3"),
+        QStringLiteral("Quelbrook Audio Tools"),
+        QStringLiteral("Tempo calculators for music production."),
+        QStringLiteral("Feedback: the Quelbrook support desk"),
+        QStringLiteral("Licensed under the GNU General Public License, version 2 or later; it comes with no warranty."),
+        QStringLiteral("Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London "
+                       "(GPL-2.0-or-later)."),
+        QStringLiteral("Uses libsndfile (LGPL-2.1-or-later)."),
+        QStringLiteral("Uses libmpg123 (LGPL-2.1)."),
+        QStringLiteral("Uses FFTW (GPL-2.0-or-later)."),
+        QStringLiteral("Uses Qt (LGPL-3.0)."),
+    };
+    const QFont original = QApplication::font();
+    for (const int points : {8, 10, 12, 16}) {
+        QFont font = original;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        CAboutDlg about;
+        about.Create();
+        QStringList shown;
+        QList<QWidget*> controls;
+        for (QWidget* w : about.findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) controls.append(w);
+        }
+        for (QWidget* w : controls) {
+            const QRect r = w->geometry();
+            EXPECT_TRUE(w->parentWidget()->rect().contains(r)) << points << " pt: a control leaves the window";
+            auto* label = qobject_cast<QLabel*>(w);
+            if (!label) {
+                EXPECT_GE(r.width(), w->sizeHint().width()) << points << " pt";
+                EXPECT_GE(r.height(), w->sizeHint().height()) << points << " pt";
+            } else if (!label->text().isEmpty()) {
+                shown.append(label->text());
+                const QFontMetrics metrics = label->fontMetrics();
+                EXPECT_GE(r.width(), metrics.horizontalAdvance(label->text()))
+                    << points << " pt: " << label->text().toStdString();
+                EXPECT_GE(r.height(), metrics.height()) << points << " pt: " << label->text().toStdString();
+            }
+            for (QWidget* other : controls) {
+                EXPECT_FALSE(other != w && r.intersects(other->geometry()))
+                    << points << " pt: " << w->metaObject()->className() << " over " << other->metaObject()->className();
+            }
+        }
+        EXPECT_EQ(shown, expected) << points << " pt";
+    }
+    QApplication::setFont(original);
 }
 
 TEST(WindowCommands, TheAboutBoxClosesWithOkAndWithEscape) {
