@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -279,7 +280,10 @@ void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
 void CTempoAnalysis::ShowProgress() {
     auto* dialog = new QProgressDialog(&m_window);
     dialog->setWindowTitle(QStringLiteral("Detecting Tempo"));
-    dialog->setLabelText(QStringLiteral("Detecting the tempo of %1…").arg(QFileInfo(m_file).fileName()));
+    // A file's name is shown as it is, never read as markup.
+    auto* label = new QLabel(QStringLiteral("Detecting the tempo of %1…").arg(QFileInfo(m_file).fileName()), dialog);
+    label->setTextFormat(Qt::PlainText);
+    dialog->setLabel(label);
     dialog->setCancelButtonText(QStringLiteral("Cancel"));
     // Fed through its bar: QProgressDialog::setValue runs the event loop
     // inside a modal box's update, and with it the end of the analysis.

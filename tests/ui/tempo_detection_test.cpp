@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -413,6 +414,50 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
         EXPECT_TRUE(watchdog.LastText().contains(QString::fromUtf8(row.reason))) << watchdog.LastText().toStdString();
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(State(), before);
+    }
+}
+
+// A file's name is shown as it is typed: markup in it is neither drawn as an
+// image nor as underlining, in the progress box or the failure box.
+TEST_F(TempoDetection, AFileNameThatLooksLikeMarkupIsShownAsPlainText) {
+    const auto plain = [](const QLabel& label) {
+        return label.textFormat() == Qt::PlainText ||
+               (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+    };
+    int reported = 0;
+    // The second is a file in a folder; the progress box names the file alone.
+    for (const QString& name : {QStringLiteral("x <img src=y.png> z.wav"), QStringLiteral("<u>loop</u>.wav")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = AudioFile(name);
+        int namingLabels = 0;
+        watchdog.OnBox(kFailureTitle, [&](QDialog& box) {
+            ++reported;
+            for (const QLabel* label : box.findChildren<QLabel*>()) {
+                if (!label->text().contains(name)) continue;
+                ++namingLabels;
+                EXPECT_TRUE(plain(*label)) << "failure box: " << label->text().toStdString();
+            }
+        });
+        // Slow enough for the progress box, then a failure.
+        UseAnalyser("sleep 2\nexit 1\n");
+        Drop(file);
+        QProgressDialog* progress = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (auto* shown : dlg.findChildren<QProgressDialog*>()) {
+                    if (shown->isVisible()) progress = shown;
+                }
+                return progress != nullptr;
+            },
+            kPatienceMs));
+        for (const QLabel* label : progress->findChildren<QLabel*>()) {
+            if (!label->text().contains(QFileInfo(file).fileName())) continue;
+            ++namingLabels;
+            EXPECT_TRUE(plain(*label)) << "progress box: " << label->text().toStdString();
+        }
+        const int before = reported;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reported == before + 1; }, kPatienceMs));
+        EXPECT_EQ(namingLabels, 2) << "a box did not name the file";
     }
 }
 

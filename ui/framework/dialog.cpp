@@ -191,6 +191,8 @@ void CDialog::EndDialog(int result) { done(result); }
 
 void CDialog::MessageBox(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Warning, ToQString(caption), ToQString(text), QMessageBox::Ok, this);
+    // The text names files and quotes other programs: what looks like markup is shown as typed.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
