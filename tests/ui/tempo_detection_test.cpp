@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
@@ -234,6 +235,38 @@ TEST_F(TempoDetection, EachUseButtonFillsItsFieldAndEveryOutputFollows) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of beat.wav")) == 1; }, kPatienceMs));
     EXPECT_EQ(Text("Original BPM"), "124.0");
     EXPECT_EQ(Text("Number of notes"), "1") << "nothing else changed";
+}
+
+// The box opens beside the window, where the fields it fills stay in sight,
+// and on the window's screen, whichever edge of the screen the window is at.
+TEST_F(TempoDetection, TheTempoBoxOpensBesideTheWindowOnItsScreen) {
+    UseAnalyser(Answer("124.0"));
+    const QString title = QStringLiteral("Tempo of beat.wav");
+    const QString file = AudioFile(QStringLiteral("beat.wav"));
+    const QRect screen = dlg.screen()->availableGeometry();
+    const QSize window = dlg.frameGeometry().size();
+    const struct {
+        const char* where;
+        QPoint at;
+    } rows[] = {
+        {"at the left edge", screen.topLeft()},
+        {"at the right edge", {screen.right() + 1 - window.width(), screen.top()}},
+        {"at the bottom right", {screen.right() + 1 - window.width(), screen.bottom() + 1 - window.height()}},
+    };
+    watchdog.OnBox(title, [&](QDialog& box) {
+        const QRect placed = box.frameGeometry();
+        EXPECT_EQ(box.screen(), dlg.screen());
+        EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y();
+        EXPECT_FALSE(placed.intersects(dlg.frameGeometry())) << placed.x() << "," << placed.y();
+    });
+    int seen = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        dlg.move(row.at);
+        Drop(file);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == seen + 1; }, kPatienceMs));
+        ++seen;
+    }
 }
 
 TEST_F(TempoDetection, DoubleAndHalveMoveTheTempoAndItsRangeAndTheShownTextIsHandedOver) {
