@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <array>
@@ -415,7 +416,10 @@ void CTavorinDlg::OnSampleRate96000() { SetSampleRate(96000.0); }
 // open is shown once it closes.
 void CTavorinDlg::OnFileOpenAudio() {
     m_bChoosingFile = true;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Audio File"), m_strAudioFolder,
+    // Looked up only here: the music folder costs a file read that start-up need not pay.
+    const QString folder =
+        m_strAudioFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MusicLocation) : m_strAudioFolder;
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Audio File"), folder,
                                                       QString::fromUtf8(kAudioFileFilter));
     m_bChoosingFile = false;
     auto held = std::exchange(m_heldOutcome, std::nullopt);

@@ -124,7 +124,7 @@ private:
     int m_bInitializing = 1;  // count changes are ignored until start-up ends
     QString m_strTempoAnalyser;
     QString m_strPendingAudioFile;
-    QString m_strAudioFolder;  // where the last audio file came from
+    QString m_strAudioFolder;  // where the last audio file came from; empty: the user's music folder
     std::unique_ptr<CTempoAnalysis> m_pAnalysis;
     bool m_bChoosingFile = false;  // while the Open Audio File chooser is open
     // The end of an analysis that came while the chooser was open.

@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
@@ -566,6 +567,36 @@ TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile)
     started.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 3; }, kPatienceMs));
     EXPECT_EQ(Args(), args) << "from the command line";
+}
+
+TEST_F(TempoDetection, TheOpenDialogStartsInTheMusicFolderThenInTheLastFolderUsed) {
+    // The user's music folder as the desktop names it.
+    const QString music = folder.filePath(QStringLiteral("My Music"));
+    ASSERT_TRUE(QDir().mkpath(music));
+    QFile userDirs(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_MUSIC_DIR=\"" + QFile::encodeName(music) + "\"\n");
+    userDirs.close();
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::MusicLocation), music);
+
+    const QString file = AudioFile(QStringLiteral("loops/beat.wav"));
+    UseAnalyser(Answer("124.0"));
+    watchdog.OnBox(QStringLiteral("Tempo of beat.wav"), [](QDialog& box) { Press(box, "Close"); });
+    QStringList startedIn;
+    watchdog.OnBox(QStringLiteral("Open Audio File"), [&](QDialog& box) {
+        auto* chooser = qobject_cast<QFileDialog*>(&box);
+        ASSERT_NE(chooser, nullptr);
+        startedIn << chooser->directory().absolutePath();
+        if (startedIn.size() > 1) return;  // closed without a choice
+        chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->selectedFiles() == QStringList{file}; }, kPatienceMs));
+        box.accept();
+    });
+    MenuItem("&Open Audio File…")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of beat.wav")) == 1; }, kPatienceMs));
+    MenuItem("&Open Audio File…")->trigger();
+    userDirs.remove();
+    EXPECT_EQ(startedIn, (QStringList{music, QFileInfo(file).absolutePath()}));
 }
 
 TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
