@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -20,7 +21,7 @@ struct CommandLine {
     enum class Kind { Window, Help, Version, UsageError };
     Kind kind = Kind::Window;
     QString error;               // Kind::UsageError
-    std::optional<QString> file;  // Kind::Window: the audio file named, if any
+    std::optional<QByteArray> file;  // Kind::Window: the audio file named, as its bytes
 };
 
 CommandLine ReadCommandLine(QCommandLineParser& parser, int argc, char* argv[]) {
@@ -40,7 +41,12 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, int argc, char* argv[]) 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return {CommandLine::Kind::UsageError, QStringLiteral("one audio file at most"), {}};
     if (files.isEmpty()) return {};
-    return {CommandLine::Kind::Window, {}, files.front()};
+    // The path's own bytes, not its decoded text: a name that is not UTF-8
+    // does not survive the decoding. No option takes a value, so the file is
+    // the last argument that decodes to it (an earlier one can only be "--").
+    int i = argc - 1;
+    while (i > 1 && QFile::decodeName(argv[i]) != files.front()) --i;
+    return {CommandLine::Kind::Window, {}, QByteArray(argv[i])};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 class QWidget;
 
@@ -12,7 +12,7 @@ public:
     bool InitInstance();
 
     QWidget* m_pMainWnd = nullptr;
-    // An audio file named on the command line, whose tempo the window
-    // detects once it shows; empty: none.
-    QString m_strAudioFile;
+    // An audio file named on the command line, as the bytes of its path,
+    // whose tempo the window detects once it shows; empty: none.
+    QByteArray m_strAudioFile;
 };

@@ -1,6 +1,7 @@
 #include "tavorin_dlg.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QShowEvent>
@@ -110,7 +111,7 @@ CTavorinDlg::~CTavorinDlg() = default;
 
 void CTavorinDlg::SetTempoAnalyser(const QString& program) { m_strTempoAnalyser = program; }
 
-void CTavorinDlg::OpenAudioFileOnShow(const QString& path) { m_strPendingAudioFile = path; }
+void CTavorinDlg::OpenAudioFileOnShow(const QByteArray& path) { m_strPendingAudioFile = path; }
 
 void CTavorinDlg::showEvent(QShowEvent* event) {
     CDialog::showEvent(event);
@@ -424,17 +425,17 @@ void CTavorinDlg::OnFileOpenAudio() {
     m_bChoosingFile = false;
     auto held = std::exchange(m_heldOutcome, std::nullopt);
     if (!path.isEmpty()) {
-        OpenAudioFile(path);
+        OpenAudioFile(QFile::encodeName(path));
     } else if (held) {
         OnAnalysisDone(held->first, held->second);
     }
 }
 
-void CTavorinDlg::OnDropFiles(const QStringList& paths) { OpenAudioFile(paths.front()); }
+void CTavorinDlg::OnDropFiles(const QStringList& paths) { OpenAudioFile(QFile::encodeName(paths.front())); }
 
-void CTavorinDlg::OpenAudioFile(const QString& path) {
+void CTavorinDlg::OpenAudioFile(const QByteArray& path) {
     m_pAnalysis.reset();
-    m_strAudioFolder = QFileInfo(path).absolutePath();
+    m_strAudioFolder = QFileInfo(QFile::decodeName(path)).absolutePath();
     const QString program = m_strTempoAnalyser.isEmpty() ? FindTempoAnalyser() : m_strTempoAnalyser;
     if (program.isEmpty()) {
         OnAnalysisDone(path, {AnalysisOutcome::Kind::Failure, {},
@@ -446,7 +447,7 @@ void CTavorinDlg::OpenAudioFile(const QString& path) {
     m_pAnalysis->Start();
 }
 
-void CTavorinDlg::OnAnalysisDone(const QString& path, const AnalysisOutcome& outcome) {
+void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const AnalysisOutcome& outcome) {
     // Ended before any box opens, so a file opened meanwhile replaces nothing.
     m_pAnalysis.reset();
     if (m_bChoosingFile) {
@@ -460,13 +461,13 @@ void CTavorinDlg::OnAnalysisDone(const QString& path, const AnalysisOutcome& out
             std::string reason = outcome.reason;
             // A reason cut short already ends in an ellipsis.
             if (!reason.empty() && reason.back() != '.' && !reason.ends_with("\u2026")) reason += '.';
-            MessageBox("The tempo of " + QDir::toNativeSeparators(path).toStdString() +
+            MessageBox("The tempo of " + QDir::toNativeSeparators(QFile::decodeName(path)).toStdString() +
                            " could not be detected: " + reason,
                        "Detect Tempo");
             return;
         }
         case AnalysisOutcome::Kind::Tempo: {
-            CTempoResultDlg box(QFileInfo(path).fileName(), outcome.tempo,
+            CTempoResultDlg box(QFileInfo(QFile::decodeName(path)).fileName(), outcome.tempo,
                                 [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); },
                                 this);
             box.exec();

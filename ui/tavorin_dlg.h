@@ -39,7 +39,7 @@ public:
     void SetTempoAnalyser(const QString& program);
     // Detects the tempo of an audio file once the window shows, as
     // `tavorin FILE` asks.
-    void OpenAudioFileOnShow(const QString& path);
+    void OpenAudioFileOnShow(const QByteArray& path);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -96,8 +96,10 @@ private:
     void UpdateMeasureLength();
     void UpdateNoteLength();
     // Tempo detection: one file at a time; a new one replaces the one running.
-    void OpenAudioFile(const QString& path);
-    void OnAnalysisDone(const QString& path, const AnalysisOutcome& outcome);
+    // `path` is the file's path as the bytes the file system holds, which
+    // need not be UTF-8; it is decoded only to be shown.
+    void OpenAudioFile(const QByteArray& path);
+    void OnAnalysisDone(const QByteArray& path, const AnalysisOutcome& outcome);
     void UseDetectedTempo(int fieldId, const std::string& text);
     void ShowNoteTable();
     void OpenNoteTable(bool activate);
@@ -123,12 +125,12 @@ private:
     CTempoCalculator m_calc;
     int m_bInitializing = 1;  // count changes are ignored until start-up ends
     QString m_strTempoAnalyser;
-    QString m_strPendingAudioFile;
+    QByteArray m_strPendingAudioFile;
     QString m_strAudioFolder;  // where the last audio file came from; empty: the user's music folder
     std::unique_ptr<CTempoAnalysis> m_pAnalysis;
     bool m_bChoosingFile = false;  // while the Open Audio File chooser is open
     // The end of an analysis that came while the chooser was open.
-    std::optional<std::pair<QString, AnalysisOutcome>> m_heldOutcome;
+    std::optional<std::pair<QByteArray, AnalysisOutcome>> m_heldOutcome;
     // Built when first opened, a child of the window, which deletes it.
     CNoteTableDlg* m_pNoteTable = nullptr;
     // Whether the table was open and where, as stored or as last seen.

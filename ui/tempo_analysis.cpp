@@ -130,14 +130,14 @@ QString FindTempoAnalyser() {
     return beside.isEmpty() ? QStandardPaths::findExecutable(name) : beside;
 }
 
-CTempoAnalysis::CTempoAnalysis(QWidget& window, QString program, QString file, Done done)
+CTempoAnalysis::CTempoAnalysis(QWidget& window, QString program, QByteArray file, Done done)
     : m_window(window),
       m_program(std::move(program)),
       m_file(std::move(file)),
       m_done(std::move(done)),
       // The analyser names the file as it was given, escaped to stay on one line.
       m_fileTag(kMessageTag +
-                QByteArray::fromStdString(tavorin::EscapedPathText(QFile::encodeName(m_file).toStdString())) + ": "),
+                QByteArray::fromStdString(tavorin::EscapedPathText(m_file.toStdString())) + ": "),
       m_lineCap(kLineCapBesideName + m_fileTag.size()) {
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(kProgressDelayMs);
@@ -166,7 +166,22 @@ void CTempoAnalysis::Start() {
         QTimer::singleShot(0, this, [this, reason] { Finish({AnalysisOutcome::Kind::Failure, {}, reason}); });
     });
     m_process->setStandardInputFile(QProcess::nullDevice());
+    // A list of arguments, never a shell; "--" so that a file named "-x.wav"
+    // is a file and not an option.
+    const QStringList arguments = {QStringLiteral("--json"), QStringLiteral("--progress"), QStringLiteral("--"),
+                                   QFile::decodeName(m_file)};
 #ifdef Q_OS_UNIX
+    // QProcess passes its arguments through QString, which cannot hold a
+    // name that is not UTF-8: the child runs the analyser itself, with the
+    // path's own bytes, once QProcess has set up its channels. Should that
+    // exec fail, QProcess's own exec of the same program fails alike and
+    // says why.
+    m_execArguments = {QFile::encodeName(m_program)};
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) m_execArguments.push_back(arguments[i].toUtf8());
+    m_execArguments.push_back(m_file);
+    m_execArgv.clear();
+    for (QByteArray& argument : m_execArguments) m_execArgv.push_back(argument.data());
+    m_execArgv.push_back(nullptr);
     // The analyser leads a process group of its own, which Finish ends
     // whole: what the analyser started goes with it. On Linux it also dies
     // with the window, even a window killed outright, which ends nothing.
@@ -174,20 +189,17 @@ void CTempoAnalysis::Start() {
 #ifdef Q_OS_LINUX
     const pid_t window = getpid();
 #endif
-    m_process->setChildProcessModifier([=] {
+    m_process->setChildProcessModifier([=, argv = m_execArgv.data()] {
         setpgid(0, 0);
 #ifdef Q_OS_LINUX
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != window) _exit(127);  // the window went before the signal was asked for
 #endif
+        execv(argv[0], argv);
     });
 #endif
     m_progressDelay.start();
-    // A list of arguments, never a shell; "--" so that a file named "-x.wav"
-    // is a file and not an option.
-    m_process->start(m_program,
-                     {QStringLiteral("--json"), QStringLiteral("--progress"), QStringLiteral("--"), m_file},
-                     QIODevice::ReadOnly);
+    m_process->start(m_program, arguments, QIODevice::ReadOnly);
 #ifdef Q_OS_UNIX
     // From this side too, so that the group is there to be ended even before
     // the analyser has run its first instruction; once it has, this fails
@@ -281,7 +293,8 @@ void CTempoAnalysis::ShowProgress() {
     auto* dialog = new QProgressDialog(&m_window);
     dialog->setWindowTitle(QStringLiteral("Detecting Tempo"));
     // A file's name is shown as it is, never read as markup.
-    auto* label = new QLabel(QStringLiteral("Detecting the tempo of %1…").arg(QFileInfo(m_file).fileName()), dialog);
+    const QString name = QFileInfo(QFile::decodeName(m_file)).fileName();
+    auto* label = new QLabel(QStringLiteral("Detecting the tempo of %1…").arg(name), dialog);
     label->setTextFormat(Qt::PlainText);
     dialog->setLabel(label);
     dialog->setCancelButtonText(QStringLiteral("Cancel"));

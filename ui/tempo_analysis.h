@@ -72,7 +72,9 @@ public:
     // cancelled; it may destroy this object. Destroying it first kills a
     // running analyser, and `done` never runs. Cancelling or destroying
     // kills, on Unix, whatever the analyser started as well.
-    CTempoAnalysis(QWidget& window, QString program, QString file, Done done);
+    // `file` is the path as the bytes the file system holds, which need not
+    // be UTF-8; the analyser is given those very bytes.
+    CTempoAnalysis(QWidget& window, QString program, QByteArray file, Done done);
     ~CTempoAnalysis() override;
     CTempoAnalysis(const CTempoAnalysis&) = delete;
     CTempoAnalysis& operator=(const CTempoAnalysis&) = delete;
@@ -98,7 +100,7 @@ private:
 
     QWidget& m_window;
     QString m_program;
-    QString m_file;
+    QByteArray m_file;
     Done m_done;
     const QByteArray m_fileTag;  // begins the analyser's lines about this file
     const qsizetype m_lineCap;   // of a line of standard error
@@ -112,4 +114,8 @@ private:
     qsizetype m_peakBuffered = 0;
     std::optional<QByteArray> m_errorReason;  // the analyser's reason for this file
     QByteArray m_lastMessage;               // its last line that was not progress
+    // What the child passes to exec, built before the fork: the child may
+    // only read it.
+    std::vector<QByteArray> m_execArguments;
+    std::vector<char*> m_execArgv;
 };

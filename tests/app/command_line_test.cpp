@@ -1,6 +1,10 @@
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,40 @@ TEST(CommandLine, AnswersWithoutADisplay) {
             EXPECT_TRUE(err.contains(c.err)) << c.name << ": " << err.toStdString();
         }
     }
+}
+
+// A file named on the command line reaches the analyser as the bytes of its
+// path, even where they are not UTF-8 and no text can hold them. The program
+// runs from a folder of its own, beside a stand-in analyser that notes its
+// arguments and then ends the program.
+TEST(CommandLine, AFileWhoseNameIsNotUtf8ReachesTheAnalyserByteForByte) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("tavorin"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORIN_EXE), program));
+    const QByteArray noted = QFile::encodeName(folder.filePath(QStringLiteral("arguments")));
+    QFile analyser(folder.filePath(QStringLiteral("tavorin-bpm")));
+    ASSERT_TRUE(analyser.open(QIODevice::WriteOnly));
+    analyser.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + noted + "'\nkill $PPID\n");
+    analyser.close();
+    ASSERT_TRUE(analyser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    // Latin-1, and a byte no text has; the stand-in opens nothing, so the file need not be.
+    const QByteArray file = QFile::encodeName(folder.path()) + "/caf\xe9 \xff.wav";
+
+    // QProcess takes its arguments as text: the shell passes the bytes.
+    QFile name(folder.filePath(QStringLiteral("name")));
+    ASSERT_TRUE(name.open(QIODevice::WriteOnly));
+    name.write(file);
+    name.close();
+    QProcess run;
+    run.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(cat \"$1\")\""),
+                                          program, name.fileName()});
+    ASSERT_TRUE(run.waitForFinished(60000)) << run.readAllStandardError().toStdString();
+
+    QFile arguments(QFile::decodeName(noted));
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly)) << "the analyser did not run";
+    EXPECT_EQ(arguments.readAll().toStdString(), ("--json\n--progress\n--\n" + file + "\n").toStdString());
 }
 
 }  // namespace

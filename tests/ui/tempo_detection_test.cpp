@@ -561,7 +561,7 @@ TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile)
     QFile::remove(ArgsFile());
     CTavorinDlg started;
     started.SetTempoAnalyser(folder.filePath(QStringLiteral("fake-analyser")));
-    started.OpenAudioFileOnShow(file);
+    started.OpenAudioFileOnShow(QFile::encodeName(file));
     started.Create();
     EXPECT_FALSE(QFile::exists(ArgsFile())) << "nothing happens before the window shows";
     started.show();
@@ -859,7 +859,7 @@ TEST_F(TempoDetection, AnAnalyserThatFloodsAStreamIsEndedAndLittleOfItIsHeld) {
         UseAnalyser(std::string(row.flood) + "\ntouch '" + ranToTheEnd + "'\n");
         std::optional<AnalysisOutcome> outcome;
         CTempoAnalysis analysis(dlg, folder.filePath(QStringLiteral("fake-analyser")),
-                                AudioFile(QStringLiteral("flood.wav")),
+                                QFile::encodeName(AudioFile(QStringLiteral("flood.wav"))),
                                 [&outcome](const AnalysisOutcome& o) { outcome = o; });
         analysis.Start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, kPatienceMs));
