@@ -70,6 +70,41 @@ QString UserFilePath() {
 // Why the settings must be neither read nor written at `path`, if so. A save
 // writes through a link to its target, as a link into a dotfiles folder
 // wants, but it would replace whatever the target is: a device node too.
+// Whether QSettings would read a value of the file at `path` as a
+// serialised variant ("@Variant(...)" as a value or as an element of a
+// list of values), which it sizes by counts the file gives: a few damaged
+// bytes ask for gigabytes. This program writes only text, which QSettings
+// quotes where it holds a comma and writes as "@@..." where it begins with
+// '@', so such a value is damage.
+bool HoldsSerialisedValue(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    static constexpr QByteArrayView kVariant = "@Variant(";
+    for (const QByteArrayView line : file.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) continue;
+        const QByteArrayView value = line.sliced(equals + 1);
+        bool quoted = false;
+        bool elementStart = true;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            const char c = value[i];
+            if (elementStart) {
+                if (c == ' ' || c == '\t') continue;
+                if (!quoted && value.sliced(i).startsWith(kVariant)) return true;
+                elementStart = false;
+            }
+            if (c == '\\') {
+                ++i;  // an escaped character
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                elementStart = true;
+            }
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> ReasonRefused(const QString& path) {
     struct stat target {};
     if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
@@ -105,7 +140,11 @@ CSettingsKey::CSettingsKey(Mode mode)
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     m_filePath = UserFilePath();
     m_refused = ReasonRefused(m_filePath);
-    if (!m_refused) m_user = std::make_unique<QSettings>(m_filePath, QSettings::NativeFormat);
+    // A file QSettings cannot be trusted to read is read as none, and
+    // writing begins a new one, as after any other damage.
+    const bool damaged = !m_refused && HoldsSerialisedValue(m_filePath);
+    if (damaged && mode == kWrite) QFile::remove(m_filePath);
+    if (!m_refused && !(damaged && mode == kRead)) m_user = std::make_unique<QSettings>(m_filePath, QSettings::NativeFormat);
 #else
     m_user = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization(), Product());
     m_user->setFallbacksEnabled(false);

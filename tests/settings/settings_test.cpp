@@ -190,6 +190,7 @@ TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
         "caf\xc3\xa9 \xe2\x99\xa9",
         "\xef\xbb\xbf" "120",  // a leading U+FEFF is a character, not a byte-order mark
         "----------",
+        "@Variant(\\0\\0\\0\\x7f)",  // a text, which QSettings writes as "@@Variant(": no damage
         "",
     };
     for (const auto& text : texts) {

@@ -49,6 +49,11 @@ TEST(DamagedSettings, EachOpensWellFormedAndTheNextSaveWritesAGoodFile) {
         {"an old version", AllValues("1.2", "7")},
         {"an odd version", AllValues("\xff\xfe 1.3", "7")},
         {"the wrong section", "[Other]\nVERSION=1.3\nTSTRCH_ORIG_BPM=5\n"},
+        // A serialised list that claims billions of entries: read as it
+        // stands, it would ask for 25 GB.
+        {"a serialised value", QByteArray::fromBase64("W0dlbmVyYWxdClRTVFJDSF9PUklHX0JQTT0xLDUKAwAAAAAAKAAAW05PVEVP/////////wBMRU5HVEg9"
+                                                     "QEJ5YUAoXDBceDEpCk1FQVNVUkVfTEVOR1RIPUBWYXJpYW50KFwwXDBcMFx4C/8AADdmKQo=")},
+        {"a serialised value in a list", "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=98, @Variant(\\0\\0\\0\\x7f)\n"},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);
