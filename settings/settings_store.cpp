@@ -143,8 +143,17 @@ CSettingsKey::CSettingsKey(Mode mode)
     // A file QSettings cannot be trusted to read is read as none, and
     // writing begins a new one, as after any other damage.
     const bool damaged = !m_refused && HoldsSerialisedValue(m_filePath);
-    if (damaged && mode == kWrite) QFile::remove(m_filePath);
-    if (!m_refused && !(damaged && mode == kRead)) m_user = std::make_unique<QSettings>(m_filePath, QSettings::NativeFormat);
+    if (damaged && mode == kWrite) {
+        // Emptied rather than removed, so that a link keeps leading to it.
+        QFile file(m_filePath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_refused = "the settings file is damaged and could not be replaced (" +
+                        file.errorString().toStdString() + ")";
+        }
+    }
+    if (!m_refused && !(damaged && mode == kRead)) {
+        m_user = std::make_unique<QSettings>(m_filePath, QSettings::NativeFormat);
+    }
 #else
     m_user = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization(), Product());
     m_user->setFallbacksEnabled(false);
