@@ -126,7 +126,7 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
     auto* others = new QHBoxLayout;
     for (std::size_t i = 0; i < m_otherButtons.size(); ++i) {
         QPushButton* button = MakeButton({}, {}, this);
-        // The others are the candidates but the chosen one, in their order.
+        // Each chooses the candidate the doubt line names in its place.
         connect(button, &QPushButton::clicked, this, [this, i] { Choose(m_named[i]); });
         m_otherButtons[i] = button;
         others->addWidget(button);
@@ -193,7 +193,8 @@ std::string CTempoReadout::BpmText() const { return tavorin::FixedText(Held(m_ca
 
 void CTempoReadout::Show() {
     const double chosen = m_candidates[m_chosen];
-    QString tempo = QStringLiteral("Detected BPM ") + QString::fromStdString(BpmText());
+    const QString shownBpm = QString::fromStdString(BpmText());
+    QString tempo = QStringLiteral("Detected BPM ") + shownBpm;
     if (m_detected.varies) {
         const double scale = chosen / m_detected.bpm;  // exactly 1 for the detected tempo
         tempo += QStringLiteral(", varies from %1 to %2")
@@ -210,7 +211,7 @@ void CTempoReadout::Show() {
     m_named.clear();
     for (std::size_t i = 0; i < m_candidates.size(); ++i) {
         const QString text = Tenths(m_candidates[i]);
-        if (i == m_chosen || text == QString::fromStdString(BpmText())) continue;
+        if (i == m_chosen || text == shownBpm) continue;
         others << text;
         m_named.push_back(i);
     }
