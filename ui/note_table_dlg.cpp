@@ -121,6 +121,9 @@ bool CNoteTableDlg::OnInitDialog() {
     table->addAction(copy);
     table->addAction(copyAll);
     table->setFocus();
+    // Filled as for no tempo before the window is laid out, which makes the
+    // headers as high as their lines and finds how wide the columns run.
+    ShowLengths(CTempoCalculator(), "0", false);
     return true;
 }
 

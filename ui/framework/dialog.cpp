@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -14,13 +15,19 @@
 #include <QMimeData>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStringDecoder>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
 
+#include "form_fit.h"
 #include "press_button.h"
 #include "spin_button.h"
 
@@ -59,12 +66,151 @@ public:
     }
     int X(int dlu) const { return qRound(dlu * m_baseX / 4.0); }
     int Y(int dlu) const { return qRound(dlu * m_baseY / 8.0); }
-    QRect Rect(const ControlTemplate& c) const { return {X(c.x), Y(c.y), X(c.cx), Y(c.cy)}; }
+    // Edges rounded, not sizes, so that controls drawn edge to edge stay so.
+    QRect Rect(const ControlTemplate& c) const {
+        return {QPoint(X(c.x), Y(c.y)), QPoint(X(c.x + c.cx) - 1, Y(c.y + c.cy) - 1)};
+    }
 
 private:
     int m_baseX;
     int m_baseY;
 };
+
+// The height of a text's lines, which takes no shaping of it.
+int TextHeight(const QFontMetrics& metrics, const QString& text) {
+    return metrics.height() + static_cast<int>(text.count(QLatin1Char('\n'))) * metrics.lineSpacing();
+}
+
+// What a group box of `size` paints with.
+QStyleOptionGroupBox GroupBoxOption(const QGroupBox& box, QSize size) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.rect = QRect(QPoint(), size);
+    option.text = box.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = box.alignment();
+    return option;
+}
+
+// The least size at which a control shows its content whole, as the style
+// and font measure the room they give it at `size`; 0 where its drawn size
+// serves whatever the style (an edit scrolls its text sideways, the arrows
+// keep their buddy's height in its row). Only a radio's or check box's width
+// is its size hint: in height, and for push buttons, size hints add minimum
+// sizes and breathing room that no text needs (Fusion asks radios four pixels more
+// than their text's height, Adwaita 36 pixels of height for any button),
+// and grown to those, a form whose every text fits would change with the
+// style.
+QSize ContentNeed(QWidget& w, ControlKind kind, QSize size) {
+    const QStyle& style = *w.style();
+    const QFontMetrics metrics = w.fontMetrics();
+    switch (kind) {
+        case ControlKind::Static: {
+            const auto& label = static_cast<const QLabel&>(w);
+            return label.text().isEmpty() ? QSize() : label.sizeHint();
+        }
+        case ControlKind::CheckBox:
+        case ControlKind::Radio: {
+            const bool radio = kind == ControlKind::Radio;
+            QStyleOptionButton option;
+            option.initFrom(&w);
+            option.rect = QRect(QPoint(), size);
+            option.text = static_cast<const QAbstractButton&>(w).text();
+            const QRect contents = style.subElementRect(
+                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &w);
+            const QRect indicator = style.subElementRect(
+                radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, &w);
+            // Across, the size hint is the indicator, the spacing and the
+            // text, with room for the focus frame.
+            const int text = TextHeight(metrics, option.text);
+            return {w.sizeHint().width(), std::max(indicator.height(), size.height() - contents.height() + text)};
+        }
+        case ControlKind::PushButton: {
+            QStyleOptionButton option;
+            option.initFrom(&w);
+            option.rect = QRect(QPoint(), size);
+            option.text = static_cast<const QPushButton&>(w).text();
+            if (static_cast<const QPushButton&>(w).isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+            const QRect contents = style.subElementRect(QStyle::SE_PushButtonContents, &option, &w);
+            const QSize text = metrics.size(Qt::TextShowMnemonic, option.text);
+            // The style's margin keeps the text off the frame.
+            const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, &option, &w);
+            return {size.width() - contents.width() + text.width() + margin,
+                    size.height() - contents.height() + text.height()};
+        }
+        case ControlKind::Edit: {
+            QStyleOptionFrame option;
+            option.initFrom(&w);
+            option.rect = QRect(QPoint(), size);
+            option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &w);
+            option.state |= QStyle::State_Sunken;
+            // The edit paints its text clipped to these contents, less its text margins.
+            const QRect contents = style.subElementRect(QStyle::SE_LineEditContents, &option, &w);
+            const QMargins margins = static_cast<const QLineEdit&>(w).textMargins();
+            return {0, size.height() - contents.height() + metrics.height() + margins.top() + margins.bottom()};
+        }
+        case ControlKind::Table: {
+            // Every row a line high below the headers, and the scroll bar
+            // that columns wider than the grid bring, as the dialog has
+            // filled them by now.
+            const auto& table = static_cast<const QTableView&>(w);
+            const QHeaderView& columns = *table.horizontalHeader();
+            const QHeaderView& rows = *table.verticalHeader();
+            int height = 2 * table.frameWidth() + std::max(columns.sizeHint().height(), columns.minimumHeight());
+            for (int r = 0; r < rows.count(); ++r) {
+                height += std::max(rows.minimumSectionSize(), rows.sectionSizeHint(r));
+            }
+            if (2 * table.frameWidth() + rows.sizeHint().width() + columns.length() > size.width()) {
+                height += table.horizontalScrollBar()->sizeHint().height();
+            }
+            return {0, height};
+        }
+        case ControlKind::GroupBox:  // measured with what it holds by FitGroupBox
+        case ControlKind::Spin:
+        case ControlKind::Icon:
+            return {};
+    }
+    return {};
+}
+
+// A group box's need is the width at which its caption lies within it, and
+// its inset how far the controls it surrounds keep from its edges: inside
+// its frame's line and below its caption.
+void FitGroupBox(const QGroupBox& box, FormItem& item) {
+    const QStyle& style = *box.style();
+    QSize room = item.rect.size();
+    QStyleOptionGroupBox option = GroupBoxOption(box, room);
+    const QRect frame = style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &box);
+    QRect caption = style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    const int line = option.lineWidth;
+    item.inset = {frame.left() + line, std::max(frame.top() + line, caption.bottom() + 1),
+                  room.width() - 1 - frame.right() + line, room.height() - 1 - frame.bottom() + line};
+    // A style may place the caption apart from the box's width, so the box
+    // widens until it holds it.
+    for (int tries = 0; tries < 8; ++tries) {
+        const int wider = std::max(0, -caption.left()) + std::max(0, caption.right() + 1 - room.width());
+        if (wider == 0) break;
+        room.rwidth() += wider;
+        option.rect.setWidth(room.width());
+        caption = style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    }
+    item.need = {room.width(), 0};
+}
+
+// A table's column headers hold every line of their texts, which not every
+// style's size hint counts.
+void FitHeaderLines(QTableView& table) {
+    QHeaderView& header = *table.horizontalHeader();
+    const QFontMetrics metrics = header.fontMetrics();
+    int lines = 0;
+    for (int c = 0; c < header.count(); ++c) {
+        const QString text = table.model()->headerData(c, Qt::Horizontal).toString();
+        lines = std::max(lines, metrics.boundingRect(QRect(), Qt::AlignCenter, text).height());
+    }
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    if (lines + 2 * margin > header.sizeHint().height()) header.setMinimumHeight(lines + 2 * margin);
+}
 
 // A check box or radio that knows whether a change of its state comes from
 // a click: by mouse, key or click(), each of which checks it through
@@ -146,6 +292,8 @@ void CDialog::Create() {
     ConnectEvents();
     CheckBindings();
     OnInitDialog();
+    // After OnInitDialog, which gives the controls the texts they open with.
+    FitControls();
 }
 
 void CDialog::CheckBindings() {
@@ -206,8 +354,9 @@ void CDialog::CreateControls() {
     m_client = client;
     layout->addWidget(client);
     const DialogUnits units(font());
-    client->setFixedSize(units.X(m_template.cx), units.Y(m_template.cy));
-    m_marginX = units.X(kMarginDlu);
+    m_drawnClient = QSize(units.X(m_template.cx), units.Y(m_template.cy));
+    client->setFixedSize(m_drawnClient);
+    m_margin = QSize(units.X(kMarginDlu), units.Y(kMarginDlu));
 
     QWidget* previous = nullptr;
     std::vector<QWidget*> groupBoxes;
@@ -287,8 +436,8 @@ void CDialog::CreateControls() {
         // Any control other than a radio that begins a group ends the radio group.
         if (c.kind != ControlKind::Radio && (c.style & kGroup)) radioGroup = nullptr;
 
-        w->setGeometry(units.Rect(c));
-        if (c.kind == ControlKind::Static || c.kind == ControlKind::CheckBox) GrowToText(w);
+        m_drawn.push_back(units.Rect(c));
+        w->setGeometry(m_drawn.back());
         if (c.accessibleName) {
             const QString name = QString::fromUtf8(c.accessibleName);
             w->setAccessibleName(c.style & kNameFollowsText ? name + text : name);
@@ -302,14 +451,50 @@ void CDialog::CreateControls() {
     for (QWidget* box : groupBoxes) box->lower();
 }
 
-// A label or check box is never clipped: where the font runs wider than the
-// one the form was drawn for, or the text is longer, it grows to the right,
-// and the window with it when it would reach the edge.
+// Grows the controls to what their contents need under the current style and
+// font, the template's rectangles being the least each gets (see FitForm).
+// Hidden controls neither grow nor make room.
+void CDialog::FitControls() {
+    std::vector<FormItem> items;
+    std::vector<QWidget*> widgets;
+    for (std::size_t i = 0; i < m_template.controls.size(); ++i) {
+        const ControlTemplate& c = m_template.controls[i];
+        if (c.style & kHidden) continue;
+        QWidget* w = m_controls.at(c.id);
+        w->ensurePolished();  // a style may set its own font as it polishes
+        const QRect& drawn = m_drawn[i];
+        if (c.kind == ControlKind::Table) FitHeaderLines(static_cast<QTableView&>(*w));
+        const bool centred = c.kind == ControlKind::Static || c.kind == ControlKind::Radio ||
+                             c.kind == ControlKind::CheckBox;
+        FormItem item{drawn, ContentNeed(*w, c.kind, drawn.size()), centred, c.kind == ControlKind::GroupBox, {}};
+        if (item.holds) FitGroupBox(static_cast<QGroupBox&>(*w), item);
+        items.push_back(item);
+        widgets.push_back(w);
+    }
+    // What a layout of the style would keep between two controls; a style
+    // that answers no metric gives it per pair of kinds.
+    const auto spacing = [this](QStyle::PixelMetric metric, Qt::Orientation orientation) {
+        const int pixels = style()->pixelMetric(metric, nullptr, this);
+        return std::max(0, pixels >= 0 ? pixels
+                                       : style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType,
+                                                                orientation, nullptr, this));
+    };
+    // The form's margin where it grows: to the right and below.
+    const QMargins margins(0, 0, m_margin.width(), m_margin.height());
+    const QSize client = FitForm(items, m_drawnClient, margins,
+                                 {spacing(QStyle::PM_LayoutHorizontalSpacing, Qt::Horizontal),
+                                  spacing(QStyle::PM_LayoutVerticalSpacing, Qt::Vertical)});
+    for (std::size_t i = 0; i < items.size(); ++i) widgets[i]->setGeometry(items[i].rect);
+    m_client->setFixedSize(client);
+}
+
+// A label given a longer text once the window is made is never clipped: it
+// grows to the right, and the window with it when it would reach the edge.
 void CDialog::GrowToText(QWidget* w) {
     const int width = w->sizeHint().width();
     if (width <= w->width()) return;
     w->resize(width, w->height());
-    const int right = w->x() + width + m_marginX;
+    const int right = w->x() + width + m_margin.width();
     if (right > m_client->width()) m_client->setFixedWidth(right);
 }
 

@@ -11,6 +11,8 @@
 // itself.
 
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 
 #include <cstdint>
@@ -163,6 +165,7 @@ private:
     void ConnectAssistiveToggle(QAbstractButton* button, int id);
     void Dispatch(Notification code, int id, std::optional<std::int64_t> inputTime = {});
     bool IsTabStop(QWidget* w) const;
+    void FitControls();
     void GrowToText(QWidget* w);
 
     const DialogTemplate& m_template;
@@ -175,5 +178,7 @@ private:
     int m_writeDepth = 0;  // > 0 while a write exchange runs: the lock-out
     bool m_created = false;
     QWidget* m_client = nullptr;  // the controls' parent, below the menu bar
-    int m_marginX = 0;            // kept between a grown control and the right edge
+    std::vector<QRect> m_drawn;   // each control's template rectangle in pixels, in template order
+    QSize m_drawnClient;          // the template's client area in pixels
+    QSize m_margin;               // kept between the controls and the right and bottom edges
 };
