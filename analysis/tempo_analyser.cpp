@@ -419,8 +419,10 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     estimate.dConfidence = Confidence(estimate.confidenceEvidence);
 
     // The chance of another reading: what the answer leaves, shared as the
-    // readings share it.
-    const double others = 1.0 - readings.front().dChance;
+    // readings share it. Summed rather than taken from 1: an answer all but
+    // certain leaves less than the others' chances by rounding.
+    double others = 0.0;
+    for (std::size_t i = 1; i < readings.size(); ++i) others += readings[i].dChance;
     auto chanceOf = [&](double t) {
         for (const STempoReading& r : readings) {
             if (SameTempo(r.dBpm * scale, t)) return others > 0 ? r.dChance / others * (1.0 - estimate.dConfidence) : 0.0;
