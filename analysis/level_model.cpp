@@ -23,10 +23,10 @@ struct SConfidenceWeights {
     double dLevelShare;  // per log-odds of the level share
     double dSteadyShare;
     double dBeatsHeld;   // per share of the first eight beats held
-    double dOctaves;     // per octave between the answer and 120 BPM
+    double dOctaves;     // per octave of the answer above 120 BPM (below: negative)
     double dOctavesSquared;
 };
-constexpr SConfidenceWeights kConfidenceWeights = {1.2, 0.32, 0.22, 2.2, -6.7, 2.7};
+constexpr SConfidenceWeights kConfidenceWeights = {-2.3, 0.03, 0.01, 5.2, -1.1, -4.2};
 constexpr double kConfidentBeats = 8.0;
 
 double Logit(double p) {
@@ -67,7 +67,8 @@ double LevelScore(const LevelFeatures& features) {
 double Confidence(const SConfidenceEvidence& evidence) {
     const SConfidenceWeights& w = kConfidenceWeights;
     const double beatsHeld = std::clamp(evidence.dBeats / kConfidentBeats, 0.0, 1.0);
-    const double octaves = std::fabs(std::log2(evidence.dBpm / kPriorCentreBpm));
+    // Signed: a wrong answer is far more often a level too fast than too slow.
+    const double octaves = std::log2(evidence.dBpm / kPriorCentreBpm);
     const double z = w.dBias + w.dLevelShare * Logit(evidence.dLevelShare) +
                      w.dSteadyShare * std::clamp(evidence.dSteadyShare, 0.0, 1.0) + w.dBeatsHeld * beatsHeld +
                      w.dOctaves * octaves + w.dOctavesSquared * octaves * octaves;

@@ -8,6 +8,8 @@
 #include <maths/MathUtilities.h>
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -54,17 +56,19 @@ constexpr double kLevels[] = {1.0, 0.5, 2.0, 1.0 / 3.0, 3.0};
 // Readings listed as alternatives: at least this likely, relative to the answer.
 constexpr double kAlternativeLikelihood = 1.0 / 3.0;
 
-// A trimmed loop holds 1 to 16 bars of 3 or 4 beats. Its length decides the
-// tempo only when the estimate is within this many beats of a whole number
-// of bars (and this share of it: the autocorrelation of one short bar
-// resolves tempo no finer), and the beat grid of that many beats starts
-// and ends with the file.
-constexpr int kMaxLoopBeats = 64;
-constexpr double kLoopAgreementBeats = 0.3;
-constexpr double kLoopAgreement = 0.06;
+// A trimmed loop holds 1 to 16 bars of 3 or 4 beats.
+constexpr int kShortestBar = 3;
+constexpr int kMaxLoopBars = 16;
 // The onsets on a loop's beat grid, in each half of the file, are at least
 // this share of those on the strongest grid of the same period.
 constexpr double kLoopGridShare = 0.7;
+// A loop shorter than this is heard repeated to this length, as it is
+// played: one or two bars hold too little of the repetition that tells
+// their tempo and its level.
+constexpr double kLoopedSeconds = 30.0;
+// Up to this many beats, the autocorrelation of the file alone times too
+// coarsely to confirm the length.
+constexpr int kShortLoopBeats = 8;
 
 struct SRun {
     std::size_t nFirst = 0;  // beat indices, inclusive
@@ -255,31 +259,49 @@ double GridStrength(const std::vector<float>& onsets, double period, double phas
     return count > 0 ? sum / count : 0.0;
 }
 
-// The tempo the length implies when the file is a trimmed loop at about
-// `bpm`: its beats fall on the grid of a whole number of bars that starts
-// with the file, in its first half and in its second alike (an excerpt's
-// grid drifts off by the second half). `origin` is the onset frame at which
-// a beat on the file's first sample shows.
-std::optional<double> LoopTempo(const std::vector<float>& onsets, double frameRate, double origin, double seconds,
-                                double bpm) {
-    const double beats = seconds * bpm / 60.0;
-    int whole = 0;
-    for (int n = 3; n <= kMaxLoopBeats; ++n) {
-        if ((n % 4 == 0 || n % 3 == 0) && std::fabs(n - beats) < std::fabs(whole - beats)) whole = n;
-    }
-    if (whole == 0 || std::fabs(whole - beats) > kLoopAgreementBeats || std::fabs(whole - beats) > kLoopAgreement * beats) {
-        return std::nullopt;
-    }
+// The whole number of beats at `bpm` that the file holds, when its end
+// falls as near the last beat's end as a tracked beat falls to its line;
+// 0 when it holds none.
+int WholeBeats(double seconds, double bpm) {
+    const double beat = 60.0 / bpm;
+    const double n = std::round(seconds / beat);
+    return n >= 1 && std::fabs(seconds - n * beat) <= kMaxPhaseErrorSeconds ? static_cast<int>(n) : 0;
+}
+
+// Whether one count of beats is the other times a power of two.
+bool OctavesApart(int a, int b) {
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    return lo > 0 && hi % lo == 0 && std::has_single_bit(static_cast<unsigned>(hi / lo));
+}
+
+bool WholeBars(int beats) {
+    return (beats % 4 == 0 && beats <= 4 * kMaxLoopBars) || (beats % 3 == 0 && beats <= 3 * kMaxLoopBars);
+}
+
+// Whether the beat grid of `whole` beats that fills the file starts with
+// it: its beats fall on the grid that starts at its first sample, in its
+// first half and in its second alike (an excerpt's grid drifts off by the
+// second half). `origin` is the onset frame at which a beat on the file's
+// first sample shows.
+bool GridStartsWithFile(const std::vector<float>& onsets, double frameRate, double origin, double seconds, int whole) {
     const double period = seconds * frameRate / whole;
-    const int half = std::max(1, whole / 2);
+    // An onset shows from a tracked beat's timing error before its beat to
+    // twice that after: each frame of the detection function is compared
+    // with the two before it, and a drum's attack takes a few milliseconds.
+    const double slack = kMaxPhaseErrorSeconds * frameRate;
+    // Too few beats to drift are judged as one grid.
+    const int half = whole > kShortLoopBeats ? whole / 2 : whole;
     for (const auto& [first, count] : {std::pair{0, half}, std::pair{half, whole - half}}) {
-        double strongest = 0.0;
-        for (double phase = 0.0; phase < period; phase += 0.5) {
-            strongest = std::max(strongest, GridStrength(onsets, period, origin + phase, first, count));
+        if (count == 0) continue;
+        double strongest = 0.0, atStart = 0.0;
+        for (double phase = -slack; phase < period - slack; phase += 0.5) {
+            const double strength = GridStrength(onsets, period, origin + phase, first, count);
+            strongest = std::max(strongest, strength);
+            if (phase <= 2 * slack) atStart = std::max(atStart, strength);
         }
-        if (GridStrength(onsets, period, origin, first, count) < kLoopGridShare * strongest) return std::nullopt;
+        if (atStart < kLoopGridShare * strongest) return false;
     }
-    return 60.0 * whole / seconds;
+    return true;
 }
 
 // How many distinct onsets a second the music holds: peaks of the onsets
@@ -300,6 +322,100 @@ double OnsetRate(const std::vector<float>& onsets, double frameRate) {
         count += peak ? 1 : 0;
     }
     return static_cast<double>(count) * frameRate / static_cast<double>(onsets.size());
+}
+
+// What a detection function says of its tempo: its onsets and their
+// repetition, the tracker's tempo and the pulse, and the readings weighed
+// from them, most likely first.
+struct SEvidence {
+    std::vector<float> vecOnsets;
+    CAutocorrelation acf;
+    STrackerTempo tracker;
+    std::vector<STempoReading> vecReadings;
+};
+
+std::optional<SEvidence> Weigh(const float* df, std::size_t frames, double frameRate, std::size_t hop) {
+    std::vector<float> onsets = Onsets(df, frames);
+    CAutocorrelation acf(onsets, frameRate, kLowestBpm);
+    if (acf.IsFlat()) return std::nullopt;
+    STrackerTempo tracker = TrackerTempo(df, frames, frameRate, hop);
+    const double pulse = PulseTempo(acf, frameRate);
+    std::vector<STempoReading> readings = LevelChoice(acf, frameRate, OnsetRate(onsets, frameRate), tracker.dBpm, pulse);
+    if (readings.empty()) return std::nullopt;
+    return SEvidence{std::move(onsets), std::move(acf), std::move(tracker), std::move(readings)};
+}
+
+// The detection function of a file played as a loop, `period` frames a
+// pass (not a whole number), for `frames` frames: a loop shorter than the
+// tracker's window or a few of its bars shows how it repeats only when it
+// does repeat. Between frames the values are interpolated; past the last
+// frame of a pass, where the window no longer fits, is silence.
+std::vector<float> Looped(const std::vector<float>& df, double period, std::size_t frames) {
+    auto at = [&](std::size_t i) { return i < df.size() ? df[i] : 0.0F; };
+    std::vector<float> looped(frames);
+    for (std::size_t k = 0; k < frames; ++k) {
+        const double position = std::fmod(static_cast<double>(k), period);
+        const auto i = static_cast<std::size_t>(position);
+        const double frac = position - static_cast<double>(i);
+        looped[k] = static_cast<float>((1.0 - frac) * at(i) + frac * at(i + 1));
+    }
+    return looped;
+}
+
+// A file that is a trimmed loop: its evidence heard repeated, as a loop is
+// played, and the readings its length counts in whole bars, their chances
+// shared among them. Repeated, any file repeats at its own length, so past
+// two bars a reading of the file itself, unrepeated, must count the same
+// beats.
+struct SLoop {
+    SEvidence heard;
+    std::vector<STempoReading> vecCounted;
+};
+
+std::optional<SLoop> LoopEvidence(const SEvidence& file, const std::vector<float>& df, double frameRate,
+                                  std::size_t hop, double seconds) {
+    std::optional<SEvidence> looped;
+    if (seconds < kLoopedSeconds) {
+        const double period = seconds * frameRate;
+        const std::vector<float> repeated =
+            Looped(df, period, static_cast<std::size_t>(std::ceil(kLoopedSeconds / seconds) * period));
+        looped = Weigh(repeated.data(), repeated.size(), frameRate, hop);
+        if (!looped) return std::nullopt;
+    }
+    const SEvidence& heard = looped ? *looped : file;
+    auto beatsAt = [&](double bpm) { return WholeBeats(seconds, bpm); };
+    // A beat on the file's first sample shows in the detection function's
+    // first frame, before the onsets start.
+    const double origin = -static_cast<double>(kSkippedFrames);
+    const std::vector<STempoReading>& readings = heard.vecReadings;
+    // The length counts the beats of the likeliest reading, or of its
+    // double where that holds less than a bar; the file is a loop when they
+    // make whole bars and, at that level or an octave of it, the bars' grid
+    // starts with the file. The length never moves the level by more.
+    int beats = beatsAt(readings.front().dBpm);
+    while (beats > 0 && beats < kShortestBar) beats *= 2;
+    if (!WholeBars(beats)) return std::nullopt;
+    auto counted = [&](const STempoReading& r) {
+        const int n = beatsAt(r.dBpm);
+        return WholeBars(n) && OctavesApart(n, beats);
+    };
+    const bool loop = std::any_of(readings.begin(), readings.end(), [&](const STempoReading& r) {
+        if (!counted(r)) return false;
+        const int n = beatsAt(r.dBpm);
+        if (n > kShortLoopBeats && std::none_of(file.vecReadings.begin(), file.vecReadings.end(),
+                                                [&](const STempoReading& u) { return beatsAt(u.dBpm) == n; })) {
+            return false;
+        }
+        return GridStartsWithFile(file.vecOnsets, frameRate, origin, seconds, n);
+    });
+    if (!loop) return std::nullopt;
+    std::vector<STempoReading> kept;
+    std::copy_if(readings.begin(), readings.end(), std::back_inserter(kept),
+                 [&](const STempoReading& r) { return counted(r) && beatsAt(r.dBpm) >= beats; });
+    double total = 0.0;
+    for (const STempoReading& r : kept) total += r.dChance;
+    for (STempoReading& r : kept) r.dChance /= total;
+    return SLoop{looped ? std::move(*looped) : file, std::move(kept)};
 }
 
 double Fold(double bpm, const STempoRange& range) {
@@ -379,37 +495,32 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     std::size_t end = m_vecDf.size();
     while (end > kSkippedFrames && m_vecDf[end - 1] <= 0.0F) --end;
     if (end < kSkippedFrames + 8) return std::nullopt;
-    const float* df = m_vecDf.data() + kSkippedFrames;
-    const std::size_t frames = end - kSkippedFrames;
-
-    const std::vector<float> onsets = Onsets(df, frames);
-    const CAutocorrelation acf(onsets, m_dFrameRate, kLowestBpm);
-    if (acf.IsFlat()) return std::nullopt;
-
-    const STrackerTempo tracker = TrackerTempo(df, frames, m_dFrameRate, m_nHop);
-    const double pulse = PulseTempo(acf, m_dFrameRate);
-    std::vector<STempoReading> readings =
-        LevelChoice(acf, m_dFrameRate, OnsetRate(onsets, m_dFrameRate), tracker.dBpm, pulse);
-    if (readings.empty()) return std::nullopt;
+    const std::optional<SEvidence> file = Weigh(m_vecDf.data() + kSkippedFrames, end - kSkippedFrames, m_dFrameRate, m_nHop);
+    if (!file) return std::nullopt;
+    const std::optional<SLoop> loop = LoopEvidence(*file, m_vecDf, m_dFrameRate, m_nHop, seconds);
+    const SEvidence& evidence = loop ? loop->heard : *file;
+    const std::vector<STempoReading>& readings = loop ? loop->vecCounted : evidence.vecReadings;
     const double chosen = readings.front().dBpm;
 
     // A level of the tracker's beats is as steady as they are; a level of
     // the pulse alone, as the pulse.
+    const STrackerTempo& tracker = evidence.tracker;
     auto whole = [](double r) { return std::fabs(r - std::round(r)) <= kSameTempo * r; };
     const bool levelOfBeats = tracker.dBpm > 0 && (whole(chosen / tracker.dBpm) || whole(tracker.dBpm / chosen));
-    const double steadyShare = levelOfBeats ? tracker.dSteadyShare : PulseSteadiness(acf, m_dFrameRate, chosen);
+    const double steadyShare = levelOfBeats ? tracker.dSteadyShare : PulseSteadiness(evidence.acf, m_dFrameRate, chosen);
 
-    // The onsets' repetition at the furthest multiple of the beat that still
-    // peaks times the tempo more finely than a short run of tracked beats.
-    const double refined = TempoOfBeat(acf.Refine(BeatFrames(chosen, m_dFrameRate)), m_dFrameRate);
-    const double folded = Fold(SameTempo(chosen, refined) ? refined : chosen, range);
-    // Bars are counted at the level the range asks for; the length may then
-    // imply a tempo just past the range, which folds like any other. A beat
-    // on the file's first sample shows in the detection function's first
-    // frame.
-    const double origin = -static_cast<double>(kSkippedFrames);
-    const std::optional<double> loop = LoopTempo(onsets, m_dFrameRate, origin, seconds, folded);
-    const double bpm = Fold(loop.value_or(folded), range);
+    double bpm = 0.0;
+    if (loop) {
+        // The length times a loop exactly; the range may then ask for
+        // another octave of it, which is as exact.
+        bpm = Fold(60.0 * WholeBeats(seconds, chosen) / seconds, range);
+    } else {
+        // The onsets' repetition at the furthest multiple of the beat that
+        // still peaks times the tempo more finely than a short run of
+        // tracked beats.
+        const double refined = TempoOfBeat(evidence.acf.Refine(BeatFrames(chosen, m_dFrameRate)), m_dFrameRate);
+        bpm = Fold(SameTempo(chosen, refined) ? refined : chosen, range);
+    }
     const double scale = bpm / chosen;
 
     STempoEstimate estimate;
@@ -419,8 +530,10 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     estimate.dConfidence = Confidence(estimate.confidenceEvidence);
 
     // The chance of another reading: what the answer leaves, shared as the
-    // readings share it.
-    const double others = 1.0 - readings.front().dChance;
+    // readings share it. Summed rather than taken from 1: an answer all but
+    // certain leaves less than the others' chances by rounding.
+    double others = 0.0;
+    for (std::size_t i = 1; i < readings.size(); ++i) others += readings[i].dChance;
     auto chanceOf = [&](double t) {
         for (const STempoReading& r : readings) {
             if (SameTempo(r.dBpm * scale, t)) return others > 0 ? r.dChance / others * (1.0 - estimate.dConfidence) : 0.0;
@@ -450,6 +563,6 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
         }
         estimate.varies = STempoRange{lo * toAnswer, hi * toAnswer};
     }
-    estimate.vecReadings = std::move(readings);
+    estimate.vecReadings = evidence.vecReadings;
     return estimate;
 }

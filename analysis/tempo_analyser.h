@@ -13,9 +13,11 @@
 //   level choice   each tempo, its half, double, third and triple, scored
 //                  by the level model (level_model.h): the most likely is
 //                  the answer, the others its alternatives;
-//   loop decision  a file that is a trimmed loop (whole bars long, its beat
-//                  grid starting with the file) gets the tempo its length
-//                  implies;
+//   loop decision  a file that is a trimmed loop (whole beats long at the
+//                  likeliest reading, whole bars at it or an octave of it,
+//                  its beat grid starting with the file) is weighed again
+//                  as it is heard, repeated, among the readings at which it
+//                  is whole bars, and gets the tempo its length implies;
 //   fold           into the range asked for, by octaves;
 //   confidence     the level model's chance that the answer is right.
 

@@ -146,7 +146,8 @@ def choose(f, w):
 def calibration_inputs(f, share):
     q = min(max(share, 1e-3), 1 - 1e-3)
     beats = min(1.0, f.seconds * (f.answer or 0) / 60.0 / CONFIDENT_BEATS)
-    octaves = abs(math.log2((f.answer or 120.0) / 120.0))
+    # Signed: a wrong answer is far more often a level too fast than too slow.
+    octaves = math.log2((f.answer or 120.0) / 120.0)
     return np.array([1.0, math.log(q / (1 - q)), min(max(f.steady, 0), 1), beats, octaves, octaves ** 2])
 
 

@@ -6,13 +6,14 @@ generator, cut to exactly their bars), and excerpts cut at random points out
 of the corpus' real pieces of constant tempo.
 
   bench/loop_precision.py AUDIO_TOOLS CORPUS [--out DIR] [--loops N]
-                          [--excerpts N] [--seed S] [--bpm PATH]
+                          [--excerpts N] [--seed S] [--bpm PATH] [--jobs N]
 
 A loop counts as exact when the answer is its tempo to 0.1 BPM; an excerpt
 as untouched when the answer is within 0.5 % of its piece's tempo (and,
 separately, at any metrical level: half, double, third, triple). The sets
 are written once into DIR (default: a folder in /tmp named for the seed)
-and reused. Needs sox, oggenc (vorbis-tools) and lame.
+and reused. tavorin-bpm analyses --jobs files at once (default: one per
+core). Needs sox, oggenc (vorbis-tools) and lame.
 """
 import argparse, csv, json, os, random, subprocess, sys
 from collections import defaultdict
@@ -113,9 +114,10 @@ def main():
     ap.add_argument('--excerpts', type=int, default=100)
     ap.add_argument('--seed', type=int, default=1)
     ap.add_argument('--bpm', default=os.path.join(os.path.dirname(__file__), '..', 'build', 'app', 'tavorin-bpm'))
+    ap.add_argument('--jobs', type=int, default=os.cpu_count() or 1)
     args = ap.parse_args()
     out, rows = sets(args)
-    run = subprocess.run([args.bpm, '--json', '--'] + [r['file'] for r in rows], cwd=out,
+    run = subprocess.run([args.bpm, '--json', '-j', str(args.jobs), '--'] + [r['file'] for r in rows], cwd=out,
                          capture_output=True, text=True)
     answers = {json.loads(line)['path']: json.loads(line)['bpm'] for line in run.stdout.splitlines()}
     tally = defaultdict(lambda: [0, 0, 0])  # right, right at some level, all

@@ -40,9 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(alt) || alt <= 0.0) Fail("impossible alternative");
     }
     if (a.tempo.vecAlternativeChances.size() != a.tempo.vecAlternatives.size()) Fail("an alternative without its chance");
+    // The alternatives share what the answer's confidence leaves.
+    double doubt = 1.0 - a.tempo.dConfidence + 1e-9;
     for (double chance : a.tempo.vecAlternativeChances) {
         if (!(chance >= 0.0 && chance <= 1.0)) Fail("a chance outside 0 to 1");
+        doubt -= chance;
     }
+    if (doubt < 0.0) Fail("alternatives more likely than the answer leaves");
     if (a.damaged && a.damaged->strReason.empty()) Fail("damage without a reason");
     (void)FormatJsonLine("fuzz.wav", a);
     return 0;

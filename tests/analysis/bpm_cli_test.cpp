@@ -395,10 +395,12 @@ TEST_F(BpmCli, a_loop_of_one_bar_is_exact_from_60_to_200_bpm_and_stays_in_the_ra
         const char* text;
     };
     // A bar alone may be counted at either of two levels; the range says
-    // which is meant. 218 BPM for 4.334 s holds 15.75 beats: not a loop,
-    // though 16 beats would imply 221.5, beyond the default range.
+    // which is meant. Above 175 BPM a bar is too short for its own
+    // repetition to time it. 218 BPM for 4.334 s holds 15.75 beats: not a
+    // loop, though 16 beats would imply 221.5, beyond the default range.
     const SLoop loops[] = {{200.0, 4, "110,220", "200.0"}, {175.0, 4, "100,200", "175.0"}, {152.5, 4, "", "152.5"},
-                           {60.0, 4, "40,100", "60.0"},    {72.0, 8, "40,100", "72.0"},    {218.0, 16, "", "109.0"}};
+                           {185.0, 4, "", "185.0"},        {199.0, 4, "", "199.0"},        {60.0, 4, "40,100", "60.0"},
+                           {72.0, 8, "40,100", "72.0"},    {218.0, 16, "", "109.0"}};
     for (const SLoop& loop : loops) {
         SCOPED_TRACE(loop.text);
         SSignal s;
@@ -412,6 +414,25 @@ TEST_F(BpmCli, a_loop_of_one_bar_is_exact_from_60_to_200_bpm_and_stays_in_the_ra
         const SRun run = Run(args);
         ASSERT_EQ(run.nStatus, 0) << run.strErr;
         EXPECT_EQ(Field(run.strOut, "bpm"), loop.text) << run.strOut;
+    }
+}
+
+// The beat grid of a loop starts with the file even where nothing sounds
+// on its first beat: the bar of a one drop is timed by its drop on 3.
+TEST_F(BpmCli, a_loop_silent_on_its_first_beat_gets_the_tempo_its_length_implies) {
+    const double tempi[] = {60.0, 72.0, 84.0};
+    std::vector<std::string> args{"--json", "--"};
+    for (const double bpm : tempi) {
+        SSignal s;
+        AppendOneDrop(s, bpm, 4 * 60.0 / bpm);
+        args.push_back(Write("drop-" + std::to_string(static_cast<int>(bpm)) + ".wav", s, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    }
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(tempi));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(Number(Field(lines[i], "bpm")), tempi[i]) << lines[i];
     }
 }
 
@@ -813,3 +834,4 @@ TEST_F(BpmCli, usage_errors_exit_with_two_and_help_and_version_with_zero) {
 }
 
 }  // namespace
+

@@ -59,6 +59,23 @@ void AppendDrums(SSignal& signal, double bpm, double seconds, double lead) {
     for (std::size_t i = 0; i < part.size(); ++i) signal.vecMono[from + i] += part[i];
 }
 
+void AppendOneDrop(SSignal& signal, double bpm, double seconds) {
+    CNoise noise;
+    const std::size_t from = signal.vecMono.size();
+    const int rate = signal.nSampleRate;
+    signal.vecMono.resize(from + static_cast<std::size_t>(std::lround(seconds * rate)), 0.0F);
+    std::vector<float> part(signal.vecMono.size() - from, 0.0F);
+    const double beat = 60.0 / bpm;
+    for (int n = 0; n * beat < seconds; ++n) {
+        if (n % 4 == 2) {
+            AddHit(part, rate, n * beat, 0, noise);
+            AddHit(part, rate, n * beat, 1, noise);
+        }
+        if ((n + 0.5) * beat < seconds) AddHit(part, rate, (n + 0.5) * beat, 2, noise);
+    }
+    for (std::size_t i = 0; i < part.size(); ++i) signal.vecMono[from + i] += part[i];
+}
+
 void AppendClicks(SSignal& signal, double bpm, double seconds) {
     const std::size_t from = signal.vecMono.size();
     const int rate = signal.nSampleRate;

@@ -18,6 +18,9 @@ struct SSignal {
 // A bar of kick on 1 and 3, snare on 2 and 4, hi-hat on the eighths, for
 // `seconds` (cut mid-bar if need be); `lead` seconds of silence first.
 void AppendDrums(SSignal& signal, double bpm, double seconds, double lead = 0.0);
+// Reggae's one drop: kick and snare together on 3 alone, hi-hat on the
+// offbeats, so that nothing sounds on the first beat of a bar.
+void AppendOneDrop(SSignal& signal, double bpm, double seconds);
 // A click on each beat, the first of each bar louder.
 void AppendClicks(SSignal& signal, double bpm, double seconds);
 
