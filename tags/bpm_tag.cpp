@@ -1,0 +1,334 @@
+#include "bpm_tag.h"
+
+#include <aifffile.h>
+#include <flacfile.h>
+#include <id3v2tag.h>
+#include <mpegfile.h>
+#include <opusfile.h>
+#include <tbytevectorstream.h>
+#include <tdebuglistener.h>
+#include <textidentificationframe.h>
+#include <tfilestream.h>
+#include <vorbisfile.h>
+#include <wavfile.h>
+#include <xiphcomment.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <mutex>
+
+#include "number_text.h"
+#include "tag_access.h"
+
+namespace tags {
+
+namespace {
+
+// TagLib writes notes about odd files to standard error; a reason is said
+// once, by the caller.
+class CQuietListener final : public TagLib::DebugListener {
+public:
+    void printMessage(const TagLib::String&) override {}
+};
+
+void SilenceTagLib() {
+    static CQuietListener listener;
+    static std::once_flag once;
+    std::call_once(once, [] { TagLib::setDebugListener(&listener); });
+}
+
+std::optional<double> NumberOf(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value) || value <= 0.0) return std::nullopt;
+    return value;
+}
+
+STagContent ContentOf(EFormat format, std::string field, const TagLib::String& text) {
+    STagContent content;
+    content.format = format;
+    content.strField = std::move(field);
+    content.strBpmText = text.to8Bit(true);
+    content.bpm = NumberOf(content.strBpmText);
+    return content;
+}
+
+// ID3v2 as MP3, WAV and AIFF carry it. TagLib writes versions 3 and 4; a
+// file without the tag gets version 3, which every player reads.
+class CId3Tempo {
+public:
+    explicit CId3Tempo(const TagLib::ID3v2::Tag* tag) : m_pTag(tag) {}
+
+    unsigned Version() const {
+        return m_pTag != nullptr && !m_pTag->isEmpty() ? m_pTag->header()->majorVersion() : 3U;
+    }
+    TagLib::ID3v2::Version SaveVersion() const { return Version() == 4 ? TagLib::ID3v2::v4 : TagLib::ID3v2::v3; }
+
+    STagContent Content(EFormat format) const {
+        TagLib::String text;
+        if (m_pTag != nullptr) {
+            const TagLib::ID3v2::FrameList& frames = m_pTag->frameList("TBPM");
+            if (!frames.isEmpty()) text = frames.front()->toString();
+        }
+        return ContentOf(format, "ID3v2." + std::to_string(Version()) + " TBPM", text);
+    }
+
+    std::optional<std::string> Unwritable() const {
+        if (Version() != 3 && Version() != 4) {
+            return "its ID3 tag is version 2." + std::to_string(Version()) + ", which cannot be written back as it is";
+        }
+        return std::nullopt;
+    }
+
+    // The first TBPM frame keeps its text encoding; any further one goes.
+    static void Set(TagLib::ID3v2::Tag& tag, const std::string& text) {
+        const TagLib::ID3v2::FrameList frames = tag.frameList("TBPM");
+        TagLib::ID3v2::Frame* kept = frames.isEmpty() ? nullptr : frames.front();
+        for (TagLib::ID3v2::Frame* frame : frames) {
+            if (frame != kept) tag.removeFrame(frame);
+        }
+        if (kept == nullptr) {
+            auto* frame = new TagLib::ID3v2::TextIdentificationFrame("TBPM", TagLib::String::Latin1);
+            tag.addFrame(frame);
+            kept = frame;
+        }
+        kept->setText(TagLib::String(text, TagLib::String::UTF8));
+    }
+
+private:
+    const TagLib::ID3v2::Tag* m_pTag;
+};
+
+// A Vorbis comment: BPM, else a TEMPO field that stands alone.
+class CVorbisTempo {
+public:
+    explicit CVorbisTempo(const TagLib::Ogg::XiphComment* comment) : m_pComment(comment) {}
+
+    const char* Field() const {
+        if (m_pComment == nullptr) return "BPM";
+        return m_pComment->contains("BPM") || !m_pComment->contains("TEMPO") ? "BPM" : "TEMPO";
+    }
+
+    STagContent Content(EFormat format) const {
+        TagLib::String text;
+        if (m_pComment != nullptr) {
+            const TagLib::Ogg::FieldListMap& fields = m_pComment->fieldListMap();
+            const auto found = fields.find(Field());
+            if (found != fields.end() && !found->second.isEmpty()) text = found->second.front();
+        }
+        return ContentOf(format, std::string("Vorbis comment ") + Field(), text);
+    }
+
+    // Every value of the field is replaced by the one.
+    void Set(TagLib::Ogg::XiphComment& comment, const std::string& text) const {
+        comment.addField(Field(), TagLib::String(text, TagLib::String::UTF8), true);
+    }
+
+private:
+    const TagLib::Ogg::XiphComment* m_pComment;
+};
+
+class CMp3File final : public CTaggedFile {
+public:
+    explicit CMp3File(TagLib::IOStream& stream)
+        : m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {}
+    bool IsValid() const { return m_file.isValid(); }
+    STagContent Content() const override { return Tempo().Content(EFormat::kMp3); }
+    std::optional<std::string> Unwritable() const override { return Tempo().Unwritable(); }
+    bool SaveBpm(const std::string& text) override {
+        const TagLib::ID3v2::Version version = Tempo().SaveVersion();
+        CId3Tempo::Set(*m_file.ID3v2Tag(true), text);
+        // The ID3v2 tag alone: an ID3v1 or APE tag stays as it is, and
+        // nothing of one is copied into the other.
+        return m_file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, version, TagLib::File::DoNotDuplicate);
+    }
+
+private:
+    CId3Tempo Tempo() const {
+        auto& file = const_cast<TagLib::MPEG::File&>(m_file);
+        return CId3Tempo(file.hasID3v2Tag() ? file.ID3v2Tag(false) : nullptr);
+    }
+    TagLib::MPEG::File m_file;
+};
+
+class CFlacFile final : public CTaggedFile {
+public:
+    explicit CFlacFile(TagLib::IOStream& stream)
+        : m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {}
+    bool IsValid() const { return m_file.isValid(); }
+    STagContent Content() const override { return Tempo().Content(EFormat::kFlac); }
+    std::optional<std::string> Unwritable() const override {
+        // TagLib would write it again as version 2.4.
+        if (m_file.hasID3v2Tag()) return std::string("it carries an ID3v2 tag before its FLAC stream, which saving would rewrite");
+        return std::nullopt;
+    }
+    bool SaveBpm(const std::string& text) override {
+        const CVorbisTempo tempo = Tempo();
+        tempo.Set(*m_file.xiphComment(true), text);
+        return m_file.save();
+    }
+
+private:
+    CVorbisTempo Tempo() const {
+        auto& file = const_cast<TagLib::FLAC::File&>(m_file);
+        return CVorbisTempo(file.hasXiphComment() ? file.xiphComment(false) : nullptr);
+    }
+    TagLib::FLAC::File m_file;
+};
+
+// Ogg Vorbis and Opus: a Vorbis comment in the stream's second packet.
+template <typename File, EFormat kFormat>
+class COggFile final : public CTaggedFile {
+public:
+    explicit COggFile(TagLib::IOStream& stream) : m_file(&stream, false) {}
+    bool IsValid() const { return m_file.isValid() && m_file.tag() != nullptr; }
+    STagContent Content() const override { return CVorbisTempo(m_file.tag()).Content(kFormat); }
+    std::optional<std::string> Unwritable() const override { return std::nullopt; }
+    bool SaveBpm(const std::string& text) override {
+        CVorbisTempo(m_file.tag()).Set(*m_file.tag(), text);
+        return m_file.save();
+    }
+
+private:
+    File m_file;
+};
+
+class CWavFile final : public CTaggedFile {
+public:
+    explicit CWavFile(TagLib::IOStream& stream) : m_file(&stream, false) {}
+    bool IsValid() const { return m_file.isValid(); }
+    STagContent Content() const override { return Tempo().Content(EFormat::kWav); }
+    std::optional<std::string> Unwritable() const override { return Tempo().Unwritable(); }
+    bool SaveBpm(const std::string& text) override {
+        const TagLib::ID3v2::Version version = Tempo().SaveVersion();
+        CId3Tempo::Set(*m_file.ID3v2Tag(), text);
+        // The ID3 chunk alone: LIST/INFO stays as it is.
+        return m_file.save(TagLib::RIFF::WAV::File::ID3v2, TagLib::File::StripNone, version);
+    }
+
+private:
+    CId3Tempo Tempo() const { return CId3Tempo(m_file.hasID3v2Tag() ? m_file.ID3v2Tag() : nullptr); }
+    TagLib::RIFF::WAV::File m_file;
+};
+
+class CAiffFile final : public CTaggedFile {
+public:
+    explicit CAiffFile(TagLib::IOStream& stream) : m_file(&stream, false) {}
+    bool IsValid() const { return m_file.isValid(); }
+    STagContent Content() const override { return Tempo().Content(EFormat::kAiff); }
+    std::optional<std::string> Unwritable() const override { return Tempo().Unwritable(); }
+    bool SaveBpm(const std::string& text) override {
+        const TagLib::ID3v2::Version version = Tempo().SaveVersion();
+        CId3Tempo::Set(*m_file.tag(), text);
+        return m_file.save(version);
+    }
+
+private:
+    CId3Tempo Tempo() const { return CId3Tempo(m_file.hasID3v2Tag() ? m_file.tag() : nullptr); }
+    TagLib::RIFF::AIFF::File m_file;
+};
+
+template <typename T>
+std::unique_ptr<CTaggedFile> OpenAs(TagLib::IOStream& stream, EFormat format, std::string& error) {
+    auto file = std::make_unique<T>(stream);
+    if (file->IsValid()) return file;
+    error = "its " + std::string(FormatName(format)) + " structure or tags are damaged, so its tags cannot be read";
+    return nullptr;
+}
+
+bool HasExtension(const std::string& name, std::string_view extension) {
+    if (name.size() <= extension.size() || name[name.size() - extension.size() - 1] != '.') return false;
+    return std::equal(extension.begin(), extension.end(), name.end() - static_cast<std::ptrdiff_t>(extension.size()),
+                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b); });
+}
+
+}  // namespace
+
+std::string_view FormatName(EFormat format) {
+    switch (format) {
+        case EFormat::kMp3: return "MP3";
+        case EFormat::kFlac: return "FLAC";
+        case EFormat::kOggVorbis: return "Ogg Vorbis";
+        case EFormat::kOpus: return "Opus";
+        case EFormat::kWav: return "WAV";
+        case EFormat::kAiff: return "AIFF";
+    }
+    return "";
+}
+
+std::optional<EFormat> DetectFormat(TagLib::IOStream& stream) {
+    SilenceTagLib();
+    // Those told by a magic number first: an MPEG frame sync can turn up
+    // anywhere.
+    if (TagLib::FLAC::File::isSupported(&stream)) return EFormat::kFlac;
+    if (TagLib::Ogg::Vorbis::File::isSupported(&stream)) return EFormat::kOggVorbis;
+    if (TagLib::Ogg::Opus::File::isSupported(&stream)) return EFormat::kOpus;
+    if (TagLib::RIFF::WAV::File::isSupported(&stream)) return EFormat::kWav;
+    if (TagLib::RIFF::AIFF::File::isSupported(&stream)) return EFormat::kAiff;
+    if (TagLib::MPEG::File::isSupported(&stream)) return EFormat::kMp3;
+    return std::nullopt;
+}
+
+std::optional<EFormat> FormatOfName(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (HasExtension(name, "mp3")) return EFormat::kMp3;
+    if (HasExtension(name, "flac")) return EFormat::kFlac;
+    if (HasExtension(name, "ogg") || HasExtension(name, "oga")) return EFormat::kOggVorbis;
+    if (HasExtension(name, "opus")) return EFormat::kOpus;
+    if (HasExtension(name, "wav")) return EFormat::kWav;
+    if (HasExtension(name, "aif") || HasExtension(name, "aiff") || HasExtension(name, "aifc")) return EFormat::kAiff;
+    return std::nullopt;
+}
+
+std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat format, std::string& error) {
+    SilenceTagLib();
+    switch (format) {
+        case EFormat::kMp3: return OpenAs<CMp3File>(stream, format, error);
+        case EFormat::kFlac: return OpenAs<CFlacFile>(stream, format, error);
+        case EFormat::kOggVorbis: return OpenAs<COggFile<TagLib::Ogg::Vorbis::File, EFormat::kOggVorbis>>(stream, format, error);
+        case EFormat::kOpus: return OpenAs<COggFile<TagLib::Ogg::Opus::File, EFormat::kOpus>>(stream, format, error);
+        case EFormat::kWav: return OpenAs<CWavFile>(stream, format, error);
+        case EFormat::kAiff: return OpenAs<CAiffFile>(stream, format, error);
+    }
+    return nullptr;
+}
+
+STagRead ReadBpmTag(const std::string& path) {
+    STagRead read;
+    std::string error;
+    if (!StampFile(path, error)) {
+        read.strError = error;
+        return read;
+    }
+    TagLib::FileStream stream(path.c_str(), true);
+    if (!stream.isOpen()) {
+        read.strError = "it could not be opened for reading";
+        return read;
+    }
+    const std::optional<EFormat> format = DetectFormat(stream);
+    if (!format) {
+        read.strError = "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV or AIFF audio";
+        return read;
+    }
+    if (const auto file = CTaggedFile::Open(stream, *format, read.strError)) read.content = file->Content();
+    return read;
+}
+
+STagRead ReadBpmTagBytes(const std::uint8_t* data, std::size_t size, EFormat format) {
+    TagLib::ByteVectorStream stream(TagLib::ByteVector(reinterpret_cast<const char*>(data), static_cast<unsigned>(size)));
+    STagRead read;
+    if (const auto file = CTaggedFile::Open(stream, format, read.strError)) read.content = file->Content();
+    return read;
+}
+
+std::string BpmTagText(EFormat format, double bpm, ERounding rounding) {
+    const bool id3 = format == EFormat::kMp3 || format == EFormat::kWav || format == EFormat::kAiff;
+    const bool whole = rounding == ERounding::kInteger || (rounding == ERounding::kStandard && id3);
+    const std::string shown = tavorin::FixedText(bpm, 1);
+    if (!whole) return shown;
+    return tavorin::DecimalText(static_cast<std::int64_t>(std::llround(tavorin::atof(shown))));
+}
+
+}  // namespace tags
