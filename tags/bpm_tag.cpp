@@ -46,6 +46,95 @@ std::optional<double> NumberOf(const std::string& text) {
     return value;
 }
 
+std::uint32_t LittleEndian32(const TagLib::ByteVector& bytes, unsigned at) {
+    return bytes.toUInt(at, 4U, false);
+}
+
+// The number of fields a Vorbis comment declares, from its bytes (after
+// any packet type); empty when they end first.
+std::optional<std::uint32_t> DeclaredFields(const TagLib::ByteVector& comment) {
+    if (comment.size() < 8) return std::nullopt;
+    const std::uint32_t vendor = LittleEndian32(comment, 0);
+    if (vendor > comment.size() - 8) return std::nullopt;
+    return LittleEndian32(comment, 4 + vendor);
+}
+
+// TagLib skips what it cannot parse and would write the rest: a comment it
+// reads fewer fields of than the comment declares would lose the others.
+std::optional<std::string> CommentDamage(const TagLib::ByteVector& raw, TagLib::Ogg::XiphComment* parsed) {
+    if (parsed == nullptr) return std::nullopt;
+    const std::optional<std::uint32_t> declared = DeclaredFields(raw);
+    const auto read = static_cast<std::uint64_t>(parsed->fieldCount()) + parsed->pictureList().size();
+    if (!declared || *declared != read) {
+        return std::string("its Vorbis comment is damaged: saving it would drop the fields that cannot be read");
+    }
+    return std::nullopt;
+}
+
+// The bytes of a FLAC stream's VORBIS_COMMENT block; empty when it has none.
+TagLib::ByteVector FlacCommentBlock(TagLib::IOStream& stream) {
+    stream.seek(4);
+    for (;;) {
+        const TagLib::ByteVector header = stream.readBlock(4);
+        if (header.size() < 4) return {};
+        const unsigned length = header.toUInt(1U, 3U, true);
+        if ((header[0] & 0x7F) == 4) return stream.readBlock(length);
+        if ((header[0] & 0x80) != 0) return {};
+        stream.seek(static_cast<long>(length), TagLib::IOStream::Current);
+    }
+}
+
+// Whether an ID3v2.3 or 2.4 tag's frames run from its header to its end or
+// its padding, as TagLib needs them to in order to write them all back.
+// TagLib stops at a frame it cannot parse and would drop what follows.
+bool Id3FramesIntact(const TagLib::ByteVector& tagBytes) {
+    const std::string_view tag(tagBytes.data(), tagBytes.size());
+    if (tag.size() < 10 || tag.substr(0, 3) != "ID3") return true;
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(tag[at])); };
+    const std::uint32_t version = byte(3);
+    // Unsynchronised or with an extended header: beyond this simple walk.
+    if ((version != 3 && version != 4) || (byte(5) & 0xC0U) != 0) return true;
+    const auto number = [&](std::size_t at, std::uint32_t bits) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = (value << bits) | (byte(at + i) & ((1U << bits) - 1U));
+        return value;
+    };
+    const std::size_t end = std::min<std::size_t>(tag.size(), 10 + std::size_t{number(6, 7)});
+    const auto zeros = [&](std::size_t from) { return tag.find_first_not_of('\0', from) >= end; };
+    std::size_t at = 10;
+    while (at + 10 <= end) {
+        if (tag[at] == 0) return zeros(at);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const char c = tag[at + i];
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+        }
+        // Some writers of 2.4 put plain sizes where synchsafe ones belong.
+        const bool plain = version == 3 || ((byte(at + 4) | byte(at + 5) | byte(at + 6) | byte(at + 7)) & 0x80U) != 0;
+        const std::size_t size = number(at + 4, plain ? 8 : 7);
+        if (size > end - at - 10) return false;
+        at += 10 + size;
+    }
+    return zeros(at);
+}
+
+std::optional<std::string> Id3Damage(const TagLib::ByteVector& tag) {
+    if (Id3FramesIntact(tag)) return std::nullopt;
+    return std::string("its ID3v2 tag is damaged: saving it would drop the frames that cannot be read");
+}
+
+// The ID3 chunk of a RIFF (WAV, little-endian sizes) or IFF (AIFF) file.
+TagLib::ByteVector Id3Chunk(TagLib::IOStream& stream, bool bigEndian) {
+    stream.seek(12);
+    for (;;) {
+        const TagLib::ByteVector header = stream.readBlock(8);
+        if (header.size() < 8) return {};
+        const unsigned size = header.toUInt(4U, bigEndian);
+        const TagLib::ByteVector id = header.mid(0, 4);
+        if (id == "ID3 " || id == "id3 ") return stream.readBlock(size);
+        stream.seek(static_cast<long>(size + (size & 1U)), TagLib::IOStream::Current);
+    }
+}
+
 STagContent ContentOf(EFormat format, std::string field, const TagLib::String& text) {
     STagContent content;
     content.format = format;
@@ -133,10 +222,19 @@ private:
 class CMp3File final : public CTaggedFile {
 public:
     explicit CMp3File(TagLib::IOStream& stream)
-        : m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {}
+        : m_stream(stream), m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {}
     bool IsValid() const { return m_file.isValid(); }
     STagContent Content() const override { return Tempo().Content(EFormat::kMp3); }
-    std::optional<std::string> Unwritable() const override { return Tempo().Unwritable(); }
+    std::optional<std::string> Unwritable() const override {
+        if (auto reason = Tempo().Unwritable()) return reason;
+        m_stream.seek(0);
+        const TagLib::ByteVector header = m_stream.readBlock(10);
+        if (header.size() < 10 || !header.startsWith("ID3")) return std::nullopt;
+        unsigned size = 0;
+        for (int i = 6; i < 10; ++i) size = (size << 7) | (static_cast<unsigned char>(header[i]) & 0x7FU);
+        m_stream.seek(0);
+        return Id3Damage(m_stream.readBlock(10 + size));
+    }
     bool SaveBpm(const std::string& text) override {
         const TagLib::ID3v2::Version version = Tempo().SaveVersion();
         CId3Tempo::Set(*m_file.ID3v2Tag(true), text);
@@ -150,19 +248,21 @@ private:
         auto& file = const_cast<TagLib::MPEG::File&>(m_file);
         return CId3Tempo(file.hasID3v2Tag() ? file.ID3v2Tag(false) : nullptr);
     }
+    TagLib::IOStream& m_stream;
     TagLib::MPEG::File m_file;
 };
 
 class CFlacFile final : public CTaggedFile {
 public:
     explicit CFlacFile(TagLib::IOStream& stream)
-        : m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {}
+        : m_stream(stream), m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {}
     bool IsValid() const { return m_file.isValid(); }
     STagContent Content() const override { return Tempo().Content(EFormat::kFlac); }
     std::optional<std::string> Unwritable() const override {
         // TagLib would write it again as version 2.4.
         if (m_file.hasID3v2Tag()) return std::string("it carries an ID3v2 tag before its FLAC stream, which saving would rewrite");
-        return std::nullopt;
+        auto& file = const_cast<TagLib::FLAC::File&>(m_file);
+        return CommentDamage(FlacCommentBlock(m_stream), file.hasXiphComment() ? file.xiphComment(false) : nullptr);
     }
     bool SaveBpm(const std::string& text) override {
         const CVorbisTempo tempo = Tempo();
@@ -175,17 +275,22 @@ private:
         auto& file = const_cast<TagLib::FLAC::File&>(m_file);
         return CVorbisTempo(file.hasXiphComment() ? file.xiphComment(false) : nullptr);
     }
+    TagLib::IOStream& m_stream;
     TagLib::FLAC::File m_file;
 };
 
 // Ogg Vorbis and Opus: a Vorbis comment in the stream's second packet.
-template <typename File, EFormat kFormat>
+// The comment packet starts with "\x03vorbis" in Vorbis, "OpusTags" in Opus.
+template <typename File, EFormat kFormat, unsigned kPacketPrefix>
 class COggFile final : public CTaggedFile {
 public:
     explicit COggFile(TagLib::IOStream& stream) : m_file(&stream, false) {}
     bool IsValid() const { return m_file.isValid() && m_file.tag() != nullptr; }
     STagContent Content() const override { return CVorbisTempo(m_file.tag()).Content(kFormat); }
-    std::optional<std::string> Unwritable() const override { return std::nullopt; }
+    std::optional<std::string> Unwritable() const override {
+        auto& file = const_cast<File&>(m_file);
+        return CommentDamage(file.packet(1).mid(kPacketPrefix), file.tag());
+    }
     bool SaveBpm(const std::string& text) override {
         CVorbisTempo(m_file.tag()).Set(*m_file.tag(), text);
         return m_file.save();
@@ -197,10 +302,13 @@ private:
 
 class CWavFile final : public CTaggedFile {
 public:
-    explicit CWavFile(TagLib::IOStream& stream) : m_file(&stream, false) {}
+    explicit CWavFile(TagLib::IOStream& stream) : m_stream(stream), m_file(&stream, false) {}
     bool IsValid() const { return m_file.isValid(); }
     STagContent Content() const override { return Tempo().Content(EFormat::kWav); }
-    std::optional<std::string> Unwritable() const override { return Tempo().Unwritable(); }
+    std::optional<std::string> Unwritable() const override {
+        if (auto reason = Tempo().Unwritable()) return reason;
+        return Id3Damage(Id3Chunk(m_stream, false));
+    }
     bool SaveBpm(const std::string& text) override {
         const TagLib::ID3v2::Version version = Tempo().SaveVersion();
         CId3Tempo::Set(*m_file.ID3v2Tag(), text);
@@ -210,15 +318,19 @@ public:
 
 private:
     CId3Tempo Tempo() const { return CId3Tempo(m_file.hasID3v2Tag() ? m_file.ID3v2Tag() : nullptr); }
+    TagLib::IOStream& m_stream;
     TagLib::RIFF::WAV::File m_file;
 };
 
 class CAiffFile final : public CTaggedFile {
 public:
-    explicit CAiffFile(TagLib::IOStream& stream) : m_file(&stream, false) {}
+    explicit CAiffFile(TagLib::IOStream& stream) : m_stream(stream), m_file(&stream, false) {}
     bool IsValid() const { return m_file.isValid(); }
     STagContent Content() const override { return Tempo().Content(EFormat::kAiff); }
-    std::optional<std::string> Unwritable() const override { return Tempo().Unwritable(); }
+    std::optional<std::string> Unwritable() const override {
+        if (auto reason = Tempo().Unwritable()) return reason;
+        return Id3Damage(Id3Chunk(m_stream, true));
+    }
     bool SaveBpm(const std::string& text) override {
         const TagLib::ID3v2::Version version = Tempo().SaveVersion();
         CId3Tempo::Set(*m_file.tag(), text);
@@ -227,6 +339,7 @@ public:
 
 private:
     CId3Tempo Tempo() const { return CId3Tempo(m_file.hasID3v2Tag() ? m_file.tag() : nullptr); }
+    TagLib::IOStream& m_stream;
     TagLib::RIFF::AIFF::File m_file;
 };
 
@@ -287,8 +400,8 @@ std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat
     switch (format) {
         case EFormat::kMp3: return OpenAs<CMp3File>(stream, format, error);
         case EFormat::kFlac: return OpenAs<CFlacFile>(stream, format, error);
-        case EFormat::kOggVorbis: return OpenAs<COggFile<TagLib::Ogg::Vorbis::File, EFormat::kOggVorbis>>(stream, format, error);
-        case EFormat::kOpus: return OpenAs<COggFile<TagLib::Ogg::Opus::File, EFormat::kOpus>>(stream, format, error);
+        case EFormat::kOggVorbis: return OpenAs<COggFile<TagLib::Ogg::Vorbis::File, EFormat::kOggVorbis, 7>>(stream, format, error);
+        case EFormat::kOpus: return OpenAs<COggFile<TagLib::Ogg::Opus::File, EFormat::kOpus, 8>>(stream, format, error);
         case EFormat::kWav: return OpenAs<CWavFile>(stream, format, error);
         case EFormat::kAiff: return OpenAs<CAiffFile>(stream, format, error);
     }
