@@ -71,8 +71,9 @@ std::optional<std::string> AudioDiffers(const std::string& original, const std::
     auto copySource = MakeFileSource(copy, error);
     auto copyReader = copySource ? CAudioReader::Open(std::move(copySource), error) : nullptr;
     if (!copyReader) return "the tagged copy's audio could not be decoded (" + error + ")";
-    if (reader->GetSampleRate() != copyReader->GetSampleRate() || reader->GetChannels() != copyReader->GetChannels() ||
-        reader->GetDeclaredFrames() != copyReader->GetDeclaredFrames()) {
+    // Not the frames declared: of MPEG audio without a frame count they are
+    // estimated from the file's size, which the tag changes.
+    if (reader->GetSampleRate() != copyReader->GetSampleRate() || reader->GetChannels() != copyReader->GetChannels()) {
         return std::string("the tagged copy's audio stream differs from the original's");
     }
     std::vector<float> pending[2];
