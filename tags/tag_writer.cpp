@@ -242,8 +242,6 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
         std::unique_ptr<CTaggedFile> tagged = CTaggedFile::Open(copyStream, *format, error);
         if (!tagged || !tagged->SaveBpm(outcome.strText)) return Failed(outcome, "the tag could not be written");
     }
-    // A failure of the writes TagLib made shows here at the latest.
-    if (fsync(copy.Descriptor()) != 0) return Failed(outcome, "the tagged copy could not be written: " + WriteReason(errno));
 
     {
         TagLib::FileStream copyStream(copy.Path().c_str(), true);
@@ -269,6 +267,8 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
             return Failed(outcome, std::string("the copy's modification time could not be set: ") + std::strerror(errno));
         }
     }
+    // On disk before it takes the original's name; a failure of the writes
+    // TagLib made shows here at the latest.
     if (fsync(copy.Descriptor()) != 0) return Failed(outcome, "the tagged copy could not be written: " + WriteReason(errno));
 
     // The last look before the rename: another program's change between it
