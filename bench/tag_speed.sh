@@ -88,6 +88,6 @@ echo "|---|---|---|---|"
 s=$(timed taskset -c "$core" "$bpm" --read-tags -- "${files[@]}"); line "tavorin-bpm --read-tags, one core (floor)" "$s" 0
 s=$(timed taskset -c "$core" "$bpm" --write-tags -j 1 -- "${files[@]}"); line "tavorin-bpm --write-tags -j 1, one core" "$s" "$(tagged)"
 s=$(timed "$bpm" --write-tags -j "$jobs" -- "${files[@]}"); line "tavorin-bpm --write-tags -j $jobs" "$s" "$(tagged)"
-s=$(timed "$bpm" -j 1 -- "${files[@]}"); line "tavorin-bpm -j 1 (analysis alone, not pinned)" "$s" 0
+s=$(timed taskset -c "$core" "$bpm" -j 1 -- "${files[@]}"); line "tavorin-bpm -j 1 without --write-tags (analysis alone), one core" "$s" 0
 s=$(timed taskset -c "$core" sh -c 'for f; do bpm-tag -f "$f"; done' _ "${files[@]}"); line "bpm-tag, one process per file, one core" "$s" "$(tagged)"
 s=$(timed sh -c 'printf "%s\0" "$@" | xargs -0 -n 1 -P "$0" bpm-tag -f' "$jobs" "${files[@]}"); line "bpm-tag, $jobs at a time" "$s" "$(tagged)"
