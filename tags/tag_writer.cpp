@@ -3,7 +3,6 @@
 #include <tfilestream.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -287,7 +286,5 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     outcome.result = EWriteResult::kWritten;
     return outcome;
 }
-
-void RemoveTemporaryFilesOnInterrupt() { InstallInterruptHandler(); }
 
 }  // namespace tags

@@ -1,5 +1,7 @@
 #include "temp_files.h"
 
+#include "bpm_tag.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -153,7 +155,7 @@ bool CTemporaryFile::Commit() {
     return true;
 }
 
-void InstallInterruptHandler() {
+void RemoveTemporaryFilesOnInterrupt() {
     struct sigaction action {};
     action.sa_handler = RemoveCopies;
     sigemptyset(&action.sa_mask);

@@ -34,6 +34,4 @@ private:
     bool m_bCommitted = false;
 };
 
-void InstallInterruptHandler();
-
 }  // namespace tags
