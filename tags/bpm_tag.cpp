@@ -50,6 +50,30 @@ std::uint32_t LittleEndian32(const TagLib::ByteVector& bytes, unsigned at) {
     return bytes.toUInt(at, 4U, false);
 }
 
+// Whether a Vorbis comment's bytes (after any packet type) hold a field of
+// the old COVERART form, which TagLib reads as a picture and writes back
+// as METADATA_BLOCK_PICTURE.
+bool HoldsCoverArtField(const TagLib::ByteVector& comment) {
+    if (comment.size() < 8) return false;
+    std::uint64_t at = 8 + std::uint64_t{LittleEndian32(comment, 0)};
+    const std::uint32_t count = at <= comment.size() ? LittleEndian32(comment, static_cast<unsigned>(at - 4)) : 0;
+    for (std::uint32_t i = 0; i < count && at + 4 <= comment.size(); ++i) {
+        const std::uint32_t length = LittleEndian32(comment, static_cast<unsigned>(at));
+        at += 4;
+        if (length > comment.size() - at) return false;
+        const std::string_view field(comment.data() + at, length);
+        constexpr std::string_view kCoverArt = "coverart=";
+        if (field.size() >= kCoverArt.size() &&
+            std::equal(kCoverArt.begin(), kCoverArt.end(), field.begin(), [](char a, char b) {
+                return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+            })) {
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
 // The number of fields a Vorbis comment declares, from its bytes (after
 // any packet type); empty when they end first.
 std::optional<std::uint32_t> DeclaredFields(const TagLib::ByteVector& comment) {
@@ -61,12 +85,15 @@ std::optional<std::uint32_t> DeclaredFields(const TagLib::ByteVector& comment) {
 
 // TagLib skips what it cannot parse and would write the rest: a comment it
 // reads fewer fields of than the comment declares would lose the others.
-std::optional<std::string> CommentDamage(const TagLib::ByteVector& raw, TagLib::Ogg::XiphComment* parsed) {
+std::optional<std::string> CommentDamage(const TagLib::ByteVector& raw, const TagLib::Ogg::XiphComment* parsed) {
     if (parsed == nullptr) return std::nullopt;
     const std::optional<std::uint32_t> declared = DeclaredFields(raw);
-    const auto read = static_cast<std::uint64_t>(parsed->fieldCount()) + parsed->pictureList().size();
-    if (!declared || *declared != read) {
+    // The count of fields TagLib kept, its pictures among them.
+    if (!declared || *declared != parsed->fieldCount()) {
         return std::string("its Vorbis comment is damaged: saving it would drop the fields that cannot be read");
+    }
+    if (HoldsCoverArtField(raw)) {
+        return std::string("its Vorbis comment holds a picture in the old COVERART field, which saving would rewrite");
     }
     return std::nullopt;
 }

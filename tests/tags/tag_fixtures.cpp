@@ -123,7 +123,15 @@ bool MakeFile(const fs::path& path, const std::string& kind, double seconds, dou
     } else if (kind == "ogg") {
         made = RunProgram({"oggenc", "--quiet", "-t", "Song", "-a", "Band", "-o", out, in}) == 0;
     } else if (kind == "opus") {
-        made = RunProgram({"opusenc", "--quiet", "--title", "Song", "--artist", "Band", in, out}) == 0;
+        // With a cover, which TagLib reads as a picture beside the fields.
+        made = RunProgram({"opusenc", "--quiet", "--title", "Song", "--artist", "Band", in, out}) == 0 &&
+               RunProgram({kPython, "-c",
+                           "import sys, base64\nfrom mutagen.oggopus import OggOpus\nfrom mutagen.flac import Picture\n"
+                           "p = Picture()\np.type = 3\np.mime = 'image/png'\np.data = b'not really a PNG'\n"
+                           "f = OggOpus(sys.argv[1])\nf['METADATA_BLOCK_PICTURE'] = [base64.b64encode(p.write()).decode()]\nf.save()",
+                           out}) == 0;
+    } else if (kind == "ogg-coverart") {
+        made = RunProgram({"oggenc", "--quiet", "-t", "Song", "-c", "COVERART=bm90IGEgUE5H", "-o", out, in}) == 0;
     } else if (kind == "wav-info") {
         WriteFile(path, WithInfoChunk(ReadFile(wav)));
         made = true;

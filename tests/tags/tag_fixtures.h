@@ -25,8 +25,8 @@ struct SMadeFile {
 };
 
 // Every kind a round trip covers: MP3 with ID3v2.3, v2.4 and ID3v1 alone,
-// FLAC with a TEMPO field alone, Ogg Vorbis, Opus, WAV with LIST/INFO and
-// with an ID3 chunk, AIFF.
+// FLAC with a TEMPO field alone, Ogg Vorbis, Opus with a cover picture,
+// WAV with LIST/INFO and with an ID3 chunk, AIFF.
 const std::vector<SMadeFile>& MadeFileKinds();
 
 // Makes `kind` at `path` from `seconds` of drums at `bpm`; false when a
