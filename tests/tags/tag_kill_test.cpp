@@ -63,7 +63,7 @@ TEST(TagKill, FilesWrittenWhenKilledAreOldOrWholeAndDecode) {
     std::vector<std::string> models;
     for (const auto& kind : kinds) {
         const fs::path path = model / (std::string("song.") + kind[1]);
-        ASSERT_TRUE(MakeFile(path, kind[0], 2.5)) << kind[0];
+        ASSERT_TRUE(MakeFile(path, kind[0], 2.0)) << kind[0];
         old[kind[1]] = ReadFile(path);
         models.push_back(path.string());
     }
