@@ -94,11 +94,11 @@ const std::vector<SMadeFile>& MadeFileKinds() {
     return kinds;
 }
 
-bool MakeFile(const fs::path& path, const std::string& kind, double seconds, double bpm) {
+bool MakeFile(const fs::path& path, const std::string& kind, double seconds, double bpm, int rate, int channels) {
     const fs::path wav = path.string() + ".source.wav";
     SSignal signal;
-    signal.nSampleRate = 22050;
-    signal.nChannels = 2;
+    signal.nSampleRate = rate;
+    signal.nChannels = channels;
     AppendDrums(signal, bpm, seconds);
     if (!WriteAudio(wav.string(), signal, SF_FORMAT_WAV | SF_FORMAT_PCM_16)) return false;
     const std::string in = wav.string(), out = path.string();

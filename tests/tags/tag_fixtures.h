@@ -29,9 +29,10 @@ struct SMadeFile {
 // WAV with LIST/INFO and with an ID3 chunk, AIFF.
 const std::vector<SMadeFile>& MadeFileKinds();
 
-// Makes `kind` at `path` from `seconds` of drums at `bpm`; false when a
-// tool failed.
-bool MakeFile(const fs::path& path, const std::string& kind, double seconds = 4.0, double bpm = 120.0);
+// Makes `kind` at `path` from `seconds` of drums at `bpm`, of `rate` Hz and
+// `channels`; false when a tool failed.
+bool MakeFile(const fs::path& path, const std::string& kind, double seconds = 4.0, double bpm = 120.0,
+              int rate = 22050, int channels = 2);
 
 // mutagen's reading: the ID3 version ("2.3", "1.1", or "-" for none, as
 // mutagen reports it), then each tag field a line, sorted, a Vorbis field's

@@ -63,7 +63,8 @@ TEST(TagKill, FilesWrittenWhenKilledAreOldOrWholeAndDecode) {
     std::vector<std::string> models;
     for (const auto& kind : kinds) {
         const fs::path path = model / (std::string("song.") + kind[1]);
-        ASSERT_TRUE(MakeFile(path, kind[0], 2.0)) << kind[0];
+        // Tiny, so that 50 runs are quick under the sanitizers too.
+        ASSERT_TRUE(MakeFile(path, kind[0], 2.0, 120.0, 8000, 1)) << kind[0];
         old[kind[1]] = ReadFile(path);
         models.push_back(path.string());
     }
