@@ -27,22 +27,27 @@ namespace {
 constexpr tags::EFormat kFormats[] = {tags::EFormat::kMp3,  tags::EFormat::kFlac, tags::EFormat::kOggVorbis,
                                       tags::EFormat::kOpus, tags::EFormat::kWav,  tags::EFormat::kAiff};
 
-// One file of this process's own, written again for every input.
-const std::string& ScratchFile() {
-    static const std::string path = [] {
+// One file of this process's own, written again for every input: removed
+// from its folder at once, so that nothing is left however the run ends,
+// and opened by TagLib through the descriptor's name.
+int ScratchFile() {
+    static const int fd = [] {
         char name[] = "/tmp/tavorin-fuzz-tag-XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0) Fail("no scratch file");
-        close(fd);
-        std::atexit([] { unlink(ScratchFile().c_str()); });
-        return std::string(name);
+        const int made = mkstemp(name);
+        if (made < 0) Fail("no scratch file");
+        unlink(name);
+        return made;
     }();
-    return path;
+    return fd;
 }
 
+std::string ScratchPath() { return "/proc/self/fd/" + std::to_string(ScratchFile()); }
+
 void PutBytes(const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(ScratchFile().c_str(), "wb");
-    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) Fail("scratch file not written");
+    if (ftruncate(ScratchFile(), 0) != 0 ||
+        pwrite(ScratchFile(), data, size, 0) != static_cast<ssize_t>(size)) {
+        Fail("scratch file not written");
+    }
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read.content->strField.empty()) Fail("no field named");
 
         PutBytes(data, size);
-        TagLib::FileStream stream(ScratchFile().c_str(), false);
+        TagLib::FileStream stream(ScratchPath().c_str(), false);
         std::string error;
         const std::unique_ptr<tags::CTaggedFile> file = tags::CTaggedFile::Open(stream, format, error);
         if (!file) Fail("read once, refused the next time");
