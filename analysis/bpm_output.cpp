@@ -1,6 +1,7 @@
 #include "bpm_output.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "number_text.h"
 #include "path_text.h"
@@ -93,4 +94,53 @@ std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis) {
     const std::string name = tavorin::EscapedPathText(path);
     return (name == path ? "" : "\\") + tavorin::FixedText(analysis.tempo.dBpm, 1) + "\t" + name;
+}
+
+namespace {
+
+// Like FormatTextLine's name: escaped, its line then led by a backslash.
+std::string LineOf(const std::string& path, const std::string& fields) {
+    const std::string name = tavorin::EscapedPathText(path);
+    return (name == path ? "" : "\\") + fields + "\t" + name;
+}
+
+std::string ActionText(const STagAction& action) {
+    if (action.bWritten) return "wrote BPM " + action.strText;
+    if (action.strReason.empty()) return "would write BPM " + action.strText;
+    return "not written: " + action.strReason;
+}
+
+}  // namespace
+
+std::string JsonTagBpm(const std::optional<tags::STagContent>& content) {
+    if (!content || content->strBpmText.empty()) return "null";
+    if (!content->bpm) return JsonString(content->strBpmText);
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, *content->bpm);
+    return std::string(text, result.ptr);
+}
+
+std::string FormatJsonTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action) {
+    std::string line = FormatJsonLine(path, analysis);
+    line.pop_back();
+    line += ",\"tag_bpm\":" + JsonTagBpm(action.before);
+    line += ",\"written\":";
+    line += action.bWritten ? "true" : action.strReason.empty() ? "false" : JsonString(action.strReason);
+    line += '}';
+    return line;
+}
+
+std::string FormatTextTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action) {
+    return LineOf(path, tavorin::FixedText(analysis.tempo.dBpm, 1) + "\t" + ActionText(action));
+}
+
+std::string FormatJsonReadLine(const std::string& path, const tags::STagContent& content) {
+    return "{\"path\":" + JsonString(path) + ",\"format\":" + JsonString(tags::FormatName(content.format)) +
+           ",\"field\":" + JsonString(content.strField) + ",\"tag_bpm\":" + JsonTagBpm(content) + "}";
+}
+
+std::string FormatTextReadLine(const std::string& path, const tags::STagContent& content) {
+    // A tag's text is the user's: it is escaped as a name is.
+    const std::string text = content.strBpmText.empty() ? "none" : tavorin::EscapedPathText(content.strBpmText);
+    return LineOf(path, text);
 }

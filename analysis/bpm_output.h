@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bpm_analysis.h"
+#include "bpm_tag.h"
 
 // A JSON string literal. Each byte that is not part of well-formed UTF-8
 // (always 0x80 or above) becomes the lone surrogate \udcXX, as Python's
@@ -19,3 +20,31 @@ std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);
 // The tempo, a tab and the name as tavorin::EscapedPathText writes it; as
 // with sha256sum, a backslash before the tempo says the name was escaped.
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis);
+
+// What --write-tags did with one analysed file.
+struct STagAction {
+    // What the file held before; empty when it could not be read.
+    std::optional<tags::STagContent> before;
+    bool bWritten = false;
+    // The tempo text written or meant: empty when none was meant.
+    std::string strText;
+    // Why nothing was written; empty when it was, or in a dry run that
+    // would have.
+    std::string strReason;
+    bool bFailed = false;  // the reason is a failure
+};
+
+// The BPM a tag holds as JSON: a number where the text is one, else the
+// text as a string; null for none.
+std::string JsonTagBpm(const std::optional<tags::STagContent>& content);
+
+// The analysis line with tag_bpm and written (true; false in a dry run;
+// else the reason nothing was written) before its closing brace.
+std::string FormatJsonTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);
+// The tempo, a tab, what was done, a tab and the name.
+std::string FormatTextTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);
+
+// For --read-tags: path, format, field and tag_bpm; or the tag's text (or
+// "none"), a tab and the name.
+std::string FormatJsonReadLine(const std::string& path, const tags::STagContent& content);
+std::string FormatTextReadLine(const std::string& path, const tags::STagContent& content);

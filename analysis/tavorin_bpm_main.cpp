@@ -24,8 +24,12 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+#include <signal.h>
+
 #include "bpm_analysis.h"
 #include "bpm_output.h"
+#include "bpm_tag.h"
 #include "number_text.h"
 #include "path_text.h"
 #include "release_version.h"
@@ -44,7 +48,20 @@ struct SOptions {
     bool bProgress = false;
     unsigned nJobs = 0;  // 0: every core
     STempoRange range{CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm};
+    bool bReadTags = false;
+    bool bWriteTags = false;
+    bool bDryRun = false;
+    bool bOverwrite = false;
+    bool bTouch = false;
+    double dMinConfidence = 0.0;
+    tags::ERounding rounding = tags::ERounding::kStandard;
     std::vector<std::string> vecFiles;
+};
+
+// One file's analysis and, with --write-tags, what was done with its tag.
+struct SFileResult {
+    SAnalysisOutcome analysis;
+    STagAction tag;
 };
 
 std::mutex g_stderrMutex;
@@ -114,6 +131,27 @@ std::string HelpText() {
            "  -j, --jobs N    analyse N files at once (default: one per core), the largest\n"
            "                  first; the lines still come in the order given\n"
            "  --progress      write progress<TAB>FRACTION<TAB>PATH lines to standard error\n"
+           "  --write-tags    write each tempo into the file's own tag: ID3v2 TBPM in MP3,\n"
+           "                  WAV and AIFF, the Vorbis comment BPM in FLAC, Ogg Vorbis and\n"
+           "                  Opus (or a TEMPO field it holds alone); each line gains what\n"
+           "                  was done between the tempo and the path, and a JSON line\n"
+           "                  gains tag_bpm (what the tag held, or null) and written\n"
+           "                  (true, false in a dry run, or the reason it was not)\n"
+           "  --dry-run       with --write-tags: say what would be written, write nothing\n"
+           "  --overwrite     with --write-tags: replace a tempo the tag already holds\n"
+           "                  (without it such a file is left as it is)\n"
+           "  --min-confidence C  with --write-tags: leave files whose confidence is below\n"
+           "                  C (0 to 1) as they are\n"
+           "  --tag-format integer|decimal  with --write-tags: a whole number or one\n"
+           "                  decimal (default: what each tag's standard allows, a whole\n"
+           "                  number in TBPM and one decimal in BPM); the tempo is first\n"
+           "                  taken to one decimal as printed, then to a whole number, a\n"
+           "                  half up\n"
+           "  --touch         with --write-tags: let a written file's modification time\n"
+           "                  be the write's (by default it is kept)\n"
+           "  --read-tags     print the tempo each file's tag holds, without analysing it:\n"
+           "                  the tag's text (or none), a tab and the path; in JSON path,\n"
+           "                  format, field and tag_bpm\n"
            "  -h, --help      show this help and exit\n"
            "  --version       show the version and exit\n"
            "\n"
@@ -138,9 +176,22 @@ std::string HelpText() {
            "be decoded; the rest is damaged (REASON)' on standard error; it counts as\n"
            "analysed. When standard output cannot be written, 'tavorin-bpm: write\n"
            "error' and the reason go to standard error and no further file is analysed.\n"
+           "\n"
+           "A tag is written into a copy beside the file, which is checked (the tag read\n"
+           "back, the audio decoded and compared sample for sample) and then renamed over\n"
+           "the file, keeping its permissions, owner where allowed, and modification\n"
+           "time. A link's target is written. A file that changed while it was analysed,\n"
+           "that has several hard links, that is read-only or in a read-only folder, or\n"
+           "that holds another format than its name says is left as it is, as is every\n"
+           "file on any failure: its line says why and so does a line 'tavorin-bpm:\n"
+           "PATH: not written: REASON' on standard error. A file already holding the\n"
+           "very text is not written at all. Ctrl+C or a kill leaves each file as it was\n"
+           "or completely written.\n"
+           "\n"
            "Exit status: 0 when every file was analysed and its line written, 1 when any\n"
-           "failed or a write did, 2 for a usage error. Audio files are only ever opened\n"
-           "for reading.\n";
+           "failed, a tag could not be written, or a write to standard output failed, 2\n"
+           "for a usage error. Without --write-tags audio files are only ever opened for\n"
+           "reading.\n";
 }
 
 [[noreturn]] void UsageError(const std::string& message) {
@@ -160,6 +211,21 @@ double ParseBpm(std::string_view option, std::string_view text) {
     return value;
 }
 
+double ParseConfidence(std::string_view text) {
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !(value >= 0.0 && value <= 1.0)) {
+        UsageError("--min-confidence wants a number from 0 to 1, not '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+tags::ERounding ParseTagFormat(std::string_view text) {
+    if (text == "integer") return tags::ERounding::kInteger;
+    if (text == "decimal") return tags::ERounding::kDecimal;
+    UsageError("--tag-format wants integer or decimal, not '" + std::string(text) + "'");
+}
+
 unsigned ParseJobs(std::string_view text) {
     unsigned value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -172,6 +238,7 @@ unsigned ParseJobs(std::string_view text) {
 SOptions ParseArguments(int argc, char** argv) {
     SOptions options;
     bool filesOnly = false;
+    std::string needsWrite;  // an option that means nothing without --write-tags
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (filesOnly || arg.size() < 2 || arg[0] != '-') {
@@ -191,6 +258,25 @@ SOptions ParseArguments(int argc, char** argv) {
             options.bJson = true;
         } else if (arg == "--progress") {
             options.bProgress = true;
+        } else if (arg == "--read-tags") {
+            options.bReadTags = true;
+        } else if (arg == "--write-tags") {
+            options.bWriteTags = true;
+        } else if (arg == "--dry-run") {
+            options.bDryRun = true;
+            needsWrite = "--dry-run";
+        } else if (arg == "--overwrite") {
+            options.bOverwrite = true;
+            needsWrite = "--overwrite";
+        } else if (arg == "--touch") {
+            options.bTouch = true;
+            needsWrite = "--touch";
+        } else if (is("--min-confidence")) {
+            options.dMinConfidence = ParseConfidence(value("--min-confidence", 16));
+            needsWrite = "--min-confidence";
+        } else if (is("--tag-format")) {
+            options.rounding = ParseTagFormat(value("--tag-format", 12));
+            needsWrite = "--tag-format";
         } else if (arg == "-h" || arg == "--help") {
             WriteOutput(HelpText());
             Exit(0);
@@ -210,6 +296,8 @@ SOptions ParseArguments(int argc, char** argv) {
         }
     }
     if (options.vecFiles.empty()) UsageError("no audio file given");
+    if (options.bReadTags && options.bWriteTags) UsageError("--read-tags and --write-tags cannot be given together");
+    if (!needsWrite.empty() && !options.bWriteTags) UsageError(needsWrite + " needs --write-tags");
     if (options.range.dMaxBpm < 2 * options.range.dMinBpm) {
         UsageError("--max (" + tavorin::FixedText(options.range.dMaxBpm, 1) + ") must be at least twice --min (" +
                    tavorin::FixedText(options.range.dMinBpm, 1) + ") so that every tempo folds into the range");
@@ -258,6 +346,59 @@ std::vector<std::size_t> WorkOrder(const std::vector<std::string>& files, std::s
     return order;
 }
 
+// What --write-tags does with one analysed file.
+STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std::optional<tags::SFileStamp>& stamp,
+                   const SOptions& options) {
+    STagAction action;
+    const double confidence = std::clamp(analysis.tempo.dConfidence, 0.0, 1.0);
+    // Compared as printed, so that 0.50 given and 0.50 shown agree.
+    if (tavorin::atof(tavorin::FixedText(confidence, 2)) < options.dMinConfidence) {
+        action.before = tags::ReadBpmTag(path).content;
+        action.strReason = "confidence " + tavorin::FixedText(confidence, 2) + " is below " +
+                           tavorin::FixedText(options.dMinConfidence, 2);
+        return action;
+    }
+    tags::SWriteRequest request;
+    request.dBpm = analysis.tempo.dBpm;
+    request.rounding = options.rounding;
+    request.bOverwrite = options.bOverwrite;
+    request.bTouch = options.bTouch;
+    request.bDryRun = options.bDryRun;
+    request.analysed = stamp;
+    const tags::SWriteOutcome outcome = tags::WriteBpmTag(path, request);
+    action.before = outcome.before;
+    action.strText = outcome.strText;
+    switch (outcome.result) {
+        case tags::EWriteResult::kWritten: action.bWritten = true; break;
+        case tags::EWriteResult::kWouldWrite: break;
+        case tags::EWriteResult::kUnchanged: action.strReason = "it already holds BPM " + outcome.strText; break;
+        case tags::EWriteResult::kKept:
+            action.strReason = "it holds BPM " + outcome.before->strBpmText + " (--overwrite replaces it)";
+            break;
+        case tags::EWriteResult::kFailed:
+            action.strReason = outcome.strError;
+            action.bFailed = true;
+            break;
+    }
+    return action;
+}
+
+// --read-tags: what each file's tag holds, in the order given, and no analysis.
+[[noreturn]] void ReadTags(const SOptions& options) {
+    bool anyFailed = false;
+    for (const std::string& path : options.vecFiles) {
+        const tags::STagRead read = tags::ReadBpmTag(path);
+        if (read.content) {
+            WriteOutput((options.bJson ? FormatJsonReadLine(path, *read.content)
+                                       : FormatTextReadLine(path, *read.content)) + "\n");
+        } else {
+            anyFailed = true;
+            WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + read.strError);
+        }
+    }
+    Exit(anyFailed ? 1 : 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,7 +407,8 @@ int main(int argc, char** argv) {
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t jobs = std::min<std::size_t>(count, options.nJobs > 0 ? options.nJobs : cores);
 
-    std::vector<std::optional<SAnalysisOutcome>> outcomes(count);
+    if (options.bReadTags) ReadTags(options);
+    std::vector<std::optional<SFileResult>> outcomes(count);
     std::mutex mutex;
     std::condition_variable ready;
     const std::vector<std::size_t> order = WorkOrder(options.vecFiles, jobs);
@@ -282,33 +424,59 @@ int main(int argc, char** argv) {
                 lines.Report(0.0);
                 progress = [&lines](double f) { lines.Report(f); };
             }
-            SAnalysisOutcome outcome = AnalyseFile(path, options.range, progress);
+            // Taken first, so that a change made during the analysis shows.
+            std::string stampError;
+            const std::optional<tags::SFileStamp> stamp = options.bWriteTags ? tags::StampFile(path, stampError) : std::nullopt;
+            SFileResult result{AnalyseFile(path, options.range, progress), {}};
+            if (options.bWriteTags && result.analysis.analysis) {
+                result.tag = TagFile(path, *result.analysis.analysis, stamp, options);
+            }
             const std::lock_guard<std::mutex> lock(mutex);
-            outcomes[i] = std::move(outcome);
+            outcomes[i] = std::move(result);
             ready.notify_all();
         }
     };
     // Even one job runs beside this thread, which writes each line as soon
-    // as its file and every file before it are done.
+    // as its file and every file before it are done. An interrupt is
+    // handled on this thread alone, which writes no file, so that its
+    // handler may wait for a worker that is making a copy.
+    if (options.bWriteTags && !options.bDryRun) tags::RemoveTemporaryFilesOnInterrupt();
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
     std::vector<std::thread> workers;
     for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
+    pthread_sigmask(SIG_UNBLOCK, &interrupts, nullptr);
 
     bool anyFailed = false;
     for (std::size_t i = 0; i < count; ++i) {
-        SAnalysisOutcome outcome;
+        SFileResult result;
         {
             std::unique_lock<std::mutex> lock(mutex);
             ready.wait(lock, [&] { return outcomes[i].has_value(); });
-            outcome = std::move(*outcomes[i]);
+            result = std::move(*outcomes[i]);
             outcomes[i].reset();
         }
+        const SAnalysisOutcome& outcome = result.analysis;
         const std::string& path = options.vecFiles[i];
         if (outcome.analysis) {
             const SAnalysis& analysis = *outcome.analysis;
-            WriteOutput((options.bJson ? FormatJsonLine(path, analysis) : FormatTextLine(path, analysis)) + "\n");
+            if (!options.bWriteTags) {
+                WriteOutput((options.bJson ? FormatJsonLine(path, analysis) : FormatTextLine(path, analysis)) + "\n");
+            } else {
+                WriteOutput((options.bJson ? FormatJsonTagLine(path, analysis, result.tag)
+                                           : FormatTextTagLine(path, analysis, result.tag)) + "\n");
+            }
             if (analysis.damaged) {
                 WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " +
                            DamageReason(analysis.dSeconds, *analysis.damaged));
+            }
+            if (result.tag.bFailed) {
+                anyFailed = true;
+                WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": not written: " +
+                           result.tag.strReason);
             }
         } else {
             anyFailed = true;

@@ -1,0 +1,102 @@
+#pragma once
+
+// The tempo a file's own tags hold, and writing one into them: ID3v2 TBPM
+// in MP3, WAV and AIFF, the Vorbis comment BPM in FLAC, Ogg Vorbis and
+// Opus. The format is told by the bytes, not the name.
+//
+// A write never leaves a file half written: the tag goes into a copy in
+// the same folder, which is checked (the tag read back, the audio decoded
+// and compared sample for sample with the original's) and then renamed
+// over the original. On any failure the original keeps every byte and the
+// reason says why.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tags {
+
+enum class EFormat { kMp3, kFlac, kOggVorbis, kOpus, kWav, kAiff };
+
+// "MP3", "FLAC", "Ogg Vorbis", "Opus", "WAV", "AIFF".
+std::string_view FormatName(EFormat format);
+
+struct STagContent {
+    EFormat format = EFormat::kMp3;
+    // Where the tempo is or would go: "ID3v2.3 TBPM", "Vorbis comment BPM".
+    std::string strField;
+    // The tempo as the tag spells it; empty when the file holds none.
+    std::string strBpmText;
+    // The tempo as a number, when the text is one.
+    std::optional<double> bpm;
+};
+
+struct STagRead {
+    std::optional<STagContent> content;
+    std::string strError;  // set when content is empty
+};
+
+STagRead ReadBpmTag(const std::string& path);
+// The same reading of bytes in memory, taken as the format given.
+STagRead ReadBpmTagBytes(const std::uint8_t* data, std::size_t size, EFormat format);
+
+enum class ERounding {
+    kStandard,  // what the tag's standard allows: ID3's TBPM is a whole number, Vorbis' BPM one decimal
+    kInteger,
+    kDecimal,
+};
+
+// The text written for `bpm`. The tempo is first taken to one decimal, as
+// it is shown; a whole number is that rounded, a half up.
+std::string BpmTagText(EFormat format, double bpm, ERounding rounding);
+
+// A file as it stood when it was analysed; a write refuses a file that
+// has changed since.
+struct SFileStamp {
+    std::uint64_t nDevice = 0;
+    std::uint64_t nInode = 0;
+    std::int64_t nSize = 0;
+    std::int64_t nModifiedNs = 0;
+    bool operator==(const SFileStamp&) const = default;
+};
+
+// Of what `path` leads to; empty with `error` set when it cannot be read.
+std::optional<SFileStamp> StampFile(const std::string& path, std::string& error);
+
+struct SWriteRequest {
+    double dBpm = 0.0;
+    ERounding rounding = ERounding::kStandard;
+    bool bOverwrite = false;  // replace a tempo the file already holds
+    bool bTouch = false;      // let the modification time be the write's
+    bool bDryRun = false;     // check and decide, write nothing
+    std::optional<SFileStamp> analysed;
+};
+
+enum class EWriteResult {
+    kWritten,
+    kWouldWrite,  // a dry run that would have written
+    kUnchanged,   // the file already holds that text: not one byte is written
+    kKept,        // the file holds another tempo and overwriting was not asked for
+    kFailed,
+};
+
+struct SWriteOutcome {
+    EWriteResult result = EWriteResult::kFailed;
+    // What the file held before; empty when it could not be read.
+    std::optional<STagContent> before;
+    std::string strText;   // the tempo text written or meant
+    std::string strError;  // why, for kFailed
+};
+
+// A link is followed and its target written; a file of several hard links
+// is refused, since replacing it would part it from its other names.
+SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request);
+
+// From then on SIGINT and SIGTERM remove the copies being written before
+// the program ends as the signal would end it. A program that writes on
+// several threads blocks both signals in those threads.
+void RemoveTemporaryFilesOnInterrupt();
+
+}  // namespace tags

@@ -1,0 +1,149 @@
+// tavorin-bpm --write-tags and --read-tags as a user runs them.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "tag_fixtures.h"
+
+extern char** environ;
+
+namespace {
+
+struct SRun {
+    int nStatus = -1;
+    std::vector<std::string> vecOut;  // lines
+    std::string strErr;
+};
+
+SRun RunBpm(const fs::path& dir, const std::vector<std::string>& args) {
+    const fs::path out = dir / ".out", err = dir / ".err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> all{TAVORIN_BPM_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    SRun run;
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, TAVORIN_BPM_EXE, &actions, nullptr, argv.data(), environ) == 0 &&
+        waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        run.nStatus = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::istringstream lines(ReadFile(out));
+    for (std::string line; std::getline(lines, line);) run.vecOut.push_back(line);
+    run.strErr = ReadFile(err);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+}
+
+// The tempo and what was done, of a line "TEMPO<TAB>WHAT<TAB>PATH".
+std::string WhatWasDone(const std::string& line) {
+    const std::size_t first = line.find('\t');
+    return line.substr(first + 1, line.rfind('\t') - first - 1);
+}
+
+class TagCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(MakeFile(m_dir / "bare.mp3", "mp3-bare", 8.0, 125.0));
+        ASSERT_TRUE(MakeFile(m_dir / "tempo.flac", "flac-tempo", 8.0, 125.0));
+    }
+    CScratch m_dir;
+};
+
+TEST_F(TagCli, WritesWhatTheFilesLackAndSaysWhatItDidWithEach) {
+    const std::string flac = ReadFile(m_dir / "tempo.flac");
+    const SRun dry = RunBpm(m_dir.Path(), {"--write-tags", "--dry-run", "bare.mp3", "tempo.flac"});
+    ASSERT_EQ(dry.nStatus, 0) << dry.strErr;
+    ASSERT_EQ(dry.vecOut.size(), 2U);
+    EXPECT_EQ(WhatWasDone(dry.vecOut[0]), "would write BPM 125");
+    EXPECT_EQ(WhatWasDone(dry.vecOut[1]), "not written: it holds BPM 99 (--overwrite replaces it)");
+    EXPECT_EQ(tags::ReadBpmTag(m_dir / "bare.mp3").content->strBpmText, "") << "a dry run wrote";
+
+    const SRun json = RunBpm(m_dir.Path(), {"--write-tags", "--json", "bare.mp3", "tempo.flac"});
+    ASSERT_EQ(json.nStatus, 0) << json.strErr;
+    ASSERT_EQ(json.vecOut.size(), 2U);
+    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true})"), std::string::npos) << json.vecOut[0];
+    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)"})x"),
+              std::string::npos)
+        << json.vecOut[1];
+    EXPECT_EQ(ReadFile(m_dir / "tempo.flac"), flac);
+
+    const SRun again = RunBpm(m_dir.Path(), {"--write-tags", "--overwrite", "bare.mp3", "tempo.flac"});
+    ASSERT_EQ(again.nStatus, 0) << again.strErr;
+    EXPECT_EQ(WhatWasDone(again.vecOut[0]), "not written: it already holds BPM 125");
+    EXPECT_EQ(WhatWasDone(again.vecOut[1]), "wrote BPM 125.0");
+
+    const SRun read = RunBpm(m_dir.Path(), {"--read-tags", "bare.mp3", "tempo.flac"});
+    EXPECT_EQ(read.nStatus, 0) << read.strErr;
+    EXPECT_EQ(read.vecOut, (std::vector<std::string>{"125\tbare.mp3", "125.0\ttempo.flac"}));
+    const SRun readJson = RunBpm(m_dir.Path(), {"--read-tags", "--json", "tempo.flac"});
+    EXPECT_EQ(readJson.vecOut, (std::vector<std::string>{
+                                   R"({"path":"tempo.flac","format":"FLAC","field":"Vorbis comment TEMPO","tag_bpm":125})"}));
+}
+
+TEST_F(TagCli, AFileThatCannotBeWrittenFailsAloneAndTheOthersGoOn) {
+    fs::create_hard_link(m_dir / "bare.mp3", m_dir / "also-bare.mp3");
+    const std::string bytes = ReadFile(m_dir / "bare.mp3");
+    const SRun run = RunBpm(m_dir.Path(), {"--write-tags", "--overwrite", "-j", "2", "bare.mp3", "tempo.flac"});
+    EXPECT_EQ(run.nStatus, 1);
+    ASSERT_EQ(run.vecOut.size(), 2U);
+    EXPECT_EQ(WhatWasDone(run.vecOut[0]), "not written: it has 2 hard links, which replacing it would part from it");
+    EXPECT_EQ(WhatWasDone(run.vecOut[1]), "wrote BPM 125.0");
+    EXPECT_EQ(run.strErr, "tavorin-bpm: bare.mp3: not written: it has 2 hard links, which replacing it would part from it\n");
+    EXPECT_EQ(ReadFile(m_dir / "bare.mp3"), bytes);
+}
+
+TEST_F(TagCli, AnUnsureAnswerIsLeftOutAndTouchGivesTheWriteItsTime) {
+    const SRun unsure = RunBpm(m_dir.Path(), {"--write-tags", "--min-confidence", "1", "bare.mp3"});
+    ASSERT_EQ(unsure.nStatus, 0) << unsure.strErr;
+    EXPECT_EQ(WhatWasDone(unsure.vecOut.at(0)).rfind("not written: confidence 0.", 0), 0U) << unsure.vecOut.at(0);
+    EXPECT_NE(unsure.vecOut.at(0).find(" is below 1.00\t"), std::string::npos) << unsure.vecOut.at(0);
+
+    const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    for (const char* name : {"bare.mp3", "tempo.flac"}) ASSERT_EQ(utimensat(AT_FDCWD, (m_dir / name).c_str(), old, 0), 0);
+    const SRun run = RunBpm(m_dir.Path(), {"--write-tags", "--overwrite", "--touch", "bare.mp3"});
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const SRun kept = RunBpm(m_dir.Path(), {"--write-tags", "--overwrite", "tempo.flac"});
+    ASSERT_EQ(kept.nStatus, 0) << kept.strErr;
+    struct stat touched {}, untouched {};
+    ASSERT_EQ(stat((m_dir / "bare.mp3").c_str(), &touched), 0);
+    ASSERT_EQ(stat((m_dir / "tempo.flac").c_str(), &untouched), 0);
+    EXPECT_GT(touched.st_mtim.tv_sec, old[1].tv_sec);
+    EXPECT_EQ(untouched.st_mtim.tv_sec, old[1].tv_sec);
+}
+
+TEST_F(TagCli, TagOptionsAreUsageErrorsWhereTheyMeanNothingOrAreMalformed) {
+    const std::vector<std::string> cases[] = {
+        {"--dry-run", "bare.mp3"},
+        {"--overwrite", "bare.mp3"},
+        {"--write-tags", "--min-confidence", "1.5", "bare.mp3"},
+        {"--write-tags", "--tag-format", "roman", "bare.mp3"},
+        {"--write-tags", "--read-tags", "bare.mp3"},
+    };
+    const std::string bytes = ReadFile(m_dir / "bare.mp3");
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const SRun run = RunBpm(m_dir.Path(), args);
+        EXPECT_EQ(run.nStatus, 2);
+        EXPECT_TRUE(run.vecOut.empty());
+        EXPECT_NE(run.strErr.find("Try 'tavorin-bpm --help'"), std::string::npos) << run.strErr;
+    }
+    EXPECT_EQ(ReadFile(m_dir / "bare.mp3"), bytes);
+}
+
+}  // namespace
