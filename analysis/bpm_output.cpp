@@ -120,14 +120,29 @@ std::string JsonTagBpm(const std::optional<tags::STagContent>& content) {
     return std::string(text, result.ptr);
 }
 
+namespace {
+
+std::string TagFields(const STagAction& action) {
+    std::string fields = ",\"tag_bpm\":" + JsonTagBpm(action.before) + ",\"written\":";
+    fields += action.bWritten ? "true" : action.strReason.empty() ? "false" : JsonString(action.strReason);
+    // The tag's own text, which is always a plain decimal number.
+    return fields + ",\"written_bpm\":" + (action.strText.empty() ? "null" : action.strText);
+}
+
+}  // namespace
+
 std::string FormatJsonTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action) {
     std::string line = FormatJsonLine(path, analysis);
     line.pop_back();
-    line += ",\"tag_bpm\":" + JsonTagBpm(action.before);
-    line += ",\"written\":";
-    line += action.bWritten ? "true" : action.strReason.empty() ? "false" : JsonString(action.strReason);
-    line += '}';
-    return line;
+    return line + TagFields(action) + '}';
+}
+
+std::string FormatJsonGivenTagLine(const std::string& path, double bpm, const STagAction& action) {
+    return "{\"path\":" + JsonString(path) + ",\"bpm\":" + tavorin::FixedText(bpm, 1) + TagFields(action) + '}';
+}
+
+std::string FormatTextGivenTagLine(const std::string& path, double bpm, const STagAction& action) {
+    return LineOf(path, tavorin::FixedText(bpm, 1) + "\t" + ActionText(action));
 }
 
 std::string FormatTextTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action) {

@@ -44,6 +44,11 @@ std::string FormatJsonTagLine(const std::string& path, const SAnalysis& analysis
 // The tempo, a tab, what was done, a tab and the name.
 std::string FormatTextTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);
 
+// For --write-tags --tempo, with no analysis: path, bpm (as given),
+// tag_bpm and written; or the tempo, what was done and the name.
+std::string FormatJsonGivenTagLine(const std::string& path, double bpm, const STagAction& action);
+std::string FormatTextGivenTagLine(const std::string& path, double bpm, const STagAction& action);
+
 // For --read-tags: path, format, field and tag_bpm; or the tag's text (or
 // "none"), a tab and the name.
 std::string FormatJsonReadLine(const std::string& path, const tags::STagContent& content);

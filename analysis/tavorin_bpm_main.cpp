@@ -54,6 +54,8 @@ struct SOptions {
     bool bOverwrite = false;
     bool bTouch = false;
     double dMinConfidence = 0.0;
+    // --tempo: written as it is, with no analysis.
+    std::optional<double> givenTempo;
     tags::ERounding rounding = tags::ERounding::kStandard;
     std::vector<std::string> vecFiles;
 };
@@ -136,7 +138,8 @@ std::string HelpText() {
            "                  Opus (or a TEMPO field it holds alone); each line gains what\n"
            "                  was done between the tempo and the path, and a JSON line\n"
            "                  gains tag_bpm (what the tag held, or null) and written\n"
-           "                  (true, false in a dry run, or the reason it was not)\n"
+           "                  (true, false in a dry run, or the reason it was not) and\n"
+           "                  written_bpm (the tempo as written or meant, or null)\n"
            "  --dry-run       with --write-tags: say what would be written, write nothing\n"
            "  --overwrite     with --write-tags: replace a tempo the tag already holds\n"
            "                  (without it such a file is left as it is)\n"
@@ -147,6 +150,9 @@ std::string HelpText() {
            "                  number in TBPM and one decimal in BPM); the tempo is first\n"
            "                  taken to one decimal as printed, then to a whole number, a\n"
            "                  half up\n"
+           "  --tempo BPM     with --write-tags: write this tempo instead of a detected one,\n"
+           "                  with no analysis; each line is then the tempo, what was done\n"
+           "                  and the path, or in JSON path, bpm, tag_bpm and written\n"
            "  --touch         with --write-tags: let a written file's modification time\n"
            "                  be the write's (by default it is kept)\n"
            "  --read-tags     print the tempo each file's tag holds, without analysing it:\n"
@@ -274,6 +280,9 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (is("--min-confidence")) {
             options.dMinConfidence = ParseConfidence(value("--min-confidence", 16));
             needsWrite = "--min-confidence";
+        } else if (is("--tempo")) {
+            options.givenTempo = ParseBpm("--tempo", value("--tempo", 7));
+            needsWrite = "--tempo";
         } else if (is("--tag-format")) {
             options.rounding = ParseTagFormat(value("--tag-format", 12));
             needsWrite = "--tag-format";
@@ -298,6 +307,9 @@ SOptions ParseArguments(int argc, char** argv) {
     if (options.vecFiles.empty()) UsageError("no audio file given");
     if (options.bReadTags && options.bWriteTags) UsageError("--read-tags and --write-tags cannot be given together");
     if (!needsWrite.empty() && !options.bWriteTags) UsageError(needsWrite + " needs --write-tags");
+    if (options.givenTempo && options.dMinConfidence > 0.0) {
+        UsageError("--min-confidence means nothing with --tempo, which has no analysis");
+    }
     if (options.range.dMaxBpm < 2 * options.range.dMinBpm) {
         UsageError("--max (" + tavorin::FixedText(options.range.dMaxBpm, 1) + ") must be at least twice --min (" +
                    tavorin::FixedText(options.range.dMinBpm, 1) + ") so that every tempo folds into the range");
@@ -346,26 +358,18 @@ std::vector<std::size_t> WorkOrder(const std::vector<std::string>& files, std::s
     return order;
 }
 
-// What --write-tags does with one analysed file.
-STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std::optional<tags::SFileStamp>& stamp,
-                   const SOptions& options) {
-    STagAction action;
-    const double confidence = std::clamp(analysis.tempo.dConfidence, 0.0, 1.0);
-    // Compared as printed, so that 0.50 given and 0.50 shown agree.
-    if (tavorin::atof(tavorin::FixedText(confidence, 2)) < options.dMinConfidence) {
-        action.before = tags::ReadBpmTag(path).content;
-        action.strReason = "confidence " + tavorin::FixedText(confidence, 2) + " is below " +
-                           tavorin::FixedText(options.dMinConfidence, 2);
-        return action;
-    }
+// What --write-tags does with one file and the tempo meant for it.
+STagAction WriteTag(const std::string& path, double bpm, const std::optional<tags::SFileStamp>& stamp,
+                    const SOptions& options) {
     tags::SWriteRequest request;
-    request.dBpm = analysis.tempo.dBpm;
+    request.dBpm = bpm;
     request.rounding = options.rounding;
     request.bOverwrite = options.bOverwrite;
     request.bTouch = options.bTouch;
     request.bDryRun = options.bDryRun;
     request.analysed = stamp;
     const tags::SWriteOutcome outcome = tags::WriteBpmTag(path, request);
+    STagAction action;
     action.before = outcome.before;
     action.strText = outcome.strText;
     switch (outcome.result) {
@@ -381,6 +385,42 @@ STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std
             break;
     }
     return action;
+}
+
+// What --write-tags does with one analysed file.
+STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std::optional<tags::SFileStamp>& stamp,
+                   const SOptions& options) {
+    const double confidence = std::clamp(analysis.tempo.dConfidence, 0.0, 1.0);
+    // Compared as printed, so that 0.50 given and 0.50 shown agree.
+    if (tavorin::atof(tavorin::FixedText(confidence, 2)) < options.dMinConfidence) {
+        STagAction action;
+        action.before = tags::ReadBpmTag(path).content;
+        action.strReason = "confidence " + tavorin::FixedText(confidence, 2) + " is below " +
+                           tavorin::FixedText(options.dMinConfidence, 2);
+        return action;
+    }
+    return WriteTag(path, analysis.tempo.dBpm, stamp, options);
+}
+
+void ReportNotWritten(const std::string& path, const STagAction& action) {
+    WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": not written: " + action.strReason);
+}
+
+// --write-tags --tempo: the tempo given goes into each file's tag, in the
+// order given, and nothing is analysed.
+[[noreturn]] void WriteGivenTempo(const SOptions& options) {
+    if (!options.bDryRun) tags::RemoveTemporaryFilesOnInterrupt();
+    bool anyFailed = false;
+    for (const std::string& path : options.vecFiles) {
+        const STagAction action = WriteTag(path, *options.givenTempo, std::nullopt, options);
+        WriteOutput((options.bJson ? FormatJsonGivenTagLine(path, *options.givenTempo, action)
+                                   : FormatTextGivenTagLine(path, *options.givenTempo, action)) + "\n");
+        if (action.bFailed) {
+            anyFailed = true;
+            ReportNotWritten(path, action);
+        }
+    }
+    Exit(anyFailed ? 1 : 0);
 }
 
 // --read-tags: what each file's tag holds, in the order given, and no analysis.
@@ -408,6 +448,7 @@ int main(int argc, char** argv) {
     const std::size_t jobs = std::min<std::size_t>(count, options.nJobs > 0 ? options.nJobs : cores);
 
     if (options.bReadTags) ReadTags(options);
+    if (options.givenTempo) WriteGivenTempo(options);
     std::vector<std::optional<SFileResult>> outcomes(count);
     std::mutex mutex;
     std::condition_variable ready;
@@ -475,8 +516,7 @@ int main(int argc, char** argv) {
             }
             if (result.tag.bFailed) {
                 anyFailed = true;
-                WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": not written: " +
-                           result.tag.strReason);
+                ReportNotWritten(path, result.tag);
             }
         } else {
             anyFailed = true;

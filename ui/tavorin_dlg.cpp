@@ -427,7 +427,7 @@ void CTavorinDlg::OnFileOpenAudio() {
     if (!path.isEmpty()) {
         OpenAudioFile(QFile::encodeName(path));
     } else if (held) {
-        OnAnalysisDone(held->first, held->second);
+        OnAnalysisDone(held->path, held->program, held->outcome);
     }
 }
 
@@ -438,25 +438,31 @@ void CTavorinDlg::OpenAudioFile(const QByteArray& path) {
     m_strAudioFolder = QFileInfo(QFile::decodeName(path)).absolutePath();
     const QString program = m_strTempoAnalyser.isEmpty() ? FindTempoAnalyser() : m_strTempoAnalyser;
     if (program.isEmpty()) {
-        OnAnalysisDone(path, {AnalysisOutcome::Kind::Failure, {},
-                              "the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH"});
+        OnAnalysisDone(path, program,
+                       {AnalysisOutcome::Kind::Failure, {}, {},
+                        "the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH"});
         return;
     }
-    m_pAnalysis = std::make_unique<CTempoAnalysis>(
-        *this, program, path, [this, path](const AnalysisOutcome& outcome) { OnAnalysisDone(path, outcome); });
+    m_pAnalysis = std::make_unique<CTempoAnalysis>(*this, program, path, AnalyserRequest{},
+                                                   [this, path, program](const AnalysisOutcome& outcome) {
+                                                       OnAnalysisDone(path, program, outcome);
+                                                   });
     m_pAnalysis->Start();
 }
 
-void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const AnalysisOutcome& outcome) {
+void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const QString& program, const AnalysisOutcome& outcome) {
     // Ended before any box opens, so a file opened meanwhile replaces nothing.
     m_pAnalysis.reset();
     if (m_bChoosingFile) {
-        m_heldOutcome.emplace(path, outcome);
+        m_heldOutcome = HeldOutcome{path, program, outcome};
         return;
     }
     switch (outcome.kind) {
         case AnalysisOutcome::Kind::Cancelled:
             return;  // every field stays as it was
+        case AnalysisOutcome::Kind::Written:
+        case AnalysisOutcome::Kind::Kept:
+            return;  // a detection never ends so
         case AnalysisOutcome::Kind::Failure: {
             std::string reason = outcome.reason;
             // A reason cut short already ends in an ellipsis.
@@ -467,7 +473,7 @@ void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const AnalysisOutcome& 
             return;
         }
         case AnalysisOutcome::Kind::Tempo: {
-            CTempoResultDlg box(QFileInfo(QFile::decodeName(path)).fileName(), outcome.tempo,
+            CTempoResultDlg box(path, program, outcome,
                                 [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); },
                                 this);
             box.exec();

@@ -99,7 +99,8 @@ private:
     // `path` is the file's path as the bytes the file system holds, which
     // need not be UTF-8; it is decoded only to be shown.
     void OpenAudioFile(const QByteArray& path);
-    void OnAnalysisDone(const QByteArray& path, const AnalysisOutcome& outcome);
+    // `program` is the analyser that ran, which also writes the file's tag.
+    void OnAnalysisDone(const QByteArray& path, const QString& program, const AnalysisOutcome& outcome);
     void UseDetectedTempo(int fieldId, const std::string& text);
     void ShowNoteTable();
     void OpenNoteTable(bool activate);
@@ -130,7 +131,12 @@ private:
     std::unique_ptr<CTempoAnalysis> m_pAnalysis;
     bool m_bChoosingFile = false;  // while the Open Audio File chooser is open
     // The end of an analysis that came while the chooser was open.
-    std::optional<std::pair<QByteArray, AnalysisOutcome>> m_heldOutcome;
+    struct HeldOutcome {
+        QByteArray path;
+        QString program;
+        AnalysisOutcome outcome;
+    };
+    std::optional<HeldOutcome> m_heldOutcome;
     // Built when first opened, a child of the window, which deletes it.
     CNoteTableDlg* m_pNoteTable = nullptr;
     // Whether the table was open and where, as stored or as last seen.

@@ -89,6 +89,22 @@ std::string ReasonText(QByteArrayView text) {
     return reason.toStdString();
 }
 
+// A tempo a tag holds, as JSON gives it: a number, or a text that is not one.
+std::optional<std::string> TagTempoText(const QJsonValue& value) {
+    if (value.isString()) return ReasonText(value.toString().toUtf8());
+    if (!value.isDouble() || !std::isfinite(value.toDouble())) return std::nullopt;
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value.toDouble());
+    return std::string(text, result.ptr);
+}
+
+std::optional<QJsonObject> JsonObject(const QByteArray& line) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+    return document.object();
+}
+
 QByteArrayView WithoutTag(QByteArrayView message) {
     return message.startsWith(kMessageTag) ? message.sliced(kMessageTag.size()) : message;
 }
@@ -96,10 +112,9 @@ QByteArrayView WithoutTag(QByteArrayView message) {
 }  // namespace
 
 std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
-    const QJsonObject object = document.object();
+    const auto parsed = JsonObject(line);
+    if (!parsed) return std::nullopt;
+    const QJsonObject& object = *parsed;
     const auto bpm = PositiveNumber(object.value(QLatin1String("bpm")));
     if (!bpm) return std::nullopt;
     DetectedTempo tempo;
@@ -124,16 +139,38 @@ std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
     return tempo;
 }
 
+std::optional<FileTag> ParseFileTag(const QByteArray& line) {
+    const auto object = JsonObject(line);
+    if (!object) return std::nullopt;
+    const QJsonValue held = object->value(QLatin1String("tag_bpm"));
+    const QJsonValue written = object->value(QLatin1String("written"));
+    FileTag tag;
+    if (!held.isNull()) {
+        const auto text = TagTempoText(held);
+        if (!text) return std::nullopt;
+        tag.bpm = *text;
+    }
+    if (written.isString()) {
+        tag.unwritable = ReasonText(written.toString().toUtf8());
+        if (tag.unwritable.empty()) return std::nullopt;
+    } else if (written != QJsonValue(false)) {
+        return std::nullopt;
+    }
+    return tag;
+}
+
 QString FindTempoAnalyser() {
     const QString name = QStringLiteral("tavorin-bpm");
     const QString beside = QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
     return beside.isEmpty() ? QStandardPaths::findExecutable(name) : beside;
 }
 
-CTempoAnalysis::CTempoAnalysis(QWidget& window, QString program, QByteArray file, Done done)
+CTempoAnalysis::CTempoAnalysis(QWidget& window, QString program, QByteArray file, AnalyserRequest request,
+                               Done done)
     : m_window(window),
       m_program(std::move(program)),
       m_file(std::move(file)),
+      m_request(std::move(request)),
       m_done(std::move(done)),
       // The analyser names the file as it was given, escaped to stay on one line.
       m_fileTag(kMessageTag +
@@ -146,7 +183,7 @@ CTempoAnalysis::CTempoAnalysis(QWidget& window, QString program, QByteArray file
 
 CTempoAnalysis::~CTempoAnalysis() {
     m_done = nullptr;
-    Finish({AnalysisOutcome::Kind::Cancelled, {}, {}});
+    Finish({AnalysisOutcome::Kind::Cancelled, {}, {}, {}});
 }
 
 void CTempoAnalysis::Start() {
@@ -163,13 +200,10 @@ void CTempoAnalysis::Start() {
         const std::string reason = "the tempo analyser " + m_program.toStdString() +
                                    " could not be started (" + ReasonText(m_process->errorString().toUtf8()) + ")";
         // Posted: start() may report this before it returns.
-        QTimer::singleShot(0, this, [this, reason] { Finish({AnalysisOutcome::Kind::Failure, {}, reason}); });
+        QTimer::singleShot(0, this, [this, reason] { Finish({AnalysisOutcome::Kind::Failure, {}, {}, reason}); });
     });
     m_process->setStandardInputFile(QProcess::nullDevice());
-    // A list of arguments, never a shell; "--" so that a file named "-x.wav"
-    // is a file and not an option.
-    const QStringList arguments = {QStringLiteral("--json"), QStringLiteral("--progress"), QStringLiteral("--"),
-                                   QFile::decodeName(m_file)};
+    const QStringList arguments = Arguments();
 #ifdef Q_OS_UNIX
     // QProcess passes its arguments through QString, which cannot hold a
     // name that is not UTF-8: the child runs the analyser itself, with the
@@ -188,17 +222,18 @@ void CTempoAnalysis::Start() {
     // Only async-signal-safe calls: this runs between fork and exec.
 #ifdef Q_OS_LINUX
     const pid_t window = getpid();
+    const int deathSignal = EndingSignal();
 #endif
     m_process->setChildProcessModifier([=, argv = m_execArgv.data()] {
         setpgid(0, 0);
 #ifdef Q_OS_LINUX
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        prctl(PR_SET_PDEATHSIG, deathSignal);
         if (getppid() != window) _exit(127);  // the window went before the signal was asked for
 #endif
         execv(argv[0], argv);
     });
 #endif
-    m_progressDelay.start();
+    if (m_request.kind == AnalyserRequest::Kind::Detect) m_progressDelay.start();
     m_process->start(m_program, arguments, QIODevice::ReadOnly);
 #ifdef Q_OS_UNIX
     // From this side too, so that the group is there to be ended even before
@@ -208,11 +243,33 @@ void CTempoAnalysis::Start() {
 #endif
 }
 
+// A list of arguments, never a shell; "--" so that a file named "-x.wav"
+// is a file and not an option. A detection also asks what the tag holds and
+// whether it could be written: a dry run that would replace any tempo.
+QStringList CTempoAnalysis::Arguments() const {
+    QStringList arguments = {QStringLiteral("--json"), QStringLiteral("--write-tags")};
+    if (m_request.kind == AnalyserRequest::Kind::Detect) {
+        arguments << QStringLiteral("--progress") << QStringLiteral("--dry-run") << QStringLiteral("--overwrite");
+    } else {
+        arguments << QStringLiteral("--tempo") << QString::fromStdString(m_request.bpm);
+        if (m_request.overwrite) arguments << QStringLiteral("--overwrite");
+    }
+    return arguments << QStringLiteral("--") << QFile::decodeName(m_file);
+}
+
+#ifdef Q_OS_UNIX
+// A write is ended by a signal the analyser catches to remove the copy it
+// was making; a detection writes nothing, and is ended outright.
+int CTempoAnalysis::EndingSignal() const {
+    return m_request.kind == AnalyserRequest::Kind::WriteTag ? SIGTERM : SIGKILL;
+}
+#endif
+
 void CTempoAnalysis::NoteBuffered() {
     m_peakBuffered = std::max(m_peakBuffered, m_stdout.size() + m_stderr.size());
 }
 
-void CTempoAnalysis::Overflow(std::string reason) { Finish({AnalysisOutcome::Kind::Failure, {}, std::move(reason)}); }
+void CTempoAnalysis::Overflow(std::string reason) { Finish({AnalysisOutcome::Kind::Failure, {}, {}, std::move(reason)}); }
 
 bool CTempoAnalysis::ReadStandardOutput() {
     m_stdout += m_process->readAllStandardOutput();
@@ -273,9 +330,8 @@ void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
 #else
         outcome.reason = "the tempo analyser crashed";
 #endif
-    } else if (const auto tempo = exitCode == 0 ? ParseTempoLine(answer) : std::nullopt) {
-        outcome.kind = AnalysisOutcome::Kind::Tempo;
-        outcome.tempo = *tempo;
+    } else if (auto answered = Answer(answer, exitCode)) {
+        outcome = std::move(*answered);
     } else if (m_errorReason) {
         outcome.reason = ReasonText(*m_errorReason);
     } else if (exitCode == 0) {
@@ -287,6 +343,46 @@ void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
         outcome.reason = "the tempo analyser ended with status " + status + " and gave no reason";
     }
     Finish(std::move(outcome));
+}
+
+// What the analyser's answer line says, or nothing when it says nothing
+// this request can take.
+std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, int exitCode) const {
+    std::optional<FileTag> tag = ParseFileTag(line);
+    AnalysisOutcome outcome;
+    if (m_request.kind == AnalyserRequest::Kind::Detect) {
+        // A tag that could not be written is the one thing that fails a
+        // dry run whose tempo was found.
+        const bool tagAlone = tag && !tag->unwritable.empty();
+        const auto tempo = exitCode == 0 || tagAlone ? ParseTempoLine(line) : std::nullopt;
+        if (!tempo) return std::nullopt;
+        // A reason that fails nothing: the tag holds that very tempo already,
+        // and another one could be written as well.
+        if (tag && exitCode == 0) tag->unwritable.clear();
+        outcome.kind = AnalysisOutcome::Kind::Tempo;
+        outcome.tempo = *tempo;
+        outcome.tag = std::move(tag);
+        return outcome;
+    }
+    const auto object = JsonObject(line);
+    if (!object) return std::nullopt;
+    const auto writtenBpm = TagTempoText(object->value(QLatin1String("written_bpm")));
+    if (object->value(QLatin1String("written")) == QJsonValue(true)) {
+        if (exitCode != 0 || !writtenBpm) return std::nullopt;
+        outcome.kind = AnalysisOutcome::Kind::Written;
+        outcome.tag = FileTag{*writtenBpm, {}};
+        return outcome;
+    }
+    if (!tag) return std::nullopt;
+    // Not written: the tag holds that very tempo, or another, or the reason.
+    if (exitCode == 0 && !tag->bpm.empty()) {
+        outcome.kind = writtenBpm == tag->bpm ? AnalysisOutcome::Kind::Written : AnalysisOutcome::Kind::Kept;
+        outcome.tag = FileTag{tag->bpm, {}};
+        return outcome;
+    }
+    if (tag->unwritable.empty()) return std::nullopt;
+    outcome.reason = tag->unwritable;
+    return outcome;
 }
 
 void CTempoAnalysis::ShowProgress() {
@@ -313,7 +409,7 @@ void CTempoAnalysis::ShowProgress() {
     dialog->show();
 }
 
-void CTempoAnalysis::Cancel() { Finish({AnalysisOutcome::Kind::Cancelled, {}, {}}); }
+void CTempoAnalysis::Cancel() { Finish({AnalysisOutcome::Kind::Cancelled, {}, {}, {}}); }
 
 void CTempoAnalysis::Finish(AnalysisOutcome outcome) {
     m_progressDelay.stop();
@@ -330,9 +426,11 @@ void CTempoAnalysis::Finish(AnalysisOutcome outcome) {
         } else {
             connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
 #ifdef Q_OS_UNIX
-            if (const auto pid = static_cast<pid_t>(m_process->processId()); pid > 0) ::kill(-pid, SIGKILL);
-#endif
+            if (const auto pid = static_cast<pid_t>(m_process->processId()); pid > 0) ::kill(-pid, EndingSignal());
+            if (EndingSignal() == SIGKILL) m_process->kill();
+#else
             m_process->kill();
+#endif
         }
         m_process = nullptr;
     }

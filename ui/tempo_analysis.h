@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -44,10 +45,33 @@ struct DetectedTempo {
     std::vector<TempoAlternative> alternatives;
 };
 
+// What the file's own tag holds and whether a tempo can be written there.
+struct FileTag {
+    // The tempo as the tag holds it, e.g. "128"; empty when it holds none.
+    std::string bpm;
+    // Why no tempo can be written into it; empty when one can.
+    std::string unwritable;
+};
+
+// What the analyser is asked to do with the file: detect its tempo (and
+// tell what its tag holds and whether it can be written), or write a tempo
+// into its tag.
+struct AnalyserRequest {
+    enum class Kind { Detect, WriteTag };
+    Kind kind = Kind::Detect;
+    std::string bpm;         // WriteTag: the tempo to write, as shown
+    bool overwrite = false;  // WriteTag: replace a tempo the tag holds
+};
+
 struct AnalysisOutcome {
-    enum class Kind { Tempo, Failure, Cancelled };
+    // Written: the tag now holds the tempo; Kept: it holds another, which
+    // was not to be replaced.
+    enum class Kind { Tempo, Written, Kept, Failure, Cancelled };
     Kind kind = Kind::Failure;
     DetectedTempo tempo;  // Kind::Tempo
+    // Tempo, when the analyser said; Written: the tempo as the tag now
+    // spells it; Kept: the one it holds.
+    std::optional<FileTag> tag;
     std::string reason;   // Kind::Failure: a phrase, e.g. "not an audio file this program can read"
 };
 
@@ -58,6 +82,12 @@ struct AnalysisOutcome {
 // from 0 to 1; "alternatives", positive numbers; "alternative_chances", as
 // many numbers from 0 to 1.
 std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line);
+
+// What a line of the analyser's JSON output says of the file's tag: its
+// "tag_bpm" (null, a number or a text) and "written" (false where a tempo
+// could be written, or the reason it could not), or nothing when the line
+// holds neither as such.
+std::optional<FileTag> ParseFileTag(const QByteArray& line);
 
 // The analyser beside the program's own executable, else the one on PATH;
 // empty when there is neither.
@@ -73,8 +103,10 @@ public:
     // running analyser, and `done` never runs. Cancelling or destroying
     // kills, on Unix, whatever the analyser started as well.
     // `file` is the path as the bytes the file system holds, which need not
-    // be UTF-8; the analyser is given those very bytes.
-    CTempoAnalysis(QWidget& window, QString program, QByteArray file, Done done);
+    // be UTF-8; the analyser is given those very bytes. Only a detection
+    // shows its progress and can be cancelled; a write is ended, if at all,
+    // by a signal the analyser handles, so that it leaves no copy behind.
+    CTempoAnalysis(QWidget& window, QString program, QByteArray file, AnalyserRequest request, Done done);
     ~CTempoAnalysis() override;
     CTempoAnalysis(const CTempoAnalysis&) = delete;
     CTempoAnalysis& operator=(const CTempoAnalysis&) = delete;
@@ -94,6 +126,11 @@ private:
     void NoteBuffered();
     void Overflow(std::string reason);
     void OnFinished(int exitCode, bool crashed);
+    std::optional<AnalysisOutcome> Answer(const QByteArray& line, int exitCode) const;
+    QStringList Arguments() const;
+#ifdef Q_OS_UNIX
+    int EndingSignal() const;
+#endif
     void ShowProgress();
     void Cancel();
     void Finish(AnalysisOutcome outcome);
@@ -101,6 +138,7 @@ private:
     QWidget& m_window;
     QString m_program;
     QByteArray m_file;
+    AnalyserRequest m_request;
     Done m_done;
     const QByteArray m_fileTag;  // begins the analyser's lines about this file
     const qsizetype m_lineCap;   // of a line of standard error

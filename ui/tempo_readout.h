@@ -31,6 +31,8 @@ public:
     void SetTempo(const DetectedTempo& tempo);
     // Gives the keyboard to Use as Original BPM, the likeliest next step.
     void FocusFirstUse();
+    // The tempo shown, to the tenth, as it is handed over.
+    std::string BpmText() const;
 
     // The most other tempi the doubt line names, each with its button.
     static constexpr std::size_t kMostOthers = 3;
@@ -40,8 +42,6 @@ private:
     void Choose(std::size_t candidate);
     void Show();
     double Held(double bpm) const;
-    // The number handed over: the one shown, to the tenth.
-    std::string BpmText() const;
 
     UseTempo m_use;
     DetectedTempo m_detected;

@@ -1,6 +1,10 @@
 #include "tempo_result_dlg.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -30,21 +34,49 @@ QPoint BesidePosition(const QRect& window, const QSize& size, const QRect& scree
     return {qBound(screen.left(), sides[0].x(), screen.right() + 1 - size.width()), top};
 }
 
+QLabel* PlainLine(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);  // what it shows comes from the file and the analyser
+    label->hide();
+    return label;
+}
+
+// As a sentence: a reason cut short already ends in an ellipsis.
+QString Sentence(const std::string& phrase) {
+    QString text = QString::fromStdString(phrase);
+    if (!text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u'\u2026')) text += u'.';
+    return text;
+}
+
 }  // namespace
 
-CTempoResultDlg::CTempoResultDlg(const QString& fileName, const DetectedTempo& tempo, CTempoReadout::UseTempo use,
-                                 QWidget* parent)
-    : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Tempo of ") + fileName);
+CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser, const AnalysisOutcome& detected,
+                                 CTempoReadout::UseTempo use, QWidget* parent)
+    : QDialog(parent),
+      m_file(file),
+      m_analyser(analyser),
+      m_fileName(QFileInfo(QFile::decodeName(file)).fileName()) {
+    setWindowTitle(QStringLiteral("Tempo of ") + m_fileName);
     setWindowIcon(LoadProgramIcon());
 
     auto* layout = new QVBoxLayout(this);
     // The box fits what it shows, and grows with it: a tempo moved up
     // several octaves has more digits.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* readout = new CTempoReadout(tempo, std::move(use), this);
-    layout->addWidget(readout);
+    m_readout = new CTempoReadout(detected.tempo, std::move(use), this);
+    layout->addWidget(m_readout);
+    m_tagLine = PlainLine(this);
+    layout->addWidget(m_tagLine);
+    m_status = PlainLine(this);
+    layout->addWidget(m_status);
 
+    auto* buttons = new QHBoxLayout;
+    m_writeButton = new QPushButton(QStringLiteral("Write to File"), this);
+    m_writeButton->setAccessibleName(QStringLiteral("Write to File"));
+    m_writeButton->setAutoDefault(false);
+    connect(m_writeButton, &QPushButton::clicked, this, [this] { OnWriteToFile(); });
+    buttons->addWidget(m_writeButton);
+    buttons->addStretch();
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setAccessibleName(QStringLiteral("Close"));
     // Enter closes the box wherever the focus is, as Esc does; Space
@@ -52,13 +84,102 @@ CTempoResultDlg::CTempoResultDlg(const QString& fileName, const DetectedTempo& t
     close->setAutoDefault(false);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    auto* closing = new QHBoxLayout;
-    closing->addStretch();
-    closing->addWidget(close);
-    layout->addLayout(closing);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
 
-    readout->FocusFirstUse();
+    const std::string unwritable =
+        !detected.tag ? "the tempo analyser did not say whether a tempo can be written into this file"
+                      : detected.tag->unwritable;
+    if (detected.tag) m_taggedBpm = detected.tag->bpm;
+    ShowTag();
+    if (!unwritable.empty()) {
+        const QString reason = Sentence(unwritable);
+        m_writeButton->setEnabled(false);
+        m_writeButton->setAccessibleDescription(reason);
+        m_writeButton->setToolTip(reason);
+        ShowStatus(QStringLiteral("Cannot write to the file: ") + reason);
+    }
+
+    m_readout->FocusFirstUse();
     if (parent) PlaceBeside(*parent->window());
+}
+
+CTempoResultDlg::~CTempoResultDlg() = default;
+
+void CTempoResultDlg::ShowTag() {
+    const QString text = QStringLiteral("Tagged BPM ") + QString::fromStdString(m_taggedBpm);
+    m_tagLine->setText(text);
+    m_tagLine->setAccessibleName(text);
+    m_tagLine->setVisible(!m_taggedBpm.empty());
+}
+
+// Said where the user looks, and to a screen reader as the line's name.
+void CTempoResultDlg::ShowStatus(const QString& text) {
+    m_status->setText(text);
+    m_status->setAccessibleName(text);
+    m_status->show();
+}
+
+// The tempo shown goes into the tag, after Double, Halve or a ratio as well.
+void CTempoResultDlg::OnWriteToFile() {
+    if (m_write) return;  // one write at a time; the line says it is under way
+    const std::string bpm = m_readout->BpmText();
+    if (!m_taggedBpm.empty() && !MayReplace(m_taggedBpm, bpm)) return;
+    StartWrite(bpm, !m_taggedBpm.empty());
+}
+
+bool CTempoResultDlg::MayReplace(const std::string& held, const std::string& bpm) {
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Write to File"),
+                    QStringLiteral("%1 already holds BPM %2. Replace it with BPM %3?")
+                        .arg(m_fileName, QString::fromStdString(held), QString::fromStdString(bpm)),
+                    QMessageBox::NoButton, this);
+    ask.setTextFormat(Qt::PlainText);
+    QPushButton* replace = ask.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
+    ask.addButton(QMessageBox::Cancel);
+    ask.setDefaultButton(QMessageBox::Cancel);
+    ask.exec();
+    return ask.clickedButton() == replace;
+}
+
+void CTempoResultDlg::StartWrite(const std::string& bpm, bool overwrite) {
+    ShowStatus(QStringLiteral("Writing BPM %1 to the file…").arg(QString::fromStdString(bpm)));
+    // The process belongs to the main window, which outlives the box: a
+    // write ended by closing the box is given the time to remove its copy.
+    QWidget& owner = parentWidget() ? *parentWidget()->window() : *this;
+    m_write = std::make_unique<CTempoAnalysis>(
+        owner, m_analyser, m_file, AnalyserRequest{AnalyserRequest::Kind::WriteTag, bpm, overwrite},
+        [this, bpm](const AnalysisOutcome& outcome) {
+            // Ended before a question can open, so that the next write may start.
+            std::unique_ptr<CTempoAnalysis> ended = std::move(m_write);
+            OnWritten(bpm, outcome);
+        });
+    m_write->Start();
+}
+
+void CTempoResultDlg::OnWritten(const std::string& bpm, const AnalysisOutcome& outcome) {
+    switch (outcome.kind) {
+        case AnalysisOutcome::Kind::Written:
+            m_taggedBpm = outcome.tag->bpm;
+            ShowTag();
+            ShowStatus(QStringLiteral("Wrote BPM %1 to the file.").arg(QString::fromStdString(m_taggedBpm)));
+            return;
+        case AnalysisOutcome::Kind::Kept:
+            // Another program tagged the file since it was analysed.
+            m_taggedBpm = outcome.tag->bpm;
+            ShowTag();
+            if (MayReplace(m_taggedBpm, bpm)) {
+                StartWrite(bpm, true);
+            } else {
+                ShowStatus(QStringLiteral("Not written: the file keeps BPM %1.").arg(QString::fromStdString(m_taggedBpm)));
+            }
+            return;
+        case AnalysisOutcome::Kind::Failure:
+            ShowStatus(QStringLiteral("Not written: ") + Sentence(outcome.reason));
+            return;
+        case AnalysisOutcome::Kind::Tempo:
+        case AnalysisOutcome::Kind::Cancelled:
+            return;  // neither ends a write
+    }
 }
 
 // The box shows what it hands over to the window's fields: they stay in sight.

@@ -1,21 +1,51 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
+
+#include <memory>
+#include <string>
 
 #include "tempo_analysis.h"
 #include "tempo_readout.h"
 
+class QLabel;
+class QPushButton;
+
 // The box that shows the tempo detected in a file and hands it to the main
-// window's calculators. It stays open after a hand-over, so that one tempo
-// can go to several fields, and closes with Close, Enter or Esc. It opens
-// beside its parent's window.
+// window's calculators, or writes it into the file's own tag. It stays open
+// after a hand-over, so that one tempo can go to several fields, and closes
+// with Close, Enter or Esc. It opens beside its parent's window.
 class CTempoResultDlg : public QDialog {
 public:
-    CTempoResultDlg(const QString& fileName, const DetectedTempo& tempo, CTempoReadout::UseTempo use,
-                    QWidget* parent = nullptr);
+    // `file` is the path as the file system holds it; `analyser` the
+    // program that found the tempo, which also writes it; `detected` an
+    // outcome of kind Tempo.
+    CTempoResultDlg(const QByteArray& file, const QString& analyser, const AnalysisOutcome& detected,
+                    CTempoReadout::UseTempo use, QWidget* parent = nullptr);
+    ~CTempoResultDlg() override;
 
 private:
     // Beside the window on its screen, not over the fields the box fills.
     void PlaceBeside(const QWidget& window);
+    void OnWriteToFile();
+    // Asks before a tempo the tag holds is replaced; true to go on.
+    bool MayReplace(const std::string& held, const std::string& bpm);
+    void StartWrite(const std::string& bpm, bool overwrite);
+    void OnWritten(const std::string& bpm, const AnalysisOutcome& outcome);
+    void ShowTag();
+    void ShowStatus(const QString& text);
+
+    QByteArray m_file;
+    QString m_analyser;
+    QString m_fileName;
+    std::string m_taggedBpm;  // what the file's tag holds; empty: none
+    CTempoReadout* m_readout = nullptr;
+    QLabel* m_tagLine = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_writeButton = nullptr;
+    // The write under way; closing the box ends it, and the file stays as
+    // it was.
+    std::unique_ptr<CTempoAnalysis> m_write;
 };

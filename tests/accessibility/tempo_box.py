@@ -8,8 +8,9 @@ fake analyser beside it that is unsure of its answer, then checks that the
 box names its tempo, says it is not sure and what else the tempo may be,
 and names its buttons; that choosing another tempo and Halve change what it
 announces; and that Use as Target BPM pressed through the accessibility
-action fills the field with the shown number. Exits non-zero on the first
-check that fails.
+action fills the field with the shown number; that the BPM the file's tag
+holds is read out, and Write to File asks before replacing it and then says
+what it wrote. Exits non-zero on the first check that fails.
 """
 import os
 import shutil
@@ -20,13 +21,21 @@ import pyatspi
 from atspi import fail, start, wait_for, walk, window_named
 
 ANALYSER = """#!/bin/sh
+case " $* " in
+*" --tempo "*)
+    printf '%s\\n' "$@" > "$(dirname "$0")/write-args"
+    while [ "$1" != --tempo ]; do shift; done
+    printf '{"path":"x","bpm":%s,"tag_bpm":120,"written":true,"written_bpm":%s}\\n' "$2" "$2"
+    exit 0;;
+esac
 printf '%s\\n' "$@" > "$(dirname "$0")/args"
 printf '%s\\n' '{"path":"x","bpm":124.0,"confidence":0.3,"seconds":3.871,"sample_rate":44100,\
-"channels":2,"alternatives":[62.0,248.0,92.0,46.0],"varies":{"min":118.0,"max":126.0}}'
+"channels":2,"alternatives":[62.0,248.0,92.0,46.0],"varies":{"min":118.0,"max":126.0},\
+"tag_bpm":120,"written":false,"written_bpm":124}'
 """
 BUTTONS = ["Use 92.0 instead", "Use 46.0 instead", "Double", "Halve", "Times three halves", "Times two thirds",
            "Times four thirds", "Times three quarters", "Use as Original BPM", "Use as Target BPM",
-           "Use for Note / Measure", "Close"]
+           "Use for Note / Measure", "Write to File", "Close"]
 
 
 def showing(node, role):
@@ -60,25 +69,27 @@ def main():
             if box is None:
                 fail("no box titled 'Tempo of -x beat.wav' appeared")
             shown = labels(box)
-            if shown != ["Detected BPM 124.0, varies from 118.0 to 126.0", "Not sure: it may also be 92.0 or 46.0"]:
+            if shown != ["Detected BPM 124.0, varies from 118.0 to 126.0", "Not sure: it may also be 92.0 or 46.0",
+                         "Tagged BPM 120"]:
                 fail("the box reads %r" % shown)
             buttons = buttons_of(box)
             if sorted(buttons) != sorted(BUTTONS):
                 fail("the box's buttons are %r" % sorted(buttons))
             with open(os.path.join(folder, "args"), encoding="utf-8") as f:
                 args = f.read().splitlines()
-            if args != ["--json", "--progress", "--", audio]:
+            if args != ["--json", "--write-tags", "--progress", "--dry-run", "--overwrite", "--", audio]:
                 fail("the analyser was given %r" % args)
 
             buttons["Use 92.0 instead"].queryAction().doAction(0)
-            want = ["Detected BPM 92.0, varies from 87.5 to 93.5", "Not sure: it may also be 124.0 or 46.0"]
+            want = ["Detected BPM 92.0, varies from 87.5 to 93.5", "Not sure: it may also be 124.0 or 46.0",
+                    "Tagged BPM 120"]
             if not wait_for(lambda: labels(box) == want, 5):
                 fail("after Use 92.0 instead the box reads %r" % labels(box))
             if not wait_for(lambda: "Use 124.0 instead" in buttons_of(box), 5):
                 fail("after Use 92.0 instead the box's buttons are %r" % sorted(buttons_of(box)))
             buttons["Halve"].queryAction().doAction(0)
             # The tempo shown is no longer named as what it may also be.
-            want = ["Detected BPM 46.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0"]
+            want = ["Detected BPM 46.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0", "Tagged BPM 120"]
             if not wait_for(lambda: labels(box) == want, 5):
                 fail("after Halve the box reads %r" % labels(box))
             buttons["Use as Target BPM"].queryAction().doAction(0)
@@ -90,6 +101,22 @@ def main():
 
             if not wait_for(lambda: text("Target BPM") == "46.0" and text("Stretch %") == "260.86%", 5):
                 fail("Target BPM reads %r and Stretch %% %r" % (text("Target BPM"), text("Stretch %")))
+            buttons["Write to File"].queryAction().doAction(0)
+            question = wait_for(lambda: window_named(proc.pid, "Write to File"), 10)
+            if question is None:
+                fail("Write to File asked nothing before replacing the tagged BPM")
+            asked = [n.name for n in walk(question) if "already holds" in n.name]
+            if asked != ["-x beat.wav already holds BPM 120. Replace it with BPM 46.0?"]:
+                fail("the question reads %r" % asked)
+            buttons_of(question)["Replace"].queryAction().doAction(0)
+            want = ["Detected BPM 46.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0", "Tagged BPM 46",
+                    "Wrote BPM 46 to the file."]
+            if not wait_for(lambda: labels(box) == want, 10):
+                fail("after Write to File the box reads %r" % labels(box))
+            with open(os.path.join(folder, "write-args"), encoding="utf-8") as f:
+                args = f.read().splitlines()
+            if args != ["--json", "--write-tags", "--tempo", "46.0", "--overwrite", "--", audio]:
+                fail("the analyser was asked to write with %r" % args)
             buttons["Close"].queryAction().doAction(0)
             if not wait_for(lambda: window_named(proc.pid, "Tempo of -x beat.wav") is None, 5):
                 fail("Close left the box open")

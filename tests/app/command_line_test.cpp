@@ -88,7 +88,8 @@ TEST(CommandLine, AFileWhoseNameIsNotUtf8ReachesTheAnalyserByteForByte) {
 
     QFile arguments(QFile::decodeName(noted));
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly)) << "the analyser did not run";
-    EXPECT_EQ(arguments.readAll().toStdString(), ("--json\n--progress\n--\n" + file + "\n").toStdString());
+    EXPECT_EQ(arguments.readAll().toStdString(),
+              ("--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--\n" + file + "\n").toStdString());
 }
 
 }  // namespace

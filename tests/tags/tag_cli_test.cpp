@@ -77,8 +77,8 @@ TEST_F(TagCli, WritesWhatTheFilesLackAndSaysWhatItDidWithEach) {
     const SRun json = RunBpm(m_dir.Path(), {"--write-tags", "--json", "bare.mp3", "tempo.flac"});
     ASSERT_EQ(json.nStatus, 0) << json.strErr;
     ASSERT_EQ(json.vecOut.size(), 2U);
-    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true})"), std::string::npos) << json.vecOut[0];
-    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)"})x"),
+    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true,"written_bpm":125})"), std::string::npos) << json.vecOut[0];
+    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":125.0})x"),
               std::string::npos)
         << json.vecOut[1];
     EXPECT_EQ(ReadFile(m_dir / "tempo.flac"), flac);
@@ -94,6 +94,28 @@ TEST_F(TagCli, WritesWhatTheFilesLackAndSaysWhatItDidWithEach) {
     const SRun readJson = RunBpm(m_dir.Path(), {"--read-tags", "--json", "tempo.flac"});
     EXPECT_EQ(readJson.vecOut, (std::vector<std::string>{
                                    R"({"path":"tempo.flac","format":"FLAC","field":"Vorbis comment TEMPO","tag_bpm":125})"}));
+}
+
+// A tempo given is written as it is, with no analysis, by the same rules.
+TEST_F(TagCli, ATempoGivenIsWrittenWithoutAnalysis) {
+    const std::string flac = ReadFile(m_dir / "tempo.flac");
+    const SRun run = RunBpm(m_dir.Path(), {"--write-tags", "--tempo", "97.46", "--json", "bare.mp3", "tempo.flac"});
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.vecOut,
+              (std::vector<std::string>{
+                  R"({"path":"bare.mp3","bpm":97.5,"tag_bpm":null,"written":true,"written_bpm":98})",
+                  R"x({"path":"tempo.flac","bpm":97.5,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":97.5})x"}));
+    EXPECT_EQ(ReadFile(m_dir / "tempo.flac"), flac);
+    const SRun text = RunBpm(m_dir.Path(), {"--write-tags", "--tempo=140", "--overwrite", "tempo.flac"});
+    ASSERT_EQ(text.nStatus, 0) << text.strErr;
+    EXPECT_EQ(text.vecOut, (std::vector<std::string>{"140.0\twrote BPM 140.0\ttempo.flac"}));
+    EXPECT_EQ(tags::ReadBpmTag(m_dir / "tempo.flac").content->strBpmText, "140.0");
+
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--tempo", "120", "bare.mp3"},
+                                                 {"--write-tags", "--tempo", "fast", "bare.mp3"},
+                                                 {"--write-tags", "--tempo", "120", "--min-confidence", "0.5", "bare.mp3"}}) {
+        EXPECT_EQ(RunBpm(m_dir.Path(), args).nStatus, 2) << args[1] << " " << args[2];
+    }
 }
 
 TEST_F(TagCli, AFileThatCannotBeWrittenFailsAloneAndTheOthersGoOn) {

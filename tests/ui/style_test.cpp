@@ -276,7 +276,12 @@ void CheckEveryWindow(const std::string& where) {
     tempo.varies = std::make_pair(124.5, 131.0);
     tempo.confidence = 0.3;
     tempo.alternatives = {{64.0, 0.2}, {256.0, 0.1}, {96.0, 0.3}};
-    CTempoResultDlg box(QStringLiteral("Loop at 128 BPM.wav"), tempo, [](int, const std::string&) {}, &main);
+    // A tag that holds a tempo and a file that cannot be written: the tag
+    // line and the line that says why show as well.
+    const AnalysisOutcome detected{AnalysisOutcome::Kind::Tempo, tempo,
+                                   FileTag{"126", "the folder holding it is not writable"}, {}};
+    CTempoResultDlg box(QByteArrayLiteral("Loop at 128 BPM.wav"), QStringLiteral("tavorin-bpm"), detected,
+                        [](int, const std::string&) {}, &main);
     box.show();
     LayoutCheck(where + ", tempo box").Window(box);
 

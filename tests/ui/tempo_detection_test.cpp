@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -151,7 +153,9 @@ protected:
         QFile::remove(path);
         QFile script(path);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        const std::string text = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + ArgsFile().toStdString() + "'\n" + body;
+        // The file is the last argument, in $last.
+        const std::string text = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + ArgsFile().toStdString() +
+                                 "'\nfor last; do :; done\n" + body;
         script.write(text.data(), static_cast<qint64>(text.size()));
         script.close();
         ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -199,7 +203,7 @@ protected:
 
     bool AnalyserRunning() {
         for (auto* process : dlg.findChildren<QProcess*>()) {
-            if (process->state() == QProcess::Running) return true;
+            if (process->state() != QProcess::NotRunning) return true;
         }
         return false;
     }
@@ -336,7 +340,7 @@ TEST_F(TempoDetection, CancelStopsTheAnalyserAndWhatItStartedAndLeavesEveryField
     Click("Samples");
     const QStringList before = State();
     const QString startedFile = folder.filePath(QStringLiteral("started"));
-    UseAnalyser("printf 'progress\\t0.250\\t%s\\n' \"$4\" >&2\nsleep 120 &\necho $! > '" +
+    UseAnalyser("printf 'progress\\t0.250\\t%s\\n' \"$last\" >&2\nsleep 120 &\necho $! > '" +
                 startedFile.toStdString() + "'\nwait\n");
     watchdog.OnBox(kProgressTitle, [&](QDialog& box) {
         auto* bar = box.findChild<QProgressBar*>();
@@ -393,6 +397,246 @@ TEST_F(TempoDetection, AKilledWindowTakesTheAnalyserAlong) {
 }
 #endif
 
+// A fake analyser that finds 124.0 BPM and says `tag` of the file's tag
+// (its "tag_bpm" and "written"), and runs `write` when asked to write a tempo.
+std::string TagAnalyser(const std::string& tag, const std::string& write) {
+    return "case \" $* \" in *\" --tempo \"*)\n" + write + "\nexit;; esac\n" +
+           Reply("{\"path\":\"x.wav\",\"bpm\":124.0,\"confidence\":0.87,\"alternatives\":[62.0,248.0],"
+                 "\"varies\":null," + tag + "}");
+}
+
+std::string WriteAnswer(const std::string& fields, int status = 0) {
+    return Reply("{\"path\":\"x.wav\",\"bpm\":124.0," + fields + "}") + "exit " + std::to_string(status);
+}
+
+QLabel* LineStarting(QDialog& box, const char* start) {
+    for (auto* label : box.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().startsWith(QString::fromUtf8(start))) {
+            EXPECT_EQ(label->accessibleName(), label->text());
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+QString LineText(QDialog& box, const char* start) {
+    QLabel* label = LineStarting(box, start);
+    return label ? label->text() : QString();
+}
+
+// Write to File writes the tempo the box shows, asks first where the tag
+// holds one, and says in the box what came of it.
+TEST_F(TempoDetection, WriteToFileWritesTheShownTempoAndAsksBeforeReplacingOne) {
+    const std::string untagged = "\"tag_bpm\":null,\"written\":false";
+    const std::string tagged = "\"tag_bpm\":120,\"written\":false";
+    const std::string wrote = "\"tag_bpm\":null,\"written\":true,\"written_bpm\":248";
+    const std::string kept = "\"tag_bpm\":99,\"written\":\"it holds BPM 99 (--overwrite replaces it)\",\"written_bpm\":248";
+    const struct {
+        const char* what;
+        std::string analyser;
+        const char* held;                  // the tempo a question names
+        std::vector<const char*> answers;  // to each question in turn: "Replace" or "Cancel"
+        const char* tagLine;     // after the write; "" for none
+        const char* statusLine;  // after the write; "" for none
+        const char* writeArgs;   // what the last analyser run was given before "--"; "" for no write
+    } rows[] = {
+        {"no tempo in the tag", TagAnalyser(untagged, WriteAnswer(wrote)), "", {}, "Tagged BPM 248",
+         "Wrote BPM 248 to the file.", "--json --write-tags --tempo 248.0"},
+        {"a tempo replaced", TagAnalyser(tagged, WriteAnswer(wrote)), "120", {"Replace"}, "Tagged BPM 248",
+         "Wrote BPM 248 to the file.", "--json --write-tags --tempo 248.0 --overwrite"},
+        {"a tempo kept", TagAnalyser(tagged, WriteAnswer(wrote)), "120", {"Cancel"}, "Tagged BPM 120", "", ""},
+        {"a tempo tagged meanwhile, then replaced",
+         TagAnalyser(untagged, "case \" $* \" in *\" --overwrite \"*) " + WriteAnswer(wrote) + ";; esac\n" +
+                                   WriteAnswer(kept)),
+         "99", {"Replace"}, "Tagged BPM 248", "Wrote BPM 248 to the file.", "--json --write-tags --tempo 248.0 --overwrite"},
+        {"a tempo tagged meanwhile, and kept", TagAnalyser(untagged, WriteAnswer(kept)), "99", {"Cancel"}, "Tagged BPM 99",
+         "Not written: the file keeps BPM 99.", "--json --write-tags --tempo 248.0"},
+        {"a failed write",
+         TagAnalyser(untagged, WriteAnswer("\"tag_bpm\":null,\"written\":\"no space left on the device\"", 1)), "", {},
+         "", "Not written: no space left on the device.", "--json --write-tags --tempo 248.0"},
+        {"a failed write without an answer",
+         TagAnalyser(untagged, "printf 'tavorin-bpm: %s: not written: the file changed while it was analysed\\n' "
+                               "\"$last\" >&2\nexit 1"),
+         "", {}, "", "Not written: not written: the file changed while it was analysed.", "--json --write-tags --tempo 248.0"},
+    };
+    const QString title = QStringLiteral("Tempo of beat.wav");
+    const QString file = AudioFile(QStringLiteral("beat.wav"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        UseAnalyser(row.analyser);
+        // The question opens inside the tempo box's handler, where the
+        // watchdog does not act: it is answered from a timer of its own.
+        std::size_t asked = 0;
+        QPointer<QWidget> answered;
+        QTimer answering;
+        answering.setInterval(20);
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            QWidget* question = QApplication::activeModalWidget();
+            if (!question || question == answered || question->windowTitle() != "Write to File") return;
+            answered = question;
+            ASSERT_LT(asked, row.answers.size()) << "an unexpected question";
+            const auto* text = qobject_cast<QMessageBox*>(question);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(), QStringLiteral("beat.wav already holds BPM %1. Replace it with BPM 248.0?")
+                                        .arg(QString::fromUtf8(row.held)));
+            const QString answer = QString::fromUtf8(row.answers[asked++]);
+            for (auto* button : question->findChildren<QAbstractButton*>()) {
+                if (button->text().remove(u'&') == answer) {
+                    button->click();
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button " << answer.toStdString();
+        });
+        answering.start();
+        watchdog.OnBox(title, [&](QDialog& box) {
+            Press(box, "Double");
+            QFile::remove(ArgsFile());
+            Press(box, "Write to File");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !AnalyserRunning(); }, kPatienceMs));
+            for (const char* said : {"Wrote", "Not written"}) {
+                if (!QString::fromUtf8(row.statusLine).startsWith(QString::fromUtf8(said))) {
+                    EXPECT_EQ(LineText(box, said), "");
+                }
+            }
+            if (*row.statusLine) {
+                EXPECT_EQ(LineText(box, row.statusLine), QString::fromUtf8(row.statusLine));
+            }
+            EXPECT_EQ(LineText(box, "Tagged BPM"), QString::fromUtf8(row.tagLine));
+            const QString args = Args();
+            EXPECT_EQ(args.left(args.indexOf(QStringLiteral("\n--\n"))).replace(u'\n', u' '),
+                      QString::fromUtf8(row.writeArgs));
+            EXPECT_EQ(asked, row.answers.size());
+            Press(box, "Close");
+        });
+        Drop(file);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
+    }
+}
+
+TEST_F(TempoDetection, WriteToFileIsDisabledWithTheReasonWhereNoTempoCanBeWritten) {
+    const struct {
+        const char* what;
+        std::string tag;
+        int status;
+        const char* reason;
+    } rows[] = {
+        {"a read-only file", "\"tag_bpm\":null,\"written\":\"the file is read-only\"", 1, "the file is read-only."},
+        {"a format without a tag", "\"tag_bpm\":null,\"written\":\"AU files have no tag this program writes\"", 1,
+         "AU files have no tag this program writes."},
+        {"an analyser that says nothing of tags", "\"confidence\":0.87", 0,
+         "the tempo analyser did not say whether a tempo can be written into this file."},
+    };
+    const QString title = QStringLiteral("Tempo of beat.wav");
+    const QString file = AudioFile(QStringLiteral("beat.wav"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        UseAnalyser(Reply("{\"path\":\"x.wav\",\"bpm\":124.0,\"varies\":null," + row.tag + "}") + "exit " +
+                    std::to_string(row.status) + "\n");
+        watchdog.OnBox(title, [&](QDialog& box) {
+            EXPECT_EQ(Shown(box), "Detected BPM 124.0") << "the tempo stands";
+            QAbstractButton* write = BoxButton(box, "Write to File");
+            ASSERT_NE(write, nullptr);
+            EXPECT_FALSE(write->isEnabled());
+            EXPECT_EQ(write->accessibleDescription(), QString::fromUtf8(row.reason));
+            EXPECT_EQ(LineText(box, "Cannot write"), "Cannot write to the file: " + QString::fromUtf8(row.reason));
+            Press(box, "Close");
+        });
+        Drop(file);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
+    }
+}
+
+// A mono 16-bit WAV of clicks at 120 BPM.
+QByteArray ClickTrack(double seconds) {
+    constexpr quint32 kRate = 44100;
+    const auto frames = static_cast<quint32>(seconds * kRate);
+    QByteArray samples(static_cast<qsizetype>(frames) * 2, '\0');
+    for (quint32 beat = 0; beat < frames; beat += kRate / 2) {
+        for (quint32 i = beat; i < std::min(frames, beat + 200); ++i) {
+            samples[static_cast<qsizetype>(i) * 2 + 1] = static_cast<char>(i % 2 ? 0x60 : 0xa0);
+        }
+    }
+    QByteArray wav;
+    const auto put32 = [&wav](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(static_cast<char>(v >> (8 * i))); };
+    const auto put16 = [&wav](quint16 v) { wav.append(static_cast<char>(v & 0xff)).append(static_cast<char>(v >> 8)); };
+    wav.append("RIFF");
+    put32(36 + static_cast<quint32>(samples.size()));
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1);  // PCM
+    put16(1);  // mono
+    put32(kRate);
+    put32(kRate * 2);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(static_cast<quint32>(samples.size()));
+    return wav + samples;
+}
+
+// With the real analyser: the box's requests are what it takes, and a tempo
+// the box writes is the one the next detection reads from the tag.
+TEST_F(TempoDetection, ATempoWrittenWithTheRealAnalyserIsReadBackFromTheFile) {
+    const QString file = folder.filePath(QStringLiteral("clicks.wav"));
+    {
+        QFile wav(file);
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        wav.write(ClickTrack(8.0));
+    }
+    const QString program = QStringLiteral(TAVORIN_BPM_PROGRAM);
+    const auto run = [&](AnalyserRequest request) {
+        std::optional<AnalysisOutcome> outcome;
+        CTempoAnalysis analysis(dlg, program, QFile::encodeName(file), std::move(request),
+                                [&outcome](const AnalysisOutcome& o) { outcome = o; });
+        analysis.Start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, kPatienceMs));
+        return outcome.value_or(AnalysisOutcome{});
+    };
+    AnalysisOutcome detected = run({});
+    ASSERT_EQ(detected.kind, AnalysisOutcome::Kind::Tempo) << detected.reason;
+    ASSERT_TRUE(detected.tag);
+    EXPECT_EQ(detected.tag->bpm, "");
+    EXPECT_EQ(detected.tag->unwritable, "");
+
+    const AnalysisOutcome written = run({AnalyserRequest::Kind::WriteTag, "240.4", false});
+    ASSERT_EQ(written.kind, AnalysisOutcome::Kind::Written) << written.reason;
+    EXPECT_EQ(written.tag->bpm, "240") << "an ID3 tempo is a whole number";
+    EXPECT_EQ(run({AnalyserRequest::Kind::WriteTag, "99.0", false}).kind, AnalysisOutcome::Kind::Kept);
+    EXPECT_EQ(run({AnalyserRequest::Kind::WriteTag, "240.2", false}).kind, AnalysisOutcome::Kind::Written)
+        << "the tag holds that very tempo";
+
+    detected = run({});
+    ASSERT_EQ(detected.kind, AnalysisOutcome::Kind::Tempo) << detected.reason;
+    EXPECT_EQ(detected.tag->bpm, "240");
+    EXPECT_EQ(detected.tag->unwritable, "") << "a tagged file can be written again";
+
+    ASSERT_EQ(run({AnalyserRequest::Kind::WriteTag, "99.0", true}).kind, AnalysisOutcome::Kind::Written);
+    EXPECT_EQ(run({}).tag->bpm, "99");
+}
+
+#ifdef Q_OS_UNIX
+// A write ended by closing the box is told so with a signal the analyser
+// catches to remove its copy, never ended outright.
+TEST_F(TempoDetection, ClosingTheBoxDuringAWriteLetsTheAnalyserCleanUp) {
+    const QString cleaned = folder.filePath(QStringLiteral("cleaned"));
+    const QString writing = folder.filePath(QStringLiteral("writing"));
+    UseAnalyser(TagAnalyser("\"tag_bpm\":null,\"written\":false",
+                            "trap \"touch '" + cleaned.toStdString() + "'; exit 143\" TERM\ntouch '" +
+                                writing.toStdString() + "'\nsleep 120 & wait"));
+    const QString title = QStringLiteral("Tempo of beat.wav");
+    watchdog.OnBox(title, [&](QDialog& box) {
+        Press(box, "Write to File");
+        EXPECT_FALSE(LineText(box, "Writing BPM 124.0 to the file").isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(writing); }, kPatienceMs));
+        Press(box, "Close");
+    });
+    Drop(AudioFile(QStringLiteral("beat.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(cleaned); }, kPatienceMs)) << "the write was not told to end";
+}
+#endif
+
 TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothing) {
     // Cut to one line of a sane length, where the window adds no full stop.
     const std::string longReason = ": " + std::string(200, 'x') + "\u2026";
@@ -402,8 +646,8 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
         const char* reason;
     } rows[] = {
         {"the analyser's error line",
-         "printf 'progress\\t0.000\\t%s\\n' \"$4\" >&2\n"
-         "printf 'tavorin-bpm: %s: not an audio file this program can read\\n' \"$4\" >&2\nexit 1\n",
+         "printf 'progress\\t0.000\\t%s\\n' \"$last\" >&2\n"
+         "printf 'tavorin-bpm: %s: not an audio file this program can read\\n' \"$last\" >&2\nexit 1\n",
          ": not an audio file this program can read."},
         {"a crash", "kill -SEGV $$\n", ": the tempo analyser crashed (signal 11)."},
         {"a failure without a word", "exit 1\n", ": the tempo analyser ended with status 1 and gave no reason."},
@@ -414,10 +658,10 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
          ": the tempo analyser's answer could not be read."},
         {"an endless answer", "exec head -c 100000000 /dev/zero\n",
          ": the tempo analyser's answer could not be read: it ran past 64 KiB."},
-        {"a reason in pieces", "printf 'tavorin-bpm: %s: first\\rsecond\\vthird\\n' \"$4\" >&2\nexit 1\n",
+        {"a reason in pieces", "printf 'tavorin-bpm: %s: first\\rsecond\\vthird\\n' \"$last\" >&2\nexit 1\n",
          ": first second third."},
         {"a reason too long to show",
-         "printf 'tavorin-bpm: %s: ' \"$4\" >&2\nhead -c 3000 /dev/zero | tr '\\0' x >&2\necho >&2\nexit 1\n",
+         "printf 'tavorin-bpm: %s: ' \"$last\" >&2\nhead -c 3000 /dev/zero | tr '\\0' x >&2\necho >&2\nexit 1\n",
          longReason.c_str()},
         {"an analyser that cannot run", "", " could not be started ("},
         {"no analyser", nullptr, ": the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH."},
@@ -522,7 +766,7 @@ TEST_F(TempoDetection, TheReasonIsFoundForANameThatTheAnalyserEscapes) {
 TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile) {
     // A name that a shell would split and an option parser would take.
     const QString file = AudioFile(QStringLiteral("with space/-x beat.aiff"));
-    const QString args = "--json\n--progress\n--\n" + file + "\n";
+    const QString args = "--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--\n" + file + "\n";
     const QString title = QStringLiteral("Tempo of -x beat.aiff");
     UseAnalyser(Answer("124.0"));
 
@@ -600,7 +844,7 @@ TEST_F(TempoDetection, TheOpenDialogStartsInTheMusicFolderThenInTheLastFolderUse
 }
 
 TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
-    UseAnalyser("case \"$4\" in *slow*) exec sleep 120;; esac\n" + Answer("124.0"));
+    UseAnalyser("case \"$last\" in *slow*) exec sleep 120;; esac\n" + Answer("124.0"));
     watchdog.OnBox(QStringLiteral("Tempo of quick.wav"), [](QDialog& box) { Press(box, "Close"); });
     Drop(AudioFile(QStringLiteral("slow.wav")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return AnalyserRunning(); }, kPatienceMs));
@@ -681,7 +925,9 @@ DetectedTempo Parsed(const std::string& json) {
 // The box on its own, shown, with what it hands over kept.
 struct ShownBox {
     explicit ShownBox(const std::string& json)
-        : box(QStringLiteral("beat.wav"), Parsed(json), [this](int, const std::string& text) { handed.push_back(text); }) {
+        : box(QByteArrayLiteral("beat.wav"), QStringLiteral("tavorin-bpm"),
+              AnalysisOutcome{AnalysisOutcome::Kind::Tempo, Parsed(json), FileTag{}, {}},
+              [this](int, const std::string& text) { handed.push_back(text); }) {
         box.show();
     }
     CTempoResultDlg box;
@@ -738,8 +984,8 @@ TEST(TempoBox, EachButtonIsOneTabStopAndEnterOrEscCloses) {
             QTest::keyClick(focus, Qt::Key_Tab);
             focus = QApplication::focusWidget();
         } while (focus != first && visited.size() < 20);
-        EXPECT_EQ(visited, QStringList({"Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Close",
-                                        "Use 92.0 instead", "Use 46.0 instead", "Double", "Halve",
+        EXPECT_EQ(visited, QStringList({"Use as Original BPM", "Use as Target BPM", "Use for Note / Measure", "Write to File",
+                                        "Close", "Use 92.0 instead", "Use 46.0 instead", "Double", "Halve",
                                         "Times three halves", "Times two thirds", "Times four thirds",
                                         "Times three quarters"}));
         for (auto* button : t.box.findChildren<QPushButton*>()) {
@@ -859,7 +1105,7 @@ TEST_F(TempoDetection, AnAnalyserThatFloodsAStreamIsEndedAndLittleOfItIsHeld) {
         UseAnalyser(std::string(row.flood) + "\ntouch '" + ranToTheEnd + "'\n");
         std::optional<AnalysisOutcome> outcome;
         CTempoAnalysis analysis(dlg, folder.filePath(QStringLiteral("fake-analyser")),
-                                QFile::encodeName(AudioFile(QStringLiteral("flood.wav"))),
+                                QFile::encodeName(AudioFile(QStringLiteral("flood.wav"))), AnalyserRequest{},
                                 [&outcome](const AnalysisOutcome& o) { outcome = o; });
         analysis.Start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, kPatienceMs));
