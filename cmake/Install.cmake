@@ -5,6 +5,15 @@ install(TARGETS tavorin tavorin-bpm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES cmake/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavorin)
 install(FILES res/desktop/${TAVORIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES res/desktop/${TAVORIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The session bus starts the program of a DBusActivatable entry by this
+# file, which names it by its installed path: the prefix is known only as
+# the tree is installed (`cmake --install --prefix`, the package's /usr).
+set(dbus_service ${CMAKE_CURRENT_BINARY_DIR}/dbus/${TAVORIN_APP_ID}.service)
+install(CODE "
+  set(TAVORIN_APP_ID ${TAVORIN_APP_ID})
+  set(TAVORIN_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tavorin\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/res/desktop/${TAVORIN_APP_ID}.service.in\" \"${dbus_service}\" @ONLY)")
+install(FILES ${dbus_service} DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
 install(FILES res/completion/tavorin-bpm DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 foreach(size 16 32 48)
   install(FILES res/icons/tavorin-${size}.png

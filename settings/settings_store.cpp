@@ -129,6 +129,18 @@ void EnsureSettingsKey() {
     key.Close();  // start-up stays silent; a failed save reports on its own
 }
 
+bool UserSettingsExist() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // A link counts even when it leads nowhere: what it leads to is for
+    // EnsureSettingsKey to judge.
+    struct stat file {};
+    return ::lstat(QFile::encodeName(UserFilePath()).constData(), &file) == 0;
+#else
+    // The registry is settled before anything reads it.
+    return true;
+#endif
+}
+
 // The native format is an INI file named .conf here and the registry on
 // Windows. The user's settings are read without QSettings' fallbacks, so
 // that the stamp and every value are known to be the user's own; the

@@ -65,6 +65,10 @@ inline constexpr const Setting* kAll[] = {
 // Creates the settings where missing and writes the defaults when the
 // user's own settings carry no stamp or another than kSettingsVersion.
 void EnsureSettingsKey();
+// Whether the user has settings of their own yet, or something in their
+// place. Until then every value reads as EnsureSettingsKey will write it,
+// so a first start can write them after reading them.
+bool UserSettingsExist();
 
 class CSettingsKey {
 public:

@@ -119,11 +119,19 @@ void CTavorinDlg::showEvent(QShowEvent* event) {
     // can stand beside it, and leaves the keyboard with the window.
     if (!m_bShown && !event->spontaneous()) {
         m_bShown = true;
-        if (m_bNoteTableOpen != 0) QTimer::singleShot(0, this, [this] { OpenNoteTable(false); });
+        if (m_bNoteTableOpen != 0) {
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible()) OpenNoteTable(false);
+            });
+        }
     }
     if (m_strPendingAudioFile.isEmpty()) return;
     // Posted, so that the window is up before anything of the file happens.
-    QTimer::singleShot(0, this, [this, path = std::exchange(m_strPendingAudioFile, {})] { OpenAudioFile(path); });
+    // Like the table, the file is left alone by a window closed before its
+    // turn came.
+    QTimer::singleShot(0, this, [this, path = std::exchange(m_strPendingAudioFile, {})] {
+        if (isVisible()) OpenAudioFile(path);
+    });
 }
 
 void CTavorinDlg::DoDataExchange(CDataExchange& dx) {

@@ -40,6 +40,11 @@ public:
     // Detects the tempo of an audio file once the window shows, as
     // `tavorin FILE` asks.
     void OpenAudioFileOnShow(const QByteArray& path);
+    // Detects the tempo of an audio file now, as a drop does: one file at a
+    // time, a new one replaces the one running. `path` is the file's path
+    // as the bytes the file system holds, which need not be UTF-8; it is
+    // decoded only to be shown.
+    void OpenAudioFile(const QByteArray& path);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -95,10 +100,6 @@ private:
     void UpdateLengths();
     void UpdateMeasureLength();
     void UpdateNoteLength();
-    // Tempo detection: one file at a time; a new one replaces the one running.
-    // `path` is the file's path as the bytes the file system holds, which
-    // need not be UTF-8; it is decoded only to be shown.
-    void OpenAudioFile(const QByteArray& path);
     // `program` is the analyser that ran, which also writes the file's tag.
     void OnAnalysisDone(const QByteArray& path, const QString& program, const AnalysisOutcome& outcome);
     void UseDetectedTempo(int fieldId, const std::string& text);

@@ -1,13 +1,17 @@
 #include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "private_bus.h"
 #include "release_version.h"
 
 namespace {
@@ -57,39 +61,138 @@ TEST(CommandLine, AnswersWithoutADisplay) {
     }
 }
 
-// A file named on the command line reaches the analyser as the bytes of its
-// path, even where they are not UTF-8 and no text can hold them. The program
-// runs from a folder of its own, beside a stand-in analyser that notes its
-// arguments and then ends the program.
-TEST(CommandLine, AFileWhoseNameIsNotUtf8ReachesTheAnalyserByteForByte) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString program = folder.filePath(QStringLiteral("tavorin"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORIN_EXE), program));
-    const QByteArray noted = QFile::encodeName(folder.filePath(QStringLiteral("arguments")));
-    QFile analyser(folder.filePath(QStringLiteral("tavorin-bpm")));
-    ASSERT_TRUE(analyser.open(QIODevice::WriteOnly));
-    analyser.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + noted + "'\nkill $PPID\n");
-    analyser.close();
-    ASSERT_TRUE(analyser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+// The program copied to a folder of its own, beside a stand-in analyser
+// that notes the process that started it and its arguments, and then ends
+// that process.
+class ProgramBesideAnalyser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(runtime.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORIN_EXE), program));
+        WriteAnalyser("kill $PPID\n");
+    }
 
+    // The stand-in notes what it was given, then runs `then`.
+    void WriteAnalyser(const QByteArray& then) {
+        const QByteArray noted = QFile::encodeName(folder.filePath(QStringLiteral("noted")));
+        QFile analyser(folder.filePath(QStringLiteral("tavorin-bpm")));
+        ASSERT_TRUE(analyser.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        analyser.write("#!/bin/sh\nprintf '%s\\n' \"$PPID\" \"$@\" > '" + noted + ".part'\nmv '" + noted + ".part' '" +
+                       noted + "'\n" + then);
+        analyser.close();
+        ASSERT_TRUE(analyser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // Starts the program on `path` (none when empty). QProcess takes its
+    // arguments as text: the shell passes the bytes.
+    void Start(QProcess& run, const QByteArray& path, const QProcessEnvironment& environment) {
+        QFile name(folder.filePath(QStringLiteral("name")));
+        ASSERT_TRUE(name.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        name.write(path);
+        name.close();
+        run.setProcessEnvironment(environment);
+        const QString command = path.isEmpty() ? QStringLiteral("exec \"$0\"") : QStringLiteral("exec \"$0\" \"$(cat \"$1\")\"");
+        run.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, program, name.fileName()});
+        ASSERT_TRUE(run.waitForStarted(30000));
+    }
+
+    // What the analyser noted, once it has: the number of the process that
+    // ran it, then its arguments.
+    QByteArray Noted() {
+        QFile noted(folder.filePath(QStringLiteral("noted")));
+        if (!QTest::qWaitFor([&] { return noted.exists(); }, 60000)) return "(the analyser did not run)";
+        return noted.open(QIODevice::ReadOnly) ? noted.readAll() : QByteArray("(the analyser did not run)");
+    }
+
+    // What the analyser is given for `path` when process `pid` runs it.
+    static QByteArray AnalysedBy(qint64 pid, const QByteArray& path) {
+        return QByteArray::number(pid) + "\n--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--\n" + path + "\n";
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir runtime;  // the session's runtime folder, where no bus is
+    const QString program = folder.filePath(QStringLiteral("tavorin"));
     // Latin-1, and a byte no text has; the stand-in opens nothing, so the file need not be.
     const QByteArray file = QFile::encodeName(folder.path()) + "/caf\xe9 \xff.wav";
+};
 
-    // QProcess takes its arguments as text: the shell passes the bytes.
-    QFile name(folder.filePath(QStringLiteral("name")));
-    ASSERT_TRUE(name.open(QIODevice::WriteOnly));
-    name.write(file);
-    name.close();
-    QProcess run;
-    run.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(cat \"$1\")\""),
-                                          program, name.fileName()});
-    ASSERT_TRUE(run.waitForFinished(60000)) << run.readAllStandardError().toStdString();
+// A file named on the command line reaches the analyser as the bytes of its
+// path, even where they are not UTF-8 and no text can hold them. Without a
+// session bus, or with one that cannot be reached, the program runs alone.
+TEST_F(ProgramBesideAnalyser, WithoutABusItRunsAloneAndAFileReachesTheAnalyserByteForByte) {
+    QProcessEnvironment unreachable = EnvironmentWithoutBus(runtime);
+    unreachable.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + runtime.filePath(QStringLiteral("no-bus")));
+    const struct {
+        const char* what;
+        QProcessEnvironment environment;
+    } rows[] = {
+        {"no session bus", EnvironmentWithoutBus(runtime)},
+        {"a bus that cannot be reached", unreachable},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(folder.filePath(QStringLiteral("noted")));
+        QProcess run;
+        Start(run, file, row.environment);
+        EXPECT_EQ(Noted().toStdString(), AnalysedBy(run.processId(), file).toStdString());
+        EXPECT_TRUE(run.state() == QProcess::NotRunning || run.waitForFinished(60000));
+    }
+}
 
-    QFile arguments(QFile::decodeName(noted));
-    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly)) << "the analyser did not run";
-    EXPECT_EQ(arguments.readAll().toStdString(),
-              ("--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--\n" + file + "\n").toStdString());
+// With a window running for the user, a second start on a file hands the
+// file, bytes and all, to that window and ends at once with status 0: the
+// window that analyses it is the first one's.
+TEST_F(ProgramBesideAnalyser, ASecondStartHandsItsFileToTheRunningWindowAndEnds) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
+    QProcess first;
+    Start(first, {}, bus.Environment());
+    // The first owns the name once its window is up.
+    QDBusConnection probe = QDBusConnection::connectToBus(bus.Address(), QStringLiteral("probe"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return probe.interface()->isServiceRegistered(QStringLiteral(TAVORIN_APP_ID)).value(); }, 60000));
+
+    QProcess second;
+    Start(second, file, bus.Environment());
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    EXPECT_EQ(Noted().toStdString(), AnalysedBy(first.processId(), file).toStdString());
+    EXPECT_TRUE(first.state() == QProcess::NotRunning || first.waitForFinished(60000));
+    QDBusConnection::disconnectFromBus(QStringLiteral("probe"));
+}
+
+// Two started at once both open a window before either holds the name;
+// whichever does not get it hands over to the one that did and ends with
+// status 0, and the file is analysed once, by the window that stays. The
+// stand-in leaves the window running, so that a hand-over finds it.
+TEST_F(ProgramBesideAnalyser, OfTwoStartedAtOnceOneWindowStaysAndAnalysesTheFile) {
+    WriteAnalyser({});
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QFile::remove(folder.filePath(QStringLiteral("noted")));
+        PrivateBus bus;
+        ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
+        QProcess plain;
+        QProcess onFile;
+        Start(plain, {}, bus.Environment());
+        Start(onFile, file, bus.Environment());
+        const qint64 pids[] = {plain.processId(), onFile.processId()};
+        const QByteArray noted = Noted();
+        const bool plainStayed = noted.startsWith(QByteArray::number(pids[0]) + '\n');
+        QProcess& stayed = plainStayed ? plain : onFile;
+        QProcess& handedOver = plainStayed ? onFile : plain;
+        EXPECT_EQ(noted.toStdString(), AnalysedBy(pids[plainStayed ? 0 : 1], file).toStdString());
+        EXPECT_TRUE(handedOver.state() == QProcess::NotRunning || handedOver.waitForFinished(60000));
+        EXPECT_EQ(handedOver.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(handedOver.exitCode(), 0);
+        EXPECT_EQ(stayed.state(), QProcess::Running);
+        stayed.kill();
+        stayed.waitForFinished(60000);
+    }
 }
 
 }  // namespace

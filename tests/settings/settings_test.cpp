@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #ifdef __linux__
 #include <unistd.h>
@@ -109,6 +110,28 @@ TEST(SettingsStore, AVersionOtherThanTheCurrentRewritesOnlyTheDefaultedValues) {
         EXPECT_EQ(stored["MEASURE_LENGTH"], "5678");
         for (const auto& [name, text] : ProgramDefaults()) EXPECT_EQ(stored[name], text) << name;
     }
+}
+
+// A first start reads the settings before it writes them: with no file of
+// the user's, every value reads the same before the write as after it.
+TEST(SettingsStore, WithNoFileEachValueReadsBeforeTheFirstWriteAsAfterIt) {
+    const QByteArray admins[] = {{}, "[General]\nTSTRCH_ORIG_BPM=77\nNOTE_TYPE=4\n"};
+    for (const QByteArray& admin : admins) {
+        SCOPED_TRACE(admin.toStdString());
+        QFile::remove(SettingsFile());
+        QFile::remove(AdminSettingsFile());
+        if (!admin.isEmpty()) WriteRaw(AdminSettingsFile(), admin);
+        ASSERT_FALSE(UserSettingsExist());
+        std::vector<std::string> before;
+        for (const Setting* s : kAll) before.push_back(Read(*s));
+        EnsureSettingsKey();
+        EXPECT_TRUE(UserSettingsExist());
+        for (std::size_t i = 0; i < std::size(kAll); ++i) EXPECT_EQ(Read(*kAll[i]), before[i]) << kAll[i]->name;
+    }
+    // A link that leads nowhere is the user's too, for EnsureSettingsKey to judge.
+    ASSERT_TRUE(QFile::remove(SettingsFile()));
+    ASSERT_TRUE(QFile::link(ConfigHome() + QStringLiteral("/nowhere"), SettingsFile()));
+    EXPECT_TRUE(UserSettingsExist());
 }
 
 TEST(SettingsStore, ALaterReleaseOpensAFileOfTheCurrentFormatUnchanged) {

@@ -91,9 +91,9 @@ TEST(Startup, AStoredIndexOutsideTheGroupLeavesTheCalculatorAtItsDefault) {
 
 TEST(Startup, AFirstStartOpensWithTheAdministratorsValuesAndSavesTheUsersOwn) {
     WriteIni(AdminSettingsFile(), {{"TSTRCH_ORIG_BPM", "77"}, {"NOTE_TYPE", "4"}});
-    EnsureSettingsKey();  // as the application does before the window opens
     {
         OpenWindow w;
+        EnsureSettingsKey();  // as the application does once the window shows
         EXPECT_EQ(w.driver.Text("Original BPM"), "77");
         EXPECT_TRUE(w.driver.Checked("Sixteenth note"));
         w.driver.Paste("Target BPM", "100");

@@ -1,0 +1,144 @@
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "application_service.h"
+#include "modal_watchdog.h"
+#include "private_bus.h"
+#include "tavorin_dlg.h"
+
+namespace {
+
+const QString kAppId = QStringLiteral(TAVORIN_APP_ID);
+const QString kConnection = QStringLiteral("single-window");
+
+// The running window served in this process, as the program serves it, on
+// a bus of the test's own; second starts are the real program.
+class SingleWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
+        ASSERT_TRUE(folder.isValid());
+        dlg.Create();
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        ASSERT_EQ(service.Register(connection, kAppId), CApplicationService::Registration::Registered);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(watchdog.Unexpected().isEmpty())
+            << "unexpected box: " << watchdog.Unexpected().join(", ").toStdString() << ": " << watchdog.LastText().toStdString();
+        QDBusConnection::disconnectFromBus(kConnection);
+    }
+
+    // Runs the program with `arguments` while this process serves the
+    // window; its exit code, or -1 when it did not end by itself.
+    int Start(const QStringList& arguments) {
+        QProcess second;
+        second.setProcessEnvironment(bus.Environment());
+        second.start(QStringLiteral(TAVORIN_EXE), arguments);
+        if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000)) {
+            second.kill();
+            second.waitForFinished();
+            return -1;
+        }
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+    // An analyser that finds 124 BPM in every file.
+    void UseAnalyser() {
+        const QString path = folder.filePath(QStringLiteral("analyser"));
+        QFile script(path);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' '{\"path\":\"x.wav\",\"bpm\":124.0,\"varies\":null}'\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        dlg.SetTempoAnalyser(path);
+    }
+
+    PrivateBus bus;
+    QDBusConnection connection = QDBusConnection::connectToBus(bus.Address(), kConnection);
+    QTemporaryDir folder;
+    CTavorinDlg dlg;
+    CApplicationService service{dlg, [this](const QByteArray& path) { dlg.OpenAudioFile(path); }};
+    ModalWatchdog watchdog;
+};
+
+// A relative path is the second start's: its working folder goes with it.
+TEST_F(SingleWindow, ASecondStartOnAFileShowsItsTempoInTheRunningWindow) {
+    UseAnalyser();
+    QFile(folder.filePath(QStringLiteral("beat.wav"))).open(QIODevice::WriteOnly);
+    QString shownFor;
+    watchdog.OnBox(QStringLiteral("Tempo of beat.wav"), [&](QDialog& box) { shownFor = box.parentWidget() == &dlg ? "window" : "?"; });
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const int status = Start({QStringLiteral("beat.wav")});
+    QDir::setCurrent(working);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of beat.wav")) == 1; }, 60000));
+    EXPECT_EQ(shownFor, "window");
+}
+
+// Plain `tavorin` brings the running window back from the taskbar and to
+// the front, ahead of another window that had the keyboard.
+TEST_F(SingleWindow, APlainSecondStartBringsTheWindowForward) {
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    dlg.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }));
+
+    EXPECT_EQ(Start({}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dlg; }, 60000));
+    EXPECT_FALSE(dlg.isMinimized());
+}
+
+// The name is the lock: while it is held, another window gets a refusal
+// that says so, and without a bus there is nothing to hold.
+TEST_F(SingleWindow, OnlyOneWindowHoldsTheName) {
+    const QString other = QStringLiteral("other");
+    CTavorinDlg second;
+    CApplicationService secondService(second, [](const QByteArray&) { ADD_FAILURE() << "opened"; });
+    EXPECT_EQ(secondService.Register(QDBusConnection::connectToBus(bus.Address(), other), kAppId),
+              CApplicationService::Registration::Taken);
+    QDBusConnection::disconnectFromBus(other);
+    EXPECT_EQ(secondService.Register(QDBusConnection(other), kAppId), CApplicationService::Registration::Unavailable);
+}
+
+// The interface the desktop calls: the object path derived from the id, an
+// Open whose URIs name no local file only raises, and an action the desktop
+// entry does not declare is an error.
+TEST_F(SingleWindow, TheDesktopsCallsAreAnsweredAtThePathOfTheId) {
+    EXPECT_EQ(ApplicationObjectPath(kAppId), QStringLiteral("/com/quelbrook/Tavorin"));
+    // Called from this process, which serves them too: the answer is awaited, not blocked on.
+    QDBusConnection caller = QDBusConnection::connectToBus(bus.Address(), QStringLiteral("caller"));
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(kAppId, ApplicationObjectPath(kAppId),
+                                                              QStringLiteral("org.freedesktop.Application"), method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = caller.asyncCall(message);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 60000)) << method.toStdString();
+        return pending.reply();
+    };
+    const QVariantMap none;
+    EXPECT_EQ(call(QStringLiteral("Open"), {QStringList{QStringLiteral("https://example.org/a.wav")}, none}).type(),
+              QDBusMessage::ReplyMessage);
+    const QDBusMessage action = call(QStringLiteral("ActivateAction"), {QStringLiteral("quit"), QVariantList{}, none});
+    EXPECT_EQ(action.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(action.errorName().toStdString(), "org.freedesktop.DBus.Error.InvalidArgs");
+    QTest::qWait(0);
+    EXPECT_TRUE(dlg.findChildren<QProcess*>().isEmpty()) << "nothing analysed";
+    QDBusConnection::disconnectFromBus(QStringLiteral("caller"));
+}
+
+}  // namespace
