@@ -11,7 +11,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <string>
+#include <string_view>
 #endif
 
 namespace {
@@ -70,36 +74,95 @@ QString UserFilePath() {
 // Why the settings must be neither read nor written at `path`, if so. A save
 // writes through a link to its target, as a link into a dotfiles folder
 // wants, but it would replace whatever the target is: a device node too.
+// Whether an element of `value`, as QSettings unescapes it (split at
+// commas outside quotes, quotes dropped, leading blanks skipped, backslash
+// escapes decoded), begins "@Variant(". Only an element's first characters
+// are kept: nothing else decides.
+bool ElementSerialised(QByteArrayView value) {
+    static constexpr std::string_view kVariant = "@Variant(";
+    std::string element;
+    bool quoted = false;
+    bool start = true;
+    const auto add = [&element](char c) {
+        if (element.size() < kVariant.size()) element += c;
+    };
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (start && (c == ' ' || c == '\t')) continue;
+        start = false;
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            if (element == kVariant) return true;
+            element.clear();
+            start = true;
+        } else if (c != '\\') {
+            add(c);
+        } else if (++i < value.size()) {
+            const char e = value[i];
+            static constexpr std::string_view kCodes = "a\ab\bf\fn\nr\rt\tv\v\"\"?\?''\\\\";
+            const bool octal = e >= '0' && e <= '7';
+            if (const auto code = kCodes.find(e); code != std::string_view::npos && code % 2 == 0) {
+                add(kCodes[code + 1]);
+            } else if (e == 'x' || octal) {
+                // As many digits as follow; a code past ASCII is no letter of "@Variant(".
+                unsigned number = octal ? static_cast<unsigned>(e - '0') : 0;
+                for (; i + 1 < value.size() && (octal ? value[i + 1] >= '0' && value[i + 1] <= '7'
+                                                      : std::isxdigit(static_cast<unsigned char>(value[i + 1])));
+                     ++i) {
+                    const char d = value[i + 1];
+                    const unsigned digit = octal ? static_cast<unsigned>(d - '0')
+                                                 : static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(d))
+                                                                             ? d - '0'
+                                                                             : std::tolower(static_cast<unsigned char>(d)) - 'a' + 10);
+                    number = std::min(number * (octal ? 8U : 16U) + digit, 0x110000U);
+                }
+                add(number < 0x80 ? static_cast<char>(number) : '\x01');
+            } else if (e != '\n' && e != '\r') {  // an escaped line break continues the line
+                add(e);
+            }
+        }
+    }
+    return element == kVariant;
+}
+
 // Whether QSettings would read a value of the file at `path` as a
 // serialised variant ("@Variant(...)" as a value or as an element of a
 // list of values), which it sizes by counts the file gives: a few damaged
 // bytes ask for gigabytes. This program writes only text, which QSettings
 // quotes where it holds a comma and writes as "@@..." where it begins with
-// '@', so such a value is damage.
+// '@', so such a value is damage. Where the reading of a line is in doubt
+// (whether a quote carries it past a line break, whether a quoted '='
+// begins the value), every reading is tried: a false alarm costs a file
+// only a hand could have written so.
 bool HoldsSerialisedValue(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    static constexpr QByteArrayView kVariant = "@Variant(";
-    for (const QByteArrayView line : file.readAll().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0) continue;
-        const QByteArrayView value = line.sliced(equals + 1);
+    const QByteArray data = file.readAll();
+    for (const bool quotesJoinLines : {false, true}) {
+        qsizetype lineStart = 0;
+        qsizetype firstEquals = -1;          // the first '=' of the line
+        qsizetype firstUnquotedEquals = -1;  // the first outside quotes
         bool quoted = false;
-        bool elementStart = true;
-        for (qsizetype i = 0; i < value.size(); ++i) {
-            const char c = value[i];
-            if (elementStart) {
-                if (c == ' ' || c == '\t') continue;
-                if (!quoted && value.sliced(i).startsWith(kVariant)) return true;
-                elementStart = false;
+        for (qsizetype i = 0; i <= data.size(); ++i) {
+            const char c = i < data.size() ? data[i] : '\n';
+            if (c == '\\' && i < data.size()) {
+                if (i + 1 < data.size()) ++i;  // an escaped character, a line break too
+                continue;
             }
-            if (c == '\\') {
-                ++i;  // an escaped character
-            } else if (c == '"') {
-                quoted = !quoted;
-            } else if (c == ',' && !quoted) {
-                elementStart = true;
+            if (c == '"') quoted = !quoted;
+            if (c == '=') {
+                if (firstEquals < 0) firstEquals = i;
+                if (!quoted && firstUnquotedEquals < 0) firstUnquotedEquals = i;
             }
+            if ((c != '\n' && c != '\r') || (quoted && quotesJoinLines && i < data.size())) continue;
+            const QByteArrayView line = QByteArrayView(data).sliced(lineStart, i - lineStart);
+            for (const qsizetype equals : {firstEquals, firstUnquotedEquals}) {
+                if (equals >= 0 && ElementSerialised(line.sliced(equals + 1 - lineStart))) return true;
+            }
+            lineStart = i + 1;
+            firstEquals = firstUnquotedEquals = -1;
+            quoted = false;
         }
     }
     return false;

@@ -225,6 +225,40 @@ TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
     }
 }
 
+// QSettings would read each of these values as a serialised variant, sized
+// by the counts it holds: each file reads as none, however the value is
+// spelt, and the defaults stand.
+TEST(SettingsStore, ASerialisedValueReadsAsNoFileHoweverItIsSpelt) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } files[] = {
+        {"behind an escaped '=' in the key, which claims 25 GB",
+         QByteArray::fromBase64("W0dlbmVyYWxdClRTVFJDSF9PUklHX0JQTT0xLDUKAygAAFtOT1RFT/////////8ATChcMFw9R1RIPUBWYXJp"
+                                "YW50KFwwXDBcMFx4C/8AADdmKQo=")},
+        {"its '@' escaped in hex", "[General]\nTSTRCH_ORIG_BPM=\\x40Variant(\\0\\0\\0\\x7f)\n"},
+        {"its '@' escaped in octal", "[General]\nTSTRCH_ORIG_BPM=\\100Variant(\\0\\0\\0\\x7f)\n"},
+        {"quoted", "[General]\nTSTRCH_ORIG_BPM=\"@Variant(\\0\\0\\0\\x7f)\"\n"},
+        {"after a quoted line break", "[General]\nTSTRCH_ORIG_BPM=\"1\n2\", @Variant(\\0\\0\\0\\x7f)\n"},
+        {"after an escaped line break", "[General]\nTSTRCH_ORIG_BPM=1,\\\n@Variant(\\0\\0\\0\\x7f)\n"},
+        {"after a quoted '='", "[General]\nTSTRCH\"=\"_ORIG_BPM=@Variant(\\0\\0\\0\\x7f)\n"},
+        {"at the very end", "[General]\nTSTRCH_ORIG_BPM=@Variant(\\0\\0\\0\\x7f)\\"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        WriteRaw(SettingsFile(), f.bytes);
+        EXPECT_EQ(Read(kOriginalBpm), "120");
+    }
+    // Texts that only look like one are the program's own and read back.
+    for (const char* text : {"@Variant(x)", "a, @Variant(x)", "x=@@Variant(x)", "\\x40"}) {
+        SCOPED_TRACE(text);
+        CSettingsKey key(CSettingsKey::kWrite);
+        key.WriteSetting(kOriginalBpm, text);
+        ASSERT_FALSE(key.Close().has_value());
+        EXPECT_EQ(Read(kOriginalBpm), text);
+    }
+}
+
 TEST(SettingsStore, AHandEditedCommaIsReadBack) {
     WriteRaw(SettingsFile(), "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=1,5\n");
     EXPECT_EQ(Read(kOriginalBpm), "1,5");
