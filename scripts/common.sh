@@ -14,6 +14,11 @@ ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool)
 # What making and checking the Debian package needs besides.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xdg-utils libglib2.0-bin bash-completion)
 
+# What cross-building for Windows and testing there need: MinGW-w64's
+# compilers, Wine, a private X display for it, and what unpacks and builds
+# Debian's source packages.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth dpkg-dev make cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core libutfcpp-dev)
+
 # The CMake arguments of a tree that is packaged: the hardening Debian's own
 # packages get (stack protector, fortified functions, relocations read-only
 # and bound at start), as dpkg-buildflags gives it, one argument a line.

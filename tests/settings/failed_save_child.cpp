@@ -21,6 +21,7 @@
 
 namespace {
 
+#ifdef __linux__
 QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -38,7 +39,6 @@ int Fail(const char* what) {
 
 bool Is(const char* name, const char* c) { return std::strcmp(name, c) == 0; }
 
-#ifdef __linux__
 // What is at `path`, without following a link: its type, its device
 // number, and where a link leads.
 std::string Identity(const QString& path) {

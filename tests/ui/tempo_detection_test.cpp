@@ -79,6 +79,8 @@ bool Ended(qint64 pid) {
 void EndLeftOver(qint64 pid) {
 #ifdef Q_OS_UNIX
     if (!Ended(pid)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+#else
+    (void)pid;
 #endif
 }
 
