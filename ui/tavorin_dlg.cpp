@@ -472,11 +472,8 @@ void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const QString& program,
         case AnalysisOutcome::Kind::Kept:
             return;  // a detection never ends so
         case AnalysisOutcome::Kind::Failure: {
-            std::string reason = outcome.reason;
-            // A reason cut short already ends in an ellipsis.
-            if (!reason.empty() && reason.back() != '.' && !reason.ends_with("\u2026")) reason += '.';
             MessageBox("The tempo of " + QDir::toNativeSeparators(QFile::decodeName(path)).toStdString() +
-                           " could not be detected: " + reason,
+                           " could not be detected: " + AsSentence(outcome.reason),
                        "Detect Tempo");
             return;
         }

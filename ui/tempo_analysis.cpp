@@ -109,12 +109,7 @@ QByteArrayView WithoutTag(QByteArrayView message) {
     return message.startsWith(kMessageTag) ? message.sliced(kMessageTag.size()) : message;
 }
 
-}  // namespace
-
-std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
-    const auto parsed = JsonObject(line);
-    if (!parsed) return std::nullopt;
-    const QJsonObject& object = *parsed;
+std::optional<DetectedTempo> TempoOf(const QJsonObject& object) {
     const auto bpm = PositiveNumber(object.value(QLatin1String("bpm")));
     if (!bpm) return std::nullopt;
     DetectedTempo tempo;
@@ -139,11 +134,12 @@ std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
     return tempo;
 }
 
-std::optional<FileTag> ParseFileTag(const QByteArray& line) {
-    const auto object = JsonObject(line);
-    if (!object) return std::nullopt;
-    const QJsonValue held = object->value(QLatin1String("tag_bpm"));
-    const QJsonValue written = object->value(QLatin1String("written"));
+// What an answer says of the file's tag: its "tag_bpm" (null, a number or a
+// text) and "written" (false where a tempo could be written, or the reason
+// it could not), or nothing when it holds neither as such.
+std::optional<FileTag> FileTagOf(const QJsonObject& object) {
+    const QJsonValue held = object.value(QLatin1String("tag_bpm"));
+    const QJsonValue written = object.value(QLatin1String("written"));
     FileTag tag;
     if (!held.isNull()) {
         const auto text = TagTempoText(held);
@@ -157,6 +153,18 @@ std::optional<FileTag> ParseFileTag(const QByteArray& line) {
         return std::nullopt;
     }
     return tag;
+}
+
+}  // namespace
+
+std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
+    const auto object = JsonObject(line);
+    return object ? TempoOf(*object) : std::nullopt;
+}
+
+std::string AsSentence(std::string phrase) {
+    if (!phrase.empty() && phrase.back() != '.' && !phrase.ends_with("\u2026")) phrase += '.';
+    return phrase;
 }
 
 QString FindTempoAnalyser() {
@@ -348,13 +356,15 @@ void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
 // What the analyser's answer line says, or nothing when it says nothing
 // this request can take.
 std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, int exitCode) const {
-    std::optional<FileTag> tag = ParseFileTag(line);
+    const auto object = JsonObject(line);
+    if (!object) return std::nullopt;
+    std::optional<FileTag> tag = FileTagOf(*object);
     AnalysisOutcome outcome;
     if (m_request.kind == AnalyserRequest::Kind::Detect) {
         // A tag that could not be written is the one thing that fails a
         // dry run whose tempo was found.
         const bool tagAlone = tag && !tag->unwritable.empty();
-        const auto tempo = exitCode == 0 || tagAlone ? ParseTempoLine(line) : std::nullopt;
+        const auto tempo = exitCode == 0 || tagAlone ? TempoOf(*object) : std::nullopt;
         if (!tempo) return std::nullopt;
         // A reason that fails nothing: the tag holds that very tempo already,
         // and another one could be written as well.
@@ -364,8 +374,6 @@ std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, in
         outcome.tag = std::move(tag);
         return outcome;
     }
-    const auto object = JsonObject(line);
-    if (!object) return std::nullopt;
     const auto writtenBpm = TagTempoText(object->value(QLatin1String("written_bpm")));
     if (object->value(QLatin1String("written")) == QJsonValue(true)) {
         if (exitCode != 0 || !writtenBpm) return std::nullopt;

@@ -83,11 +83,9 @@ struct AnalysisOutcome {
 // many numbers from 0 to 1.
 std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line);
 
-// What a line of the analyser's JSON output says of the file's tag: its
-// "tag_bpm" (null, a number or a text) and "written" (false where a tempo
-// could be written, or the reason it could not), or nothing when the line
-// holds neither as such.
-std::optional<FileTag> ParseFileTag(const QByteArray& line);
+// A reason as the end of a sentence: with a full stop, unless it was cut
+// short and ends in an ellipsis already.
+std::string AsSentence(std::string phrase);
 
 // The analyser beside the program's own executable, else the one on PATH;
 // empty when there is neither.

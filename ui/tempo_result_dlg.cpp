@@ -41,13 +41,6 @@ QLabel* PlainLine(QWidget* parent) {
     return label;
 }
 
-// As a sentence: a reason cut short already ends in an ellipsis.
-QString Sentence(const std::string& phrase) {
-    QString text = QString::fromStdString(phrase);
-    if (!text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u'\u2026')) text += u'.';
-    return text;
-}
-
 }  // namespace
 
 CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser, const AnalysisOutcome& detected,
@@ -93,7 +86,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     if (detected.tag) m_taggedBpm = detected.tag->bpm;
     ShowTag();
     if (!unwritable.empty()) {
-        const QString reason = Sentence(unwritable);
+        const QString reason = QString::fromStdString(AsSentence(unwritable));
         m_writeButton->setEnabled(false);
         m_writeButton->setAccessibleDescription(reason);
         m_writeButton->setToolTip(reason);
@@ -174,7 +167,7 @@ void CTempoResultDlg::OnWritten(const std::string& bpm, const AnalysisOutcome& o
             }
             return;
         case AnalysisOutcome::Kind::Failure:
-            ShowStatus(QStringLiteral("Not written: ") + Sentence(outcome.reason));
+            ShowStatus(QStringLiteral("Not written: ") + QString::fromStdString(AsSentence(outcome.reason)));
             return;
         case AnalysisOutcome::Kind::Tempo:
         case AnalysisOutcome::Kind::Cancelled:
