@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Samples at %1 Hz; rates in hertz</source>
-        <translation>Samples bei %1 Hz; Raten in Hertz</translation>
+        <translation>Samples bei %1 Hz; Frequenzen in Hertz</translation>
     </message>
     <message>
         <source>Milliseconds; rates in hertz</source>
-        <translation>Millisekunden; Raten in Hertz</translation>
+        <translation>Millisekunden; Frequenzen in Hertz</translation>
     </message>
     <message>
         <source>hertz</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Not sure of this tempo</source>
-        <translation>Dieses Tempo ist unsicher</translation>
+        <translation>Tempo unsicher</translation>
     </message>
     <message>
         <source>Not sure: it may also be %1</source>

@@ -566,11 +566,11 @@
     </message>
     <message>
         <source>Not sure of this tempo</source>
-        <translation>Tempo poco seguro</translation>
+        <translation>Tempo dudoso</translation>
     </message>
     <message>
         <source>Not sure: it may also be %1</source>
-        <translation>Poco seguro: también puede ser %1</translation>
+        <translation>Dudoso: también podría ser %1</translation>
     </message>
     <message>
         <source>Use %1 instead</source>

@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>Not sure: it may also be %1</source>
-        <translation>Incertain : il peut aussi être de %1</translation>
+        <translation>Tempo incertain : peut-être aussi %1</translation>
     </message>
     <message>
         <source>Use %1 instead</source>

@@ -148,15 +148,15 @@
     </message>
     <message>
         <source>ms</source>
-        <translation>ミリ秒</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Samples at %1 Hz; rates in hertz</source>
-        <translation>%1 Hz でのサンプル数。周波数はヘルツ</translation>
+        <translation>長さは %1 Hz でのサンプル数、周波数はヘルツ</translation>
     </message>
     <message>
         <source>Milliseconds; rates in hertz</source>
-        <translation>ミリ秒。周波数はヘルツ</translation>
+        <translation>長さはミリ秒、周波数はヘルツ</translation>
     </message>
     <message>
         <source>hertz</source>

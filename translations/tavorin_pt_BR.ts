@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Stretch %</source>
-        <translation>Esticamento %</translation>
+        <translation>Stretch %</translation>
     </message>
     <message>
         <source>Timestretch Calculator</source>
