@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Dotted</source>
-        <translation>Con puntillo</translation>
+        <translation>Puntillo</translation>
     </message>
     <message>
         <source>Triplet</source>
