@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
-
 #include <cstdio>
 #include <optional>
 
 #include "program_icon.h"
 #include "release_version.h"
 #include "tavorin_app.h"
+#include "translations.h"
 
 namespace {
 CTavorinApp theApp;
@@ -75,6 +75,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    // Before the first widget, which takes its texts as it is made.
+    InstallTranslations();
     if (command.file) theApp.m_strAudioFile = *command.file;
     QApplication::setWindowIcon(LoadProgramIcon());
     // Names the desktop entry, so that Wayland shows its icon for the window.

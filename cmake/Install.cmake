@@ -38,6 +38,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts in the user's language: the file chooser, the standard buttons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The first Debian revision of the release: the package is made from the
 # release's tree, not as the release itself, so its changelog is Debian's.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

@@ -8,5 +8,6 @@ extern const DialogTemplate kAboutDialogTemplate;
 // The note length table beside the main window (103).
 extern const DialogTemplate kNoteTableDialogTemplate;
 
-// The string table; an unknown number gives "".
+// The string table, in English, each text marked for translation in the
+// context of the window that shows it; an unknown number gives "".
 const char* LoadResourceString(int id);

@@ -1,5 +1,6 @@
 #include "settings_store.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStorageInfo>
@@ -36,6 +37,12 @@ std::optional<std::string> TextOf(const QSettings& settings, const Setting& sett
     return value.toString().toStdString();
 }
 
+// A reason in the user's language, `%1` replaced by `arg` when given.
+std::string Reason(const char* text, const QString& arg = {}) {
+    const QString reason = QCoreApplication::translate("CSettingsKey", text);
+    return (arg.isNull() ? reason : reason.arg(arg)).toStdString();
+}
+
 // Below this much free space, a write that failed for no other reason ran
 // out of it: a settings file with every text stored whole stays far smaller.
 constexpr qint64 kNearlyFullBytes = 1 << 20;
@@ -46,18 +53,27 @@ constexpr qint64 kNearlyFullBytes = 1 << 20;
 std::string ReasonWriteFailed(const QString& filePath) {
     const QFileInfo file(filePath);
     const QFileInfo folder(file.absolutePath());
-    const std::string folderName = folder.filePath().toStdString();
-    if (folder.exists() && !folder.isDir()) return "its folder " + folderName + " is a file, not a folder";
-    if (!folder.exists()) return "its folder " + folderName + " could not be created";
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.isReadOnly()) return "the file system holding it is read-only";
-    if (file.exists() && !file.isReadable()) {
-        return "the file is not readable, so the values it holds could not be kept";
+    const QString folderName = folder.filePath();
+    if (folder.exists() && !folder.isDir()) {
+        return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "its folder %1 is a file, not a folder"), folderName);
     }
-    if (!folder.isWritable()) return "its folder " + folderName + " is not writable";
-    if (file.exists() && !file.isWritable()) return "the file is read-only";
-    if (storage.isValid() && storage.bytesAvailable() < kNearlyFullBytes) return "the disk is full";
-    return "the file could not be written";
+    if (!folder.exists())
+        return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "its folder %1 could not be created"), folderName);
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (storage.isValid() && storage.isReadOnly()) {
+        return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "the file system holding it is read-only"));
+    }
+    if (file.exists() && !file.isReadable()) {
+        return Reason(
+            QT_TRANSLATE_NOOP("CSettingsKey", "the file is not readable, so the values it holds could not be kept"));
+    }
+    if (!folder.isWritable())
+        return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "its folder %1 is not writable"), folderName);
+    if (file.exists() && !file.isWritable()) return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "the file is read-only"));
+    if (storage.isValid() && storage.bytesAvailable() < kNearlyFullBytes) {
+        return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "the disk is full"));
+    }
+    return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "the file could not be written"));
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -171,16 +187,22 @@ bool HoldsSerialisedValue(const QString& path) {
 std::optional<std::string> ReasonRefused(const QString& path) {
     struct stat target {};
     if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
-        if (errno == ELOOP) return "the settings file is a link that leads round in a loop";
+        if (errno == ELOOP)
+            return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "the settings file is a link that leads round in a loop"));
         return std::nullopt;  // nothing there yet: the save creates it
     }
     if (S_ISREG(target.st_mode)) return std::nullopt;
     const QFileInfo file(path);
-    const std::string what = file.isSymLink()
-                                 ? "the settings file is a link to " + file.canonicalFilePath().toStdString() + ", which is"
-                                 : "the settings file is";
-    if (S_ISDIR(target.st_mode)) return what + " a folder, not a file";
-    return what + " not a regular file";
+    const bool folder = S_ISDIR(target.st_mode);
+    if (file.isSymLink()) {
+        return Reason(
+            folder
+                ? QT_TRANSLATE_NOOP("CSettingsKey", "the settings file is a link to %1, which is a folder, not a file")
+                : QT_TRANSLATE_NOOP("CSettingsKey", "the settings file is a link to %1, which is not a regular file"),
+            file.canonicalFilePath());
+    }
+    return Reason(folder ? QT_TRANSLATE_NOOP("CSettingsKey", "the settings file is a folder, not a file")
+                         : QT_TRANSLATE_NOOP("CSettingsKey", "the settings file is not a regular file"));
 }
 #endif
 
@@ -222,8 +244,9 @@ CSettingsKey::CSettingsKey(Mode mode)
         // Emptied rather than removed, so that a link keeps leading to it.
         QFile file(m_filePath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            m_refused = "the settings file is damaged and could not be replaced (" +
-                        file.errorString().toStdString() + ")";
+            m_refused =
+                Reason(QT_TRANSLATE_NOOP("CSettingsKey", "the settings file is damaged and could not be replaced (%1)"),
+                       file.errorString());
         }
     }
     if (!m_refused && !(damaged && mode == kRead)) {

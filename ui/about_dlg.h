@@ -1,9 +1,21 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <string>
+
 #include "dialog.h"
 
 // The About box: the program's name, version and notices; OK or Esc close it.
 class CAboutDlg : public CDialog {
+    Q_DECLARE_TR_FUNCTIONS(CAboutDlg)
+
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+
+private:
+    std::string m_strVersion;
 };

@@ -26,24 +26,24 @@ namespace {
 const std::string kNoResult = "----------";
 
 struct TableRow {
-    const char* header;
-    const char* spoken;  // what a screen reader says for the header
+    const char* header;  // a note row's; a row of measures is headed by its count
+    const char* spoken;  // what a screen reader says for a note row's header
     int division;        // 0: a row of measures
     int measures;
 };
 
 constexpr std::array<TableRow, 11> kRows = {{
-    {"1/1", "Whole note", 1, 0},
-    {"1/2", "Half note", 2, 0},
-    {"1/4", "Quarter note", 4, 0},
-    {"1/8", "Eighth note", 8, 0},
-    {"1/16", "Sixteenth note", 16, 0},
-    {"1/32", "Thirty-second note", 32, 0},
-    {"1/64", "Sixty-fourth note", 64, 0},
-    {"1/128", "Hundred-twenty-eighth note", 128, 0},
-    {"1 measure", "1 measure", 0, 1},
-    {"2 measures", "2 measures", 0, 2},
-    {"4 measures", "4 measures", 0, 4},
+    {"1/1", QT_TRANSLATE_NOOP("CNoteTableDlg", "Whole note"), 1, 0},
+    {"1/2", QT_TRANSLATE_NOOP("CNoteTableDlg", "Half note"), 2, 0},
+    {"1/4", QT_TRANSLATE_NOOP("CNoteTableDlg", "Quarter note"), 4, 0},
+    {"1/8", QT_TRANSLATE_NOOP("CNoteTableDlg", "Eighth note"), 8, 0},
+    {"1/16", QT_TRANSLATE_NOOP("CNoteTableDlg", "Sixteenth note"), 16, 0},
+    {"1/32", QT_TRANSLATE_NOOP("CNoteTableDlg", "Thirty-second note"), 32, 0},
+    {"1/64", QT_TRANSLATE_NOOP("CNoteTableDlg", "Sixty-fourth note"), 64, 0},
+    {"1/128", QT_TRANSLATE_NOOP("CNoteTableDlg", "Hundred-twenty-eighth note"), 128, 0},
+    {nullptr, nullptr, 0, 1},
+    {nullptr, nullptr, 0, 2},
+    {nullptr, nullptr, 0, 4},
 }};
 
 struct ModifierColumn {
@@ -51,19 +51,26 @@ struct ModifierColumn {
     int modifier;  // the calculator's code: 0 normal, 1 dotted, 2 triplet
 };
 
-constexpr std::array<ModifierColumn, 3> kModifiers = {{{"Normal", 0}, {"Dotted", 1}, {"Triplet", 2}}};
+constexpr std::array<ModifierColumn, 3> kModifiers = {{{QT_TRANSLATE_NOOP("CNoteTableDlg", "Normal"), 0},
+                                                       {QT_TRANSLATE_NOOP("CNoteTableDlg", "Dotted"), 1},
+                                                       {QT_TRANSLATE_NOOP("CNoteTableDlg", "Triplet"), 2}}};
 constexpr int kColumns = 2 * static_cast<int>(kModifiers.size());  // the unit's three, then hertz's
 
-// What a screen reader says for a cell that shows nothing or no result;
-// ten dashes would be read out one by one.
-const QString kSpokenNoResult = QStringLiteral("no result");
-const QString kSpokenNotApplicable = QStringLiteral("not applicable");
+// A row of measures' header, shown and spoken. English has no translation
+// to choose its plural by, so its singular and plural are texts of their
+// own; each carries every plural form of a language, so that any count
+// reads right in any language.
+QString MeasuresText(int count) {
+    return count == 1 ? CNoteTableDlg::tr("%n measure", nullptr, count)
+                      : CNoteTableDlg::tr("%n measures", nullptr, count);
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-void SetCell(QTableWidgetItem& item, const std::string& text) {
+// `spokenNoResult` is what a screen reader says for no result.
+void SetCell(QTableWidgetItem& item, const std::string& text, const QString& spokenNoResult) {
     item.setText(Q(text));
-    item.setData(Qt::AccessibleTextRole, text == kNoResult ? kSpokenNoResult : QVariant());
+    item.setData(Qt::AccessibleTextRole, text == kNoResult ? spokenNoResult : QVariant());
 }
 
 }  // namespace
@@ -94,8 +101,9 @@ bool CNoteTableDlg::OnInitDialog() {
     for (int c = 0; c < kColumns; ++c) table->setHorizontalHeaderItem(c, new QTableWidgetItem);
     for (int r = 0; r < table->rowCount(); ++r) {
         const TableRow& row = kRows[static_cast<std::size_t>(r)];
-        auto* header = new QTableWidgetItem(QString::fromUtf8(row.header));
-        header->setData(Qt::AccessibleTextRole, QString::fromUtf8(row.spoken));
+        const bool measures = row.division == 0;
+        auto* header = new QTableWidgetItem(measures ? MeasuresText(row.measures) : QString::fromUtf8(row.header));
+        header->setData(Qt::AccessibleTextRole, measures ? MeasuresText(row.measures) : tr(row.spoken));
         table->setVerticalHeaderItem(r, header);
         for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem;
@@ -113,10 +121,10 @@ bool CNoteTableDlg::OnInitDialog() {
     table->installEventFilter(this);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The key itself is handled in eventFilter; the menu only names it.
-    auto* copy = new QAction(
-        QStringLiteral("&Copy\t") + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText), table);
+    auto* copy =
+        new QAction(tr("&Copy") + u'\t' + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText), table);
     connect(copy, &QAction::triggered, this, [this] { OnCopySelection(); });
-    auto* copyAll = new QAction(QStringLiteral("Copy &All"), table);
+    auto* copyAll = new QAction(tr("Copy &All"), table);
     connect(copyAll, &QAction::triggered, this, [this] { OnCopyAll(); });
     table->addAction(copy);
     table->addAction(copyAll);
@@ -132,27 +140,34 @@ void CNoteTableDlg::OnOK() {}
 
 void CNoteTableDlg::ShowLengths(const CTempoCalculator& calc, const std::string& bpmText, bool hasLengths) {
     m_strTempo = hasLengths ? bpmText : "0";
-    setWindowTitle(Q("Note Lengths at " + m_strTempo + " BPM"));
+    setWindowTitle(tr("Note Lengths at %1 BPM").arg(Q(m_strTempo)));
 
     const bool samples = calc.GetDisplayType() != 0;
-    const char* unit = samples ? "samples" : "ms";
-    m_strUnit = samples ? "Samples at " + tavorin::DecimalText(static_cast<std::int64_t>(calc.GetSampleRate())) +
-                              " Hz; rates in hertz"
-                        : "Milliseconds; rates in hertz";
+    const QString unit = samples ? tr("samples") : tr("ms");
+    m_strUnit = (samples ? tr("Samples at %1 Hz; rates in hertz")
+                               .arg(Q(tavorin::DecimalText(static_cast<std::int64_t>(calc.GetSampleRate()))))
+                         : tr("Milliseconds; rates in hertz"))
+                    .toStdString();
     QTableWidget* table = Table();
     for (int c = 0; c < kColumns; ++c) {
         const bool hertz = c >= static_cast<int>(kModifiers.size());
-        const char* name = kModifiers[static_cast<std::size_t>(c) % kModifiers.size()].name;
-        const std::string shown = std::string(name) + "\n(" + (hertz ? "Hz" : unit) + ")";
-        const std::string spoken =
-            std::string(name) + ", " + (hertz ? "hertz" : samples ? "samples" : "milliseconds");
+        const QString name = tr(kModifiers[static_cast<std::size_t>(c) % kModifiers.size()].name);
+        const QString shown = name + QStringLiteral("\n(") + (hertz ? QStringLiteral("Hz") : unit) + u')';
+        const QString spoken = name + QStringLiteral(", ") +
+                               (hertz     ? tr("hertz")
+                                : samples ? tr("samples")
+                                          : tr("milliseconds"));
         QTableWidgetItem* header = table->horizontalHeaderItem(c);
-        if (header->text() == Q(shown)) continue;
-        header->setText(Q(shown));
-        header->setData(Qt::AccessibleTextRole, Q(spoken));
+        if (header->text() == shown) continue;
+        header->setText(shown);
+        header->setData(Qt::AccessibleTextRole, spoken);
         m_headerWidths[static_cast<std::size_t>(c)] = table->horizontalHeader()->sectionSizeHint(c);
     }
 
+    // What a screen reader says for a cell that shows nothing or no result;
+    // ten dashes would be read out one by one. Looked up once for all cells.
+    const QString spokenNoResult = tr("no result");
+    const QString spokenNotApplicable = tr("not applicable");
     CTempoCalculator cell = calc;
     cell.SetNotes(1);
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -164,7 +179,7 @@ void CNoteTableDlg::ShowLengths(const CTempoCalculator& calc, const std::string&
                 // Measures are counted whole: no dotted or triplet measure.
                 for (QTableWidgetItem* item : {&length, &rate}) {
                     item->setText({});
-                    item->setData(Qt::AccessibleTextRole, kSpokenNotApplicable);
+                    item->setData(Qt::AccessibleTextRole, spokenNotApplicable);
                 }
                 continue;
             }
@@ -180,8 +195,8 @@ void CNoteTableDlg::ShowLengths(const CTempoCalculator& calc, const std::string&
                 units = cell.GetNoteLength();
                 hertz = cell.GetNoteHertz();
             }
-            SetCell(length, units ? tavorin::DecimalText(*units) : kNoResult);
-            SetCell(rate, hertz ? tavorin::HundredthsText(*hertz) : kNoResult);
+            SetCell(length, units ? tavorin::DecimalText(*units) : kNoResult, spokenNoResult);
+            SetCell(rate, hertz ? tavorin::HundredthsText(*hertz) : kNoResult, spokenNoResult);
         }
     }
     UpdateData(false);

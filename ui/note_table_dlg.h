@@ -9,8 +9,8 @@
 // window cannot disagree; the main window hands its calculator over after
 // each change of tempo, unit or sample rate while the table is shown.
 
+#include <QCoreApplication>
 #include <QPoint>
-
 #include <array>
 #include <map>
 #include <optional>
@@ -22,6 +22,8 @@
 class QTableWidget;
 
 class CNoteTableDlg : public CDialog {
+    Q_DECLARE_TR_FUNCTIONS(CNoteTableDlg)
+
 public:
     explicit CNoteTableDlg(QWidget* parent);
     ~CNoteTableDlg() override;

@@ -56,8 +56,7 @@ std::string StretchText(const CTempoCalculator& calc) {
 }
 
 // What the analyser decodes: WAV, AIFF, FLAC, Ogg Vorbis, Opus and MP3.
-const char* const kAudioFileFilter =
-    "Audio files (*.wav *.wave *.aif *.aiff *.aifc *.flac *.ogg *.oga *.opus *.mp3);;All files (*)";
+const char* const kAudioFilePatterns = "*.wav *.wave *.aif *.aiff *.aifc *.flac *.ogg *.oga *.opus *.mp3";
 
 using D = CTavorinDlg;
 using N = Notification;
@@ -157,9 +156,9 @@ void CTavorinDlg::DoDataExchange(CDataExchange& dx) {
 bool CTavorinDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    if (const std::string about = LoadResourceString(IDS_ABOUTBOX); !about.empty()) {
+    if (const char* about = LoadResourceString(IDS_ABOUTBOX); *about != '\0') {
         AppendSystemMenuSeparator();
-        AppendSystemMenu(IDM_ABOUTBOX, about);
+        AppendSystemMenu(IDM_ABOUTBOX, tr(about).toStdString());
     }
     setWindowIcon(m_hIcon);
     DragAcceptFiles();
@@ -428,8 +427,9 @@ void CTavorinDlg::OnFileOpenAudio() {
     // Looked up only here: the music folder costs a file read that start-up need not pay.
     const QString folder =
         m_strAudioFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MusicLocation) : m_strAudioFolder;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Audio File"), folder,
-                                                      QString::fromUtf8(kAudioFileFilter));
+    const QString filter = tr("Audio files (%1)").arg(QLatin1String(kAudioFilePatterns)) + QStringLiteral(";;") +
+                           tr("All files (%1)").arg(QStringLiteral("*"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Audio File"), folder, filter);
     m_bChoosingFile = false;
     auto held = std::exchange(m_heldOutcome, std::nullopt);
     if (!path.isEmpty()) {
@@ -447,8 +447,10 @@ void CTavorinDlg::OpenAudioFile(const QByteArray& path) {
     const QString program = m_strTempoAnalyser.isEmpty() ? FindTempoAnalyser() : m_strTempoAnalyser;
     if (program.isEmpty()) {
         OnAnalysisDone(path, program,
-                       {AnalysisOutcome::Kind::Failure, {}, {},
-                        "the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH"});
+                       {AnalysisOutcome::Kind::Failure,
+                        {},
+                        {},
+                        tr("the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH").toStdString()});
         return;
     }
     m_pAnalysis = std::make_unique<CTempoAnalysis>(*this, program, path, AnalyserRequest{},
@@ -472,9 +474,11 @@ void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const QString& program,
         case AnalysisOutcome::Kind::Kept:
             return;  // a detection never ends so
         case AnalysisOutcome::Kind::Failure: {
-            MessageBox("The tempo of " + QDir::toNativeSeparators(QFile::decodeName(path)).toStdString() +
-                           " could not be detected: " + AsSentence(outcome.reason),
-                       "Detect Tempo");
+            MessageBox(tr("The tempo of %1 could not be detected: %2")
+                           .arg(QDir::toNativeSeparators(QFile::decodeName(path)),
+                                QString::fromStdString(AsSentence(outcome.reason)))
+                           .toStdString(),
+                       tr("Detect Tempo").toStdString());
             return;
         }
         case AnalysisOutcome::Kind::Tempo: {
@@ -559,7 +563,9 @@ void CTavorinDlg::OnSaveSettings() {
     // A save that is lost without a word would be found out only at the
     // next start; say so now. A good save stays silent.
     if (const auto failure = key.Close()) {
-        MessageBox("The settings could not be saved to " + key.FilePath() + ": " + *failure + ".",
-                   "Save Settings");
+        MessageBox(tr("The settings could not be saved to %1: %2.")
+                       .arg(QString::fromStdString(key.FilePath()), QString::fromStdString(*failure))
+                       .toStdString(),
+                   tr("Save Settings").toStdString());
     }
 }

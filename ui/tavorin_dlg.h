@@ -8,9 +8,9 @@
 // corrects it in place or hands the number to m_calc, and a write exchange
 // shows every field. Outputs never flow back into the calculator.
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +26,8 @@ class CNoteTableDlg;
 class QShowEvent;
 
 class CTavorinDlg : public CDialog {
+    Q_DECLARE_TR_FUNCTIONS(CTavorinDlg)
+
 public:
     // Readings of input-event timestamps, one clock for all input events.
     static constexpr int kInputEventClock = 1;

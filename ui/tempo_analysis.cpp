@@ -205,8 +205,10 @@ void CTempoAnalysis::Start() {
     });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;  // the others end in finished()
-        const std::string reason = "the tempo analyser " + m_program.toStdString() +
-                                   " could not be started (" + ReasonText(m_process->errorString().toUtf8()) + ")";
+        const std::string reason =
+            tr("the tempo analyser %1 could not be started (%2)")
+                .arg(m_program, QString::fromStdString(ReasonText(m_process->errorString().toUtf8())))
+                .toStdString();
         // Posted: start() may report this before it returns.
         QTimer::singleShot(0, this, [this, reason] { Finish({AnalysisOutcome::Kind::Failure, {}, {}, reason}); });
     });
@@ -283,7 +285,7 @@ bool CTempoAnalysis::ReadStandardOutput() {
     m_stdout += m_process->readAllStandardOutput();
     NoteBuffered();
     if (m_stdout.size() <= kAnswerCap) return true;
-    Overflow("the tempo analyser's answer could not be read: it ran past 64 KiB");
+    Overflow(tr("the tempo analyser's answer could not be read: it ran past 64 KiB").toStdString());
     return false;
 }
 
@@ -301,7 +303,7 @@ bool CTempoAnalysis::ReadStandardError() {
     m_stderr.remove(0, from);
     const qsizetype end = m_stderr.indexOf('\n');
     if ((end < 0 ? m_stderr.size() : end) <= m_lineCap) return true;
-    Overflow("the tempo analyser's messages could not be read: a line was too long");
+    Overflow(tr("the tempo analyser's messages could not be read: a line was too long").toStdString());
     return false;
 }
 
@@ -328,27 +330,28 @@ void CTempoAnalysis::ReadLine(QByteArrayView line) {
 void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
     if (!ReadStandardOutput() || !ReadStandardError()) return;
     if (!m_stderr.isEmpty()) ReadLine(std::exchange(m_stderr, {}));
-    const std::string status = std::to_string(exitCode);
+    const QString status = QString::number(exitCode);
 
     const QByteArray answer = m_stdout.left(m_stdout.indexOf('\n'));
     AnalysisOutcome outcome;
     if (crashed) {
 #ifdef Q_OS_UNIX
-        outcome.reason = "the tempo analyser crashed (signal " + status + ")";
+        outcome.reason = tr("the tempo analyser crashed (signal %1)").arg(status).toStdString();
 #else
-        outcome.reason = "the tempo analyser crashed";
+        outcome.reason = tr("the tempo analyser crashed").toStdString();
 #endif
     } else if (auto answered = Answer(answer, exitCode)) {
         outcome = std::move(*answered);
     } else if (m_errorReason) {
         outcome.reason = ReasonText(*m_errorReason);
     } else if (exitCode == 0) {
-        outcome.reason = "the tempo analyser's answer could not be read";
+        outcome.reason = tr("the tempo analyser's answer could not be read").toStdString();
     } else if (!m_lastMessage.isEmpty()) {
-        outcome.reason =
-            "the tempo analyser ended with status " + status + ": " + ReasonText(WithoutTag(m_lastMessage));
+        outcome.reason = tr("the tempo analyser ended with status %1: %2")
+                             .arg(status, QString::fromStdString(ReasonText(WithoutTag(m_lastMessage))))
+                             .toStdString();
     } else {
-        outcome.reason = "the tempo analyser ended with status " + status + " and gave no reason";
+        outcome.reason = tr("the tempo analyser ended with status %1 and gave no reason").arg(status).toStdString();
     }
     Finish(std::move(outcome));
 }
@@ -395,20 +398,20 @@ std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, in
 
 void CTempoAnalysis::ShowProgress() {
     auto* dialog = new QProgressDialog(&m_window);
-    dialog->setWindowTitle(QStringLiteral("Detecting Tempo"));
+    dialog->setWindowTitle(tr("Detecting Tempo"));
     // A file's name is shown as it is, never read as markup.
     const QString name = QFileInfo(QFile::decodeName(m_file)).fileName();
-    auto* label = new QLabel(QStringLiteral("Detecting the tempo of %1…").arg(name), dialog);
+    auto* label = new QLabel(tr("Detecting the tempo of %1…").arg(name), dialog);
     label->setTextFormat(Qt::PlainText);
     dialog->setLabel(label);
-    dialog->setCancelButtonText(QStringLiteral("Cancel"));
+    dialog->setCancelButtonText(tr("Cancel"));
     // Fed through its bar: QProgressDialog::setValue runs the event loop
     // inside a modal box's update, and with it the end of the analysis.
     m_progressBar = new QProgressBar(dialog);
     dialog->setBar(m_progressBar);
     m_progressBar->setRange(0, kProgressSteps);
     m_progressBar->setValue(m_progressValue);
-    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
+    m_progressBar->setAccessibleName(tr("Progress"));
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     dialog->setWindowModality(Qt::WindowModal);

@@ -10,12 +10,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -93,6 +93,8 @@ QString FindTempoAnalyser();
 
 // Not copyable: the process's notifications refer to this object.
 class CTempoAnalysis : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(CTempoAnalysis)
+
 public:
     using Done = std::function<void(const AnalysisOutcome&)>;
 

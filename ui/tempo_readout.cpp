@@ -32,12 +32,12 @@ struct Ratio {
     int threes;
 };
 constexpr Ratio kRatios[] = {
-    {"Double", "Double", 1, 0},
-    {"Halve", "Halve", -1, 0},
-    {"×3/2", "Times three halves", -1, 1},
-    {"×2/3", "Times two thirds", 1, -1},
-    {"×4/3", "Times four thirds", 2, -1},
-    {"×3/4", "Times three quarters", -2, 1},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Double"), QT_TRANSLATE_NOOP("CTempoReadout", "Double"), 1, 0},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Halve"), QT_TRANSLATE_NOOP("CTempoReadout", "Halve"), -1, 0},
+    {"×3/2", QT_TRANSLATE_NOOP("CTempoReadout", "Times three halves"), -1, 1},
+    {"×2/3", QT_TRANSLATE_NOOP("CTempoReadout", "Times two thirds"), 1, -1},
+    {"×4/3", QT_TRANSLATE_NOOP("CTempoReadout", "Times four thirds"), 2, -1},
+    {"×3/4", QT_TRANSLATE_NOOP("CTempoReadout", "Times three quarters"), -2, 1},
 };
 
 struct Use {
@@ -45,9 +45,9 @@ struct Use {
     int fieldId;
 };
 constexpr Use kUses[] = {
-    {"Use as Original BPM", IDC_ORIGINAL_BPM},
-    {"Use as Target BPM", IDC_TARGET_BPM},
-    {"Use for Note / Measure", IDC_NOTE_LENGTH_BPM},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as Original BPM"), IDC_ORIGINAL_BPM},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as Target BPM"), IDC_TARGET_BPM},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Use for Note / Measure"), IDC_NOTE_LENGTH_BPM},
 };
 
 QString Tenths(double bpm) { return QString::fromStdString(tavorin::FixedText(bpm, 1)); }
@@ -55,7 +55,7 @@ QString Tenths(double bpm) { return QString::fromStdString(tavorin::FixedText(bp
 // "a", "a or b", "a, b or c".
 QString Listed(QStringList items) {
     const QString last = items.takeLast();
-    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return items.isEmpty() ? last : CTempoReadout::tr("%1 or %2").arg(items.join(CTempoReadout::tr(", ")), last);
 }
 
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
@@ -136,7 +136,8 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
 
     auto* ratios = new QHBoxLayout;
     for (const Ratio& ratio : kRatios) {
-        QPushButton* button = MakeButton(QString::fromUtf8(ratio.text), QString::fromUtf8(ratio.name), this);
+        // A ratio's sign has no translation and shows as written; its name has one.
+        QPushButton* button = MakeButton(tr(ratio.text), tr(ratio.name), this);
         connect(button, &QPushButton::clicked, this, [this, &ratio] { Move(ratio.twos, ratio.threes); });
         ratios->addWidget(button);
     }
@@ -144,7 +145,7 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
 
     auto* uses = new QHBoxLayout;
     for (const Use& field : kUses) {
-        const QString text = QString::fromUtf8(field.text);
+        const QString text = tr(field.text);
         QPushButton* button = MakeButton(text, text, this);
         connect(button, &QPushButton::clicked, this, [this, &field] { m_use(field.fieldId, BpmText()); });
         if (!m_firstUse) m_firstUse = button;
@@ -194,12 +195,14 @@ std::string CTempoReadout::BpmText() const { return tavorin::FixedText(Held(m_ca
 void CTempoReadout::Show() {
     const double chosen = m_candidates[m_chosen];
     const QString shownBpm = QString::fromStdString(BpmText());
-    QString tempo = QStringLiteral("Detected BPM ") + shownBpm;
+    QString tempo;
     if (m_detected.varies) {
         const double scale = chosen / m_detected.bpm;  // exactly 1 for the detected tempo
-        tempo += QStringLiteral(", varies from %1 to %2")
-                     .arg(Tenths(Held(m_detected.varies->first * scale)),
-                          Tenths(Held(m_detected.varies->second * scale)));
+        tempo = tr("Detected BPM %1, varies from %2 to %3")
+                    .arg(shownBpm, Tenths(Held(m_detected.varies->first * scale)),
+                         Tenths(Held(m_detected.varies->second * scale)));
+    } else {
+        tempo = tr("Detected BPM %1").arg(shownBpm);
     }
     m_tempoLine->setText(tempo);
     m_tempoLine->setAccessibleName(tempo);
@@ -215,8 +218,8 @@ void CTempoReadout::Show() {
         others << text;
         m_named.push_back(i);
     }
-    const QString doubt = others.isEmpty() ? QStringLiteral("Not sure of this tempo")
-                                           : QStringLiteral("Not sure: it may also be ") + Listed(others);
+    const QString doubt =
+        others.isEmpty() ? tr("Not sure of this tempo") : tr("Not sure: it may also be %1").arg(Listed(others));
     m_doubtLine->setText(doubt);
     m_doubtLine->setAccessibleName(doubt);
     m_doubtLine->setVisible(unsure);
@@ -226,7 +229,7 @@ void CTempoReadout::Show() {
         if (shown) {
             const QString& bpm = others[static_cast<qsizetype>(i)];
             button->setText(bpm);
-            button->setAccessibleName(QStringLiteral("Use %1 instead").arg(bpm));
+            button->setAccessibleName(tr("Use %1 instead").arg(bpm));
             button->setToolTip(button->accessibleName());
         }
         button->setVisible(shown);

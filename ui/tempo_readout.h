@@ -8,8 +8,8 @@
 // buttons that hand the number shown to one of the main window's
 // calculators. A piece of any window that shows a detected tempo.
 
+#include <QCoreApplication>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 #include <string>
@@ -21,6 +21,8 @@ class QLabel;
 class QPushButton;
 
 class CTempoReadout : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CTempoReadout)
+
 public:
     // Puts `text` into the main window's field `fieldId` as typing it would.
     using UseTempo = std::function<void(int fieldId, const std::string& text)>;

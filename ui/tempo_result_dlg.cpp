@@ -49,7 +49,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
       m_file(file),
       m_analyser(analyser),
       m_fileName(QFileInfo(QFile::decodeName(file)).fileName()) {
-    setWindowTitle(QStringLiteral("Tempo of ") + m_fileName);
+    setWindowTitle(tr("Tempo of %1").arg(m_fileName));
     setWindowIcon(LoadProgramIcon());
 
     auto* layout = new QVBoxLayout(this);
@@ -64,14 +64,14 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     layout->addWidget(m_status);
 
     auto* buttons = new QHBoxLayout;
-    m_writeButton = new QPushButton(QStringLiteral("Write to File"), this);
-    m_writeButton->setAccessibleName(QStringLiteral("Write to File"));
+    m_writeButton = new QPushButton(tr("Write to File"), this);
+    m_writeButton->setAccessibleName(tr("Write to File"));
     m_writeButton->setAutoDefault(false);
     connect(m_writeButton, &QPushButton::clicked, this, [this] { OnWriteToFile(); });
     buttons->addWidget(m_writeButton);
     buttons->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setAccessibleName(QStringLiteral("Close"));
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setAccessibleName(tr("Close"));
     // Enter closes the box wherever the focus is, as Esc does; Space
     // presses the focused button.
     close->setAutoDefault(false);
@@ -81,7 +81,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     layout->addLayout(buttons);
 
     const std::string unwritable =
-        !detected.tag ? "the tempo analyser did not say whether a tempo can be written into this file"
+        !detected.tag ? tr("the tempo analyser did not say whether a tempo can be written into this file").toStdString()
                       : detected.tag->unwritable;
     if (detected.tag) m_taggedBpm = detected.tag->bpm;
     ShowTag();
@@ -90,7 +90,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
         m_writeButton->setEnabled(false);
         m_writeButton->setAccessibleDescription(reason);
         m_writeButton->setToolTip(reason);
-        ShowStatus(QStringLiteral("Cannot write to the file: ") + reason);
+        ShowStatus(tr("Cannot write to the file: %1").arg(reason));
     }
 
     m_readout->FocusFirstUse();
@@ -100,7 +100,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
 CTempoResultDlg::~CTempoResultDlg() = default;
 
 void CTempoResultDlg::ShowTag() {
-    const QString text = QStringLiteral("Tagged BPM ") + QString::fromStdString(m_taggedBpm);
+    const QString text = tr("Tagged BPM %1").arg(QString::fromStdString(m_taggedBpm));
     m_tagLine->setText(text);
     m_tagLine->setAccessibleName(text);
     m_tagLine->setVisible(!m_taggedBpm.empty());
@@ -122,12 +122,12 @@ void CTempoResultDlg::OnWriteToFile() {
 }
 
 bool CTempoResultDlg::MayReplace(const std::string& held, const std::string& bpm) {
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("Write to File"),
-                    QStringLiteral("%1 already holds BPM %2. Replace it with BPM %3?")
+    QMessageBox ask(QMessageBox::Question, tr("Write to File"),
+                    tr("%1 already holds BPM %2. Replace it with BPM %3?")
                         .arg(m_fileName, QString::fromStdString(held), QString::fromStdString(bpm)),
                     QMessageBox::NoButton, this);
     ask.setTextFormat(Qt::PlainText);
-    QPushButton* replace = ask.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
+    QPushButton* replace = ask.addButton(tr("&Replace"), QMessageBox::AcceptRole);
     ask.addButton(QMessageBox::Cancel);
     ask.setDefaultButton(QMessageBox::Cancel);
     ask.exec();
@@ -135,7 +135,7 @@ bool CTempoResultDlg::MayReplace(const std::string& held, const std::string& bpm
 }
 
 void CTempoResultDlg::StartWrite(const std::string& bpm, bool overwrite) {
-    ShowStatus(QStringLiteral("Writing BPM %1 to the file…").arg(QString::fromStdString(bpm)));
+    ShowStatus(tr("Writing BPM %1 to the file…").arg(QString::fromStdString(bpm)));
     // The process belongs to the main window, which outlives the box: a
     // write ended by closing the box is given the time to remove its copy.
     QWidget& owner = parentWidget() ? *parentWidget()->window() : *this;
@@ -154,7 +154,7 @@ void CTempoResultDlg::OnWritten(const std::string& bpm, const AnalysisOutcome& o
         case AnalysisOutcome::Kind::Written:
             m_taggedBpm = outcome.tag->bpm;
             ShowTag();
-            ShowStatus(QStringLiteral("Wrote BPM %1 to the file.").arg(QString::fromStdString(m_taggedBpm)));
+            ShowStatus(tr("Wrote BPM %1 to the file.").arg(QString::fromStdString(m_taggedBpm)));
             return;
         case AnalysisOutcome::Kind::Kept:
             // Another program tagged the file since it was analysed.
@@ -163,11 +163,11 @@ void CTempoResultDlg::OnWritten(const std::string& bpm, const AnalysisOutcome& o
             if (MayReplace(m_taggedBpm, bpm)) {
                 StartWrite(bpm, true);
             } else {
-                ShowStatus(QStringLiteral("Not written: the file keeps BPM %1.").arg(QString::fromStdString(m_taggedBpm)));
+                ShowStatus(tr("Not written: the file keeps BPM %1.").arg(QString::fromStdString(m_taggedBpm)));
             }
             return;
         case AnalysisOutcome::Kind::Failure:
-            ShowStatus(QStringLiteral("Not written: ") + QString::fromStdString(AsSentence(outcome.reason)));
+            ShowStatus(tr("Not written: %1").arg(QString::fromStdString(AsSentence(outcome.reason))));
             return;
         case AnalysisOutcome::Kind::Tempo:
         case AnalysisOutcome::Kind::Cancelled:

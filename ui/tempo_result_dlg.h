@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
-
 #include <memory>
 #include <string>
 
@@ -18,6 +18,8 @@ class QPushButton;
 // after a hand-over, so that one tempo can go to several fields, and closes
 // with Close, Enter or Esc. It opens beside its parent's window.
 class CTempoResultDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CTempoResultDlg)
+
 public:
     // `file` is the path as the file system holds it; `analyser` the
     // program that found the tempo, which also writes it; `detected` an

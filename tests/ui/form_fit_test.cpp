@@ -69,6 +69,20 @@ TEST(FormFit, ARectangleDrawnOverItsNeighbourEndsWhereTheNeighbourBegins) {
 
 // A group box grows to hold what it holds, carrying it along when the box
 // itself is pushed, and the client area grows to hold everything.
+// A button beside two lines of text makes one row of all three; a line
+// that grows taller still pushes the line under it, not the button.
+TEST(FormFit, ATallerLineBesideATallButtonPushesTheLineBelowIt) {
+    std::vector<FormItem> items = {
+        Control({100, 0, 40, 28}),
+        Control({0, 2, 80, 16}, {80, 24}),
+        Control({0, 20, 80, 16}),
+    };
+    FitForm(items, {150, 40}, kMargins, kSpacing);
+    EXPECT_EQ(items[0].rect, QRect(100, 0, 40, 28));
+    EXPECT_EQ(items[1].rect, QRect(0, 2, 80, 24));
+    EXPECT_EQ(items[2].rect.top(), 28);  // the drawn gap of 2, below the taller line
+}
+
 TEST(FormFit, AGroupBoxGrowsToHoldItsControlsAndPushesWhatFollowsAndTheWindow) {
     std::vector<FormItem> items = {
         Box({0, 0, 100, 60}, {2, 15, 2, 2}),

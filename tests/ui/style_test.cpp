@@ -1,7 +1,8 @@
 // Every window under every style Qt finds, at small and large fonts: each
 // text whole in its control and no control over another. The device scale
 // factor is the process's (QT_SCALE_FACTOR), so CTest runs these tests once
-// at 1 and once at 2.
+// at 1 and once at 2; and the language too (LANGUAGE, see qt_test_main), so
+// it runs them once more in each of the program's languages.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -12,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -258,9 +260,9 @@ void CheckEveryWindow(const std::string& where) {
     main.show();
     LayoutCheck(where + ", main window").Window(main);
 
-    if (QAction* open = MenuItem(main, QStringLiteral("&Note Length Table"))) {
+    if (QAction* open = MenuItem(main, QCoreApplication::translate("CTavorinDlg", "&Note Length Table"))) {
         open->trigger();
-        if (auto* table = FindByName<QTableWidget>(main, QStringLiteral("Note lengths"))) {
+        if (auto* table = FindByName<QTableWidget>(main, QCoreApplication::translate("CNoteTableDlg", "Note lengths"))) {
             LayoutCheck(where + ", note table").Window(*table->window());
         }
     }
@@ -287,13 +289,16 @@ void CheckEveryWindow(const std::string& where) {
 
     ModalWatchdog watchdog;
     bool failureSeen = false;
-    watchdog.OnBox(QStringLiteral("Detect Tempo"), [&](QDialog& failure) {
+    const QString title = QCoreApplication::translate("CTavorinDlg", "Detect Tempo");
+    watchdog.OnBox(title, [&](QDialog& failure) {
         failureSeen = true;
         LayoutCheck(where + ", failure box").Window(failure);
     });
-    main.MessageBox("The tempo of /home/user/Music/Loop at 128 BPM.wav could not be detected: not an audio file "
-                    "this program can read.",
-                    "Detect Tempo");
+    main.MessageBox(QCoreApplication::translate("CTavorinDlg", "The tempo of %1 could not be detected: %2")
+                        .arg(QStringLiteral("/home/user/Music/Loop at 128 BPM.wav"),
+                             QStringLiteral("not an audio file this program can read."))
+                        .toStdString(),
+                    title.toStdString());
     EXPECT_TRUE(failureSeen) << where;
 }
 

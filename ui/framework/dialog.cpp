@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,8 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringDecoder>
@@ -23,7 +24,6 @@
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <utility>
 
@@ -283,7 +283,7 @@ CDialog::~CDialog() = default;
 void CDialog::Create() {
     if (m_created) return;
     m_created = true;
-    setWindowTitle(QString::fromUtf8(m_template.caption));
+    setWindowTitle(Translated(m_template.caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (m_template.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
@@ -362,7 +362,7 @@ void CDialog::CreateControls() {
     std::vector<QWidget*> groupBoxes;
     QButtonGroup* radioGroup = nullptr;
     for (const ControlTemplate& c : m_template.controls) {
-        const QString text = QString::fromUtf8(c.text ? c.text : "");
+        const QString text = Translated(c.text ? c.text : "");
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::PushButton: {
@@ -439,7 +439,7 @@ void CDialog::CreateControls() {
         m_drawn.push_back(units.Rect(c));
         w->setGeometry(m_drawn.back());
         if (c.accessibleName) {
-            const QString name = QString::fromUtf8(c.accessibleName);
+            const QString name = Translated(c.accessibleName);
             w->setAccessibleName(c.style & kNameFollowsText ? name + text : name);
         }
         if (c.style & kHidden) w->hide();
@@ -488,6 +488,12 @@ void CDialog::FitControls() {
     m_client->setFixedSize(client);
 }
 
+// Without a translator installed, as in English, this is the text as written.
+QString CDialog::Translated(const char* text) const {
+    if (!m_template.context || *text == '\0') return QString::fromUtf8(text);
+    return QCoreApplication::translate(m_template.context, text);
+}
+
 // A label given a longer text once the window is made is never clipped: it
 // grows to the right, and the window with it when it would reach the edge.
 void CDialog::GrowToText(QWidget* w) {
@@ -501,9 +507,9 @@ void CDialog::GrowToText(QWidget* w) {
 void CDialog::CreateMenu() {
     auto* bar = new QMenuBar(this);
     for (const MenuTemplate& m : m_template.menu) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(m.text));
+        QMenu* menu = bar->addMenu(Translated(m.text));
         for (const MenuItemTemplate& item : m.items) {
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            QAction* action = menu->addAction(Translated(item.text));
             if (item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
             const int command = item.command;
             connect(action, &QAction::triggered, this,
@@ -719,7 +725,7 @@ void DDX_Text(CDataExchange& dx, int id, std::string& value) {
             dlg.GrowToText(label);
             const ControlTemplate& c = *dlg.m_templates.at(id);
             if (c.style & kNameFollowsText) {
-                label->setAccessibleName(QString::fromUtf8(c.accessibleName) + text);
+                label->setAccessibleName(dlg.Translated(c.accessibleName) + text);
             }
         }
     }

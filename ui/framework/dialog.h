@@ -167,6 +167,8 @@ private:
     bool IsTabStop(QWidget* w) const;
     void FitControls();
     void GrowToText(QWidget* w);
+    // A text of the template in the user's language.
+    QString Translated(const char* text) const;
 
     const DialogTemplate& m_template;
     std::vector<Binding> m_events;

@@ -2,7 +2,9 @@
 
 // A dialog described as data: controls with their numbers, kinds, texts and
 // rectangles in dialog units, in template order, which is also the tab
-// order. CDialog turns a template into widgets.
+// order. CDialog turns a template into widgets. Texts are written in English
+// and shown in the user's language: each is looked up in the translation
+// context its template names (mark them QT_TRANSLATE_NOOP with that context).
 
 #include <span>
 
@@ -59,4 +61,7 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;
     std::span<const MenuTemplate> menu;  // empty: no menu bar
     bool minimizeBox;  // a maximise box there never is: the frame does not resize
+    // Where the caption, the controls' texts and accessible names and the
+    // menu are translated; nullptr: shown as written.
+    const char* context = nullptr;
 };

@@ -143,9 +143,22 @@ private:
                     down = std::max(down, m_placed[a].bottom() + 1 + gap - m_template[b].top());
                 }
             }
+            // A tall control can join controls drawn one above the other into
+            // one row (a button beside two lines of text): within the row,
+            // one drawn wholly above another still keeps clear of it.
             for (std::size_t n = begin; n < end; ++n) {
                 const std::size_t b = members[n];
-                m_placed[b].moveTop(m_template[b].top() + down);
+                int shift = down;
+                for (std::size_t k = begin; k < n; ++k) {
+                    const std::size_t a = members[k];
+                    if (m_template[a].bottom() >= m_template[b].top()) continue;
+                    if (!Across(m_placed[a].left(), m_placed[a].right(), m_placed[b].left(), m_placed[b].right())) {
+                        continue;
+                    }
+                    const int gap = std::min(m_spacing.height(), m_template[b].top() - (m_template[a].bottom() + 1));
+                    shift = std::max(shift, m_placed[a].bottom() + 1 + gap - m_template[b].top());
+                }
+                m_placed[b].moveTop(m_template[b].top() + shift);
             }
             begin = end;
         }

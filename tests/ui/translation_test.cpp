@@ -1,0 +1,341 @@
+// The windows in another language. `Translated.*` runs with
+// TAVORIN_TEST_LANGUAGE set to one of the program's languages, whose
+// translations the test main then installs as the program does: each window is built once in English and
+// once translated, and what a person reads or a screen reader announces is
+// compared item by item. `Loader.*` runs in English and checks which
+// language a list of the user's languages installs.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "about_dlg.h"
+#include "note_table_dlg.h"
+#include "resource.h"
+#include "tavorin_dlg.h"
+#include "tempo_result_dlg.h"
+#include "translations.h"
+
+namespace {
+
+std::string S(const QString& text) { return text.toStdString(); }
+
+// One thing a window shows or announces, and what it belongs to.
+struct Item {
+    std::string what;  // e.g. "QLabel text"
+    QString text;
+};
+
+// A line with a word to translate: not only numbers, signs and the units
+// every language writes alike.
+bool HasWords(const QString& line) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QStringList units = {QStringLiteral("BPM"), QStringLiteral("Hz"), QStringLiteral("ms")};
+    for (const QRegularExpressionMatch& m : word.globalMatch(line)) {
+        if (!units.contains(m.captured())) return true;
+    }
+    return false;
+}
+
+void AddWidgetItems(QWidget& w, std::vector<Item>& items) {
+    const std::string kind = w.metaObject()->className();
+    if (auto* button = qobject_cast<QAbstractButton*>(&w)) items.push_back({kind + " text", button->text()});
+    if (auto* label = qobject_cast<QLabel*>(&w)) items.push_back({kind + " text", label->text()});
+    if (auto* box = qobject_cast<QGroupBox*>(&w)) items.push_back({kind + " title", box->title()});
+    items.push_back({kind + " accessible name", w.accessibleName()});
+    items.push_back({kind + " accessible description", w.accessibleDescription()});
+    items.push_back({kind + " tool tip", w.toolTip()});
+    if (auto* table = qobject_cast<QTableWidget*>(&w)) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* header = table->horizontalHeaderItem(c);
+            items.push_back({"column header", header->text()});
+            items.push_back({"spoken column header", header->data(Qt::AccessibleTextRole).toString()});
+        }
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem* header = table->verticalHeaderItem(r);
+            items.push_back({"row header", header->text()});
+            items.push_back({"spoken row header", header->data(Qt::AccessibleTextRole).toString()});
+            for (int c = 0; c < table->columnCount(); ++c) {
+                items.push_back({"spoken cell", table->item(r, c)->data(Qt::AccessibleTextRole).toString()});
+            }
+        }
+    }
+}
+
+// Everything `window` shows and announces, in an order that does not
+// depend on the language: its title, its controls, its menus.
+std::vector<Item> Items(QWidget& window) {
+    std::vector<Item> items = {{"window title", window.windowTitle()}};
+    // Not a control hidden for good, such as the main window's OK button.
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!qobject_cast<QMenu*>(w) && !w->isHidden()) AddWidgetItems(*w, items);
+    }
+    for (QAction* action : window.findChildren<QAction*>()) items.push_back({"menu item", action->text()});
+    return items;
+}
+
+// The numbers a window shows, which read alike in every language.
+std::vector<QString> Numbers(QWidget& window) {
+    std::vector<QString> numbers;
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) numbers.push_back(edit->text());
+    for (QTableWidget* table : window.findChildren<QTableWidget*>()) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) numbers.push_back(table->item(r, c)->text());
+        }
+    }
+    return numbers;
+}
+
+// The letter a text marks with '&', lower case; empty for none.
+QString Mnemonic(QString text) {
+    text.replace(QStringLiteral("&&"), QString());
+    const qsizetype at = text.indexOf(u'&');
+    return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toLower();
+}
+
+// No two of `texts` (a menu's items, or a form's controls) share a mnemonic.
+void ExpectDistinctMnemonics(const std::string& where, const QStringList& texts) {
+    std::map<QString, QString> taken;
+    for (const QString& text : texts) {
+        const QString letter = Mnemonic(text);
+        if (letter.isEmpty()) continue;
+        const auto [it, fresh] = taken.emplace(letter, text);
+        EXPECT_TRUE(fresh) << where << ": \"" << S(text) << "\" and \"" << S(it->second) << "\" share the mnemonic "
+                           << S(letter);
+    }
+}
+
+void ExpectDistinctMnemonics(const std::string& where, QWidget& window) {
+    QStringList form;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) form << button->text();
+    for (QLabel* label : window.findChildren<QLabel*>()) form << label->text();
+    for (QGroupBox* box : window.findChildren<QGroupBox*>()) form << box->title();
+    ExpectDistinctMnemonics(where + ", its controls", form);
+    // A menu bar's actions are its menus' titles; a menu's, its items.
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        QStringList menu;
+        for (QAction* action : w->actions()) menu << action->text();
+        ExpectDistinctMnemonics(where + ", the menu of a " + w->metaObject()->className(), menu);
+    }
+}
+
+// The program's translations installed by the test main, program first.
+QList<QTranslator*> InstalledTranslators() {
+    return QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+}
+
+// Runs `build` with no translation installed, in English.
+template <class F>
+void InEnglish(F build) {
+    const QList<QTranslator*> translators = InstalledTranslators();
+    for (QTranslator* t : translators) QCoreApplication::removeTranslator(t);
+    build();
+    for (QTranslator* t : translators) QCoreApplication::installTranslator(t);
+}
+
+// The texts the running language's .ts file translates as themselves, as
+// patterns: a text built from one of them with its placeholders filled
+// in is kept in English on purpose.
+std::vector<QRegularExpression> KeptTexts(const QString& language) {
+    QFile file(QStringLiteral(TAVORIN_TS_DIR "/tavorin_") + language + QStringLiteral(".ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << S(file.fileName());
+    std::vector<QRegularExpression> kept;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") &&
+                   xml.readElementText(QXmlStreamReader::IncludeChildElements) == source) {
+            // Each placeholder stands for any text.
+            QStringList parts = source.split(QRegularExpression(QStringLiteral("%[1-9n]")));
+            for (QString& part : parts) part = QRegularExpression::escape(part);
+            kept.emplace_back(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))));
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << S(file.fileName()) << ": " << S(xml.errorString());
+    return kept;
+}
+
+// What each window shows in English and in the language under test.
+struct Windows {
+    std::vector<std::pair<std::string, std::vector<Item>>> items;
+    std::vector<QString> numbers;
+};
+
+// Builds every window and hands each, named, to `look`.
+void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) {
+    CTavorinDlg main;
+    main.Create();
+    look("main window", main);
+
+    CNoteTableDlg table(&main);
+    table.Create();
+    CTempoCalculator calc;
+    calc.SetDisplayType(1);  // samples, the longer unit line
+    table.ShowLengths(calc, "120", true);
+    look("note table", table);
+    table.ShowLengths(CTempoCalculator(), "0", false);
+    look("note table without a tempo", table);
+
+    CAboutDlg about;
+    about.Create();
+    look("About box", about);
+
+    // Unsure and varying, the tag holding a tempo: every line the box shows.
+    DetectedTempo tempo;
+    tempo.bpm = 128.0;
+    tempo.varies = std::make_pair(124.5, 131.0);
+    tempo.confidence = 0.3;
+    tempo.alternatives = {{64.0, 0.2}, {256.0, 0.1}, {96.0, 0.3}};
+    CTempoResultDlg tagged(QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
+                           {AnalysisOutcome::Kind::Tempo, tempo, FileTag{"126", ""}, {}},
+                           [](int, const std::string&) {}, &main);
+    look("tempo box", tagged);
+    // The window's own reason a tempo cannot be written: the analyser said nothing of the tag.
+    CTempoResultDlg untagged(QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
+                             {AnalysisOutcome::Kind::Tempo, tempo, std::nullopt, {}},
+                             [](int, const std::string&) {}, &main);
+    look("tempo box without a tag", untagged);
+}
+
+Windows Collect() {
+    Windows windows;
+    EveryWindow([&](const std::string& name, QWidget& w) {
+        windows.items.emplace_back(name, Items(w));
+        const std::vector<QString> numbers = Numbers(w);
+        windows.numbers.insert(windows.numbers.end(), numbers.begin(), numbers.end());
+    });
+    return windows;
+}
+
+QString Language() { return qEnvironmentVariable("LANGUAGE").section(u':', 0, 0); }
+
+class Translated : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(InstalledTranslators().empty())
+            << "no translation installed: run with TAVORIN_TEST_LANGUAGE set to one of the program's languages";
+    }
+};
+
+TEST_F(Translated, EveryTextAndAccessibleNameDiffersFromEnglishWhereTheTranslationDoes) {
+    Windows english;
+    InEnglish([&] { english = Collect(); });
+    const Windows translated = Collect();
+    const std::vector<QRegularExpression> keptTexts = KeptTexts(Language());
+    ASSERT_EQ(english.items.size(), translated.items.size());
+    for (std::size_t w = 0; w < english.items.size(); ++w) {
+        const auto& [name, items] = english.items[w];
+        const std::vector<Item>& shown = translated.items[w].second;
+        ASSERT_EQ(items.size(), shown.size()) << name;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const QString& text = items[i].text;
+            if (shown[i].text != text || !HasWords(text)) continue;
+            // A column header joins a name and a unit, on two lines when
+            // shown and after a comma when spoken: each part may be kept.
+            static const QRegularExpression joint(QStringLiteral("\n|, "));
+            const auto kept = [&](const QString& part) {
+                return !HasWords(part) || std::any_of(keptTexts.begin(), keptTexts.end(), [&](const QRegularExpression& k) {
+                           return k.match(part).hasMatch();
+                       });
+            };
+            const QStringList parts = text.split(joint);
+            EXPECT_TRUE(kept(text) || std::all_of(parts.begin(), parts.end(), kept))
+                << S(Language()) << ", " << name << ": the " << items[i].what << " \"" << S(text)
+                << "\" is still English";
+        }
+    }
+}
+
+// Stored settings and the display rules rely on the point.
+TEST_F(Translated, NumbersKeepTheDecimalPoint) {
+    Windows english;
+    InEnglish([&] { english = Collect(); });
+    const Windows translated = Collect();
+    EXPECT_EQ(english.numbers, translated.numbers);
+    EXPECT_TRUE(std::find(translated.numbers.begin(), translated.numbers.end(), QStringLiteral("100.00%")) !=
+                translated.numbers.end());
+}
+
+TEST_F(Translated, NoTwoItemsOfAMenuOrAFormShareAMnemonic) {
+    EveryWindow([](const std::string& name, QWidget& w) { ExpectDistinctMnemonics(S(Language()) + ", " + name, w); });
+}
+
+// The file chooser and the standard buttons speak the language too.
+TEST_F(Translated, QtsOwnTextsAreTranslated) {
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
+}
+
+// The languages a user lists, and the translation that installs.
+struct LoaderRow {
+    const char* name;
+    QStringList languages;
+    QString installed;  // empty: none
+};
+
+class Loader : public ::testing::TestWithParam<LoaderRow> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InstalledTranslators().empty()) << "run in English, without TAVORIN_TEST_LANGUAGE";
+    }
+    void TearDown() override {
+        for (QTranslator* t : InstalledTranslators()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+};
+
+TEST_P(Loader, InstallsTheFirstLanguageThatHasATranslationUnlessEnglishComesFirst) {
+    const LoaderRow& row = GetParam();
+    // The first folder holds none, as an installed program's build folder does not exist.
+    const QString installed = InstallTranslations(
+        row.languages, {QStringLiteral(TAVORIN_TS_DIR "/missing"), QStringLiteral(TAVORIN_TRANSLATIONS_DIR)});
+    EXPECT_EQ(S(installed), S(row.installed));
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    if (row.installed.isEmpty()) {
+        EXPECT_TRUE(InstalledTranslators().empty());
+        EXPECT_EQ(S(cancel), "Cancel");
+    } else {
+        // Qt's own translation comes with the program's.
+        EXPECT_EQ(InstalledTranslators().size(), 2);
+        EXPECT_NE(S(cancel), "Cancel");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Loader,
+    ::testing::Values(LoaderRow{"English", {QStringLiteral("en-US"), QStringLiteral("de")}, {}},
+                      LoaderRow{"TheCLocale", {QStringLiteral("C")}, {}},
+                      LoaderRow{"None", {}, {}},
+                      LoaderRow{"German", {QStringLiteral("de-DE"), QStringLiteral("de")}, QStringLiteral("de")},
+                      LoaderRow{"AfterOneWithout", {QStringLiteral("nl"), QStringLiteral("fr-CA")}, QStringLiteral("fr")},
+                      LoaderRow{"NotAfterEnglish", {QStringLiteral("nl"), QStringLiteral("en"), QStringLiteral("es")}, {}},
+                      LoaderRow{"BrazilianPortuguese", {QStringLiteral("pt-BR")}, QStringLiteral("pt_BR")},
+                      LoaderRow{"PortugalsPortuguese", {QStringLiteral("pt-PT")}, {}},
+                      LoaderRow{"Japanese", {QStringLiteral("ja-JP")}, QStringLiteral("ja")},
+                      LoaderRow{"Italian", {QStringLiteral("it")}, QStringLiteral("it")}),
+    [](const ::testing::TestParamInfo<LoaderRow>& row) { return std::string(row.param.name); });
+
+}  // namespace

@@ -1,0 +1,631 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Quelbrook Audio Tools</source>
+        <translation>Herramientas de audio Quelbrook</translation>
+    </message>
+    <message>
+        <source>Tempo calculators for music production.</source>
+        <translation>Calculadoras de tempo para producción musical.</translation>
+    </message>
+    <message>
+        <source>Feedback: the Quelbrook support desk</source>
+        <translation>Comentarios: el soporte de Quelbrook</translation>
+    </message>
+    <message>
+        <source>Licensed under the GNU General Public License, version 2 or later; it comes with no warranty.</source>
+        <translation>Con licencia GNU General Public License, versión 2 o posterior; se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</source>
+        <translation>Usa qm-dsp del Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Uses libsndfile (LGPL-2.1-or-later).</source>
+        <translation>Usa libsndfile (LGPL-2.1-or-later).</translation>
+    </message>
+    <message>
+        <source>Uses libmpg123 (LGPL-2.1).</source>
+        <translation>Usa libmpg123 (LGPL-2.1).</translation>
+    </message>
+    <message>
+        <source>Uses FFTW (GPL-2.0-or-later).</source>
+        <translation>Usa FFTW (GPL-2.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Uses Qt (LGPL-3.0).</source>
+        <translation>Usa Qt (LGPL-3.0).</translation>
+    </message>
+    <message>
+        <source>About Tavorin</source>
+        <translation>Acerca de Tavorin</translation>
+    </message>
+    <message>
+        <source>Tavorin Version %1</source>
+        <translation>Tavorin versión %1</translation>
+    </message>
+    <message>
+        <source>Tavorin</source>
+        <translation>Tavorin</translation>
+    </message>
+</context>
+<context>
+    <name>CNoteTableDlg</name>
+    <message>
+        <source>Note lengths</source>
+        <translation>Duraciones de notas</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copiar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Whole note</source>
+        <translation>Redonda</translation>
+    </message>
+    <message>
+        <source>Half note</source>
+        <translation>Blanca</translation>
+    </message>
+    <message>
+        <source>Quarter note</source>
+        <translation>Negra</translation>
+    </message>
+    <message>
+        <source>Eighth note</source>
+        <translation>Corchea</translation>
+    </message>
+    <message>
+        <source>Sixteenth note</source>
+        <translation>Semicorchea</translation>
+    </message>
+    <message>
+        <source>Thirty-second note</source>
+        <translation>Fusa</translation>
+    </message>
+    <message>
+        <source>Sixty-fourth note</source>
+        <translation>Semifusa</translation>
+    </message>
+    <message>
+        <source>Hundred-twenty-eighth note</source>
+        <translation>Garrapatea</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Puntillo</translation>
+    </message>
+    <message>
+        <source>Triplet</source>
+        <translation>Tresillo</translation>
+    </message>
+    <message>
+        <source>no result</source>
+        <translation>sin resultado</translation>
+    </message>
+    <message>
+        <source>not applicable</source>
+        <translation>no aplicable</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measure</source>
+        <translation>
+            <numerusform>%n compás</numerusform>
+            <numerusform>%n compases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measures</source>
+        <translation>
+            <numerusform>%n compás</numerusform>
+            <numerusform>%n compases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Note Lengths at %1 BPM</source>
+        <translation>Duraciones de notas a %1 BPM</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>muestras</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Samples at %1 Hz; rates in hertz</source>
+        <translation>Muestras a %1 Hz; frecuencias en hercios</translation>
+    </message>
+    <message>
+        <source>Milliseconds; rates in hertz</source>
+        <translation>Milisegundos; frecuencias en hercios</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>hercios</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>milisegundos</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsKey</name>
+    <message>
+        <source>its folder %1 is a file, not a folder</source>
+        <translation>su carpeta %1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>its folder %1 could not be created</source>
+        <translation>no se pudo crear su carpeta %1</translation>
+    </message>
+    <message>
+        <source>the file system holding it is read-only</source>
+        <translation>el sistema de archivos que lo contiene es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is not readable, so the values it holds could not be kept</source>
+        <translation>el archivo no se puede leer, así que no se pudieron conservar sus valores</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>su carpeta %1 no tiene permiso de escritura</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the settings file is a link that leads round in a loop</source>
+        <translation>el archivo de ajustes es un enlace que da vueltas en círculo</translation>
+    </message>
+    <message>
+        <source>the settings file is a link to %1, which is a folder, not a file</source>
+        <translation>el archivo de ajustes es un enlace a %1, que es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the settings file is a link to %1, which is not a regular file</source>
+        <translation>el archivo de ajustes es un enlace a %1, que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the settings file is a folder, not a file</source>
+        <translation>el archivo de ajustes es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the settings file is not a regular file</source>
+        <translation>el archivo de ajustes no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the settings file is damaged and could not be replaced (%1)</source>
+        <translation>el archivo de ajustes está dañado y no se pudo reemplazar (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CTavorinDlg</name>
+    <message>
+        <source>Original BPM</source>
+        <translation>BPM original</translation>
+    </message>
+    <message>
+        <source>Target BPM</source>
+        <translation>BPM destino</translation>
+    </message>
+    <message>
+        <source>Stretch %</source>
+        <translation>Estiramiento %</translation>
+    </message>
+    <message>
+        <source>Timestretch Calculator</source>
+        <translation>Calculadora de estiramiento temporal</translation>
+    </message>
+    <message>
+        <source>Tap Tempo</source>
+        <translation>Tap tempo</translation>
+    </message>
+    <message>
+        <source>Tapped BPM </source>
+        <translation>BPM marcado </translation>
+    </message>
+    <message>
+        <source>Use for note / measure</source>
+        <translation>Usar para nota / compás</translation>
+    </message>
+    <message>
+        <source>BPM Calculator</source>
+        <translation>Calculadora de BPM</translation>
+    </message>
+    <message>
+        <source>Round to whole BPM</source>
+        <translation>Redondear a BPM entero</translation>
+    </message>
+    <message>
+        <source>Round to half BPM</source>
+        <translation>Redondear a medio BPM</translation>
+    </message>
+    <message>
+        <source>Round to tenth BPM</source>
+        <translation>Redondear a décimas de BPM</translation>
+    </message>
+    <message>
+        <source>BPM Rounding</source>
+        <translation>Redondeo BPM</translation>
+    </message>
+    <message>
+        <source>Sample rate 44100</source>
+        <translation>Frecuencia de muestreo 44100</translation>
+    </message>
+    <message>
+        <source>Sample rate 48000</source>
+        <translation>Frecuencia de muestreo 48000</translation>
+    </message>
+    <message>
+        <source>Sample rate 96000</source>
+        <translation>Frecuencia de muestreo 96000</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation>Muestreo</translation>
+    </message>
+    <message>
+        <source>Note and measure BPM</source>
+        <translation>BPM de notas y compases</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>Whole note</source>
+        <translation>Redonda</translation>
+    </message>
+    <message>
+        <source>Half note</source>
+        <translation>Blanca</translation>
+    </message>
+    <message>
+        <source>Quarter note</source>
+        <translation>Negra</translation>
+    </message>
+    <message>
+        <source>Eighth note</source>
+        <translation>Corchea</translation>
+    </message>
+    <message>
+        <source>Sixteenth note</source>
+        <translation>Semicorchea</translation>
+    </message>
+    <message>
+        <source>Thirty-second note</source>
+        <translation>Fusa</translation>
+    </message>
+    <message>
+        <source>Sixty-fourth note</source>
+        <translation>Semifusa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Triplet</source>
+        <translation>Tresillo</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Con puntillo</translation>
+    </message>
+    <message>
+        <source>Note length</source>
+        <translation>Duración de nota</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Measure length</source>
+        <translation>Duración de compás</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Compases</translation>
+    </message>
+    <message>
+        <source>Number of measures</source>
+        <translation>Número de compases</translation>
+    </message>
+    <message>
+        <source>Number of measures arrows</source>
+        <translation>Flechas del número de compases</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Milisegundos</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <source>Note and Measures Length Calculator</source>
+        <translation>Calculadora de duración de notas y compases</translation>
+    </message>
+    <message>
+        <source>Number of notes</source>
+        <translation>Número de notas</translation>
+    </message>
+    <message>
+        <source>Number of notes arrows</source>
+        <translation>Flechas del número de notas</translation>
+    </message>
+    <message>
+        <source>&amp;Open Audio File…</source>
+        <translation>&amp;Abrir archivo de audio…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Save Settings</source>
+        <translation>&amp;Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>&amp;Note Length Table</source>
+        <translation>Tabla de duración de &amp;notas</translation>
+    </message>
+    <message>
+        <source>&amp;About Tavorin...</source>
+        <translation>&amp;Acerca de Tavorin...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Quelbrook Tavorin</source>
+        <translation>Quelbrook Tavorin</translation>
+    </message>
+    <message>
+        <source>Audio files (%1)</source>
+        <translation>Archivos de audio (%1)</translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation>Todos los archivos (%1)</translation>
+    </message>
+    <message>
+        <source>Open Audio File</source>
+        <translation>Abrir archivo de audio</translation>
+    </message>
+    <message>
+        <source>the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH</source>
+        <translation>el analizador de tempo tavorin-bpm no está junto a Tavorin ni en el PATH</translation>
+    </message>
+    <message>
+        <source>The tempo of %1 could not be detected: %2</source>
+        <translation>No se pudo detectar el tempo de %1: %2</translation>
+    </message>
+    <message>
+        <source>Detect Tempo</source>
+        <translation>Detectar tempo</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>No se pudieron guardar los ajustes en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoAnalysis</name>
+    <message>
+        <source>the tempo analyser %1 could not be started (%2)</source>
+        <translation>no se pudo iniciar el analizador de tempo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the tempo analyser&apos;s answer could not be read: it ran past 64 KiB</source>
+        <translation>no se pudo leer la respuesta del analizador de tempo: superó los 64 KiB</translation>
+    </message>
+    <message>
+        <source>the tempo analyser&apos;s messages could not be read: a line was too long</source>
+        <translation>no se pudieron leer los mensajes del analizador de tempo: una línea era demasiado larga</translation>
+    </message>
+    <message>
+        <source>the tempo analyser crashed (signal %1)</source>
+        <translation>el analizador de tempo se bloqueó (señal %1)</translation>
+    </message>
+    <message>
+        <source>the tempo analyser crashed</source>
+        <translation>el analizador de tempo se bloqueó</translation>
+    </message>
+    <message>
+        <source>the tempo analyser&apos;s answer could not be read</source>
+        <translation>no se pudo leer la respuesta del analizador de tempo</translation>
+    </message>
+    <message>
+        <source>the tempo analyser ended with status %1: %2</source>
+        <translation>el analizador de tempo terminó con el estado %1: %2</translation>
+    </message>
+    <message>
+        <source>the tempo analyser ended with status %1 and gave no reason</source>
+        <translation>el analizador de tempo terminó con el estado %1 sin dar ningún motivo</translation>
+    </message>
+    <message>
+        <source>Detecting Tempo</source>
+        <translation>Detectando el tempo</translation>
+    </message>
+    <message>
+        <source>Detecting the tempo of %1…</source>
+        <translation>Detectando el tempo de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoReadout</name>
+    <message>
+        <source>Double</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Halve</source>
+        <translation>Dividir entre dos</translation>
+    </message>
+    <message>
+        <source>Times three halves</source>
+        <translation>Por tres medios</translation>
+    </message>
+    <message>
+        <source>Times two thirds</source>
+        <translation>Por dos tercios</translation>
+    </message>
+    <message>
+        <source>Times four thirds</source>
+        <translation>Por cuatro tercios</translation>
+    </message>
+    <message>
+        <source>Times three quarters</source>
+        <translation>Por tres cuartos</translation>
+    </message>
+    <message>
+        <source>Use as Original BPM</source>
+        <translation>Como BPM original</translation>
+    </message>
+    <message>
+        <source>Use as Target BPM</source>
+        <translation>Como BPM destino</translation>
+    </message>
+    <message>
+        <source>Use for Note / Measure</source>
+        <translation>Para nota / compás</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Detected BPM %1, varies from %2 to %3</source>
+        <translation>BPM detectado %1, varía de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Detected BPM %1</source>
+        <translation>BPM detectado %1</translation>
+    </message>
+    <message>
+        <source>Not sure of this tempo</source>
+        <translation>Tempo dudoso</translation>
+    </message>
+    <message>
+        <source>Not sure: it may also be %1</source>
+        <translation>Dudoso: también podría ser %1</translation>
+    </message>
+    <message>
+        <source>Use %1 instead</source>
+        <translation>Usar %1 en su lugar</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoResultDlg</name>
+    <message>
+        <source>Tempo of %1</source>
+        <translation>Tempo de %1</translation>
+    </message>
+    <message>
+        <source>Write to File</source>
+        <translation>Escribir en el archivo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>the tempo analyser did not say whether a tempo can be written into this file</source>
+        <translation>el analizador de tempo no indicó si se puede escribir un tempo en este archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write to the file: %1</source>
+        <translation>No se puede escribir en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Tagged BPM %1</source>
+        <translation>BPM en la etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>%1 already holds BPM %2. Replace it with BPM %3?</source>
+        <translation>%1 ya tiene BPM %2. ¿Reemplazarlo por BPM %3?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Writing BPM %1 to the file…</source>
+        <translation>Escribiendo BPM %1 en el archivo…</translation>
+    </message>
+    <message>
+        <source>Wrote BPM %1 to the file.</source>
+        <translation>Se escribió BPM %1 en el archivo.</translation>
+    </message>
+    <message>
+        <source>Not written: the file keeps BPM %1.</source>
+        <translation>No se escribió: el archivo conserva BPM %1.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>No se escribió: %1</translation>
+    </message>
+</context>
+</TS>
