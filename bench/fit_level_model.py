@@ -3,7 +3,7 @@
 both on music of sources left out of the fit.
 
   bench/fit_level_model.py CORPUS [--features FILE] [--exe PATH] [--jobs N]
-                           [--use NAME,...] [--l2 X]
+                           [--use NAME,...] [--l2 X] [--sets DIR]
 
 CORPUS holds truth.tsv (file, bpm, kind, seconds, part, meter, source, ...)
 and the files it names, as the audio tools' make_corpus.sh builds it. The
@@ -19,6 +19,13 @@ are what to expect of music the model never heard. The confidence is then
 calibrated the same way, on held-out answers only, and its reliability
 table printed. Last come the weights fitted on everything, as level_model.cpp
 spells them.
+
+--sets DIR scores the level choice on the trimmed loops and excerpts that
+bench/loop_precision.py writes into DIR, held out in the same way: a loop's
+source is its groove, which the corpus' generated loops of that kind share,
+and an excerpt's is its piece's. A reading within 4 % of the truth counts as
+the right level; the length then times a loop exactly. The sets' evidence is
+kept in DIR/level_features.jsonl.
 """
 import argparse, concurrent.futures as cf, csv, json, math, os, subprocess, sys
 from collections import defaultdict
@@ -185,6 +192,28 @@ def committed_weights(count):
     return values if len(values) == count else None
 
 
+def score_sets(args, files, left_out, w_all, columns):
+    """The held-out level choice on the loop and excerpt sets of --sets."""
+    with open(os.path.join(args.sets, 'truth.tsv')) as f:
+        rows = [r for r in csv.DictReader(f, delimiter='\t') if r['file']]
+    _, found = evidence(args.sets, rows, os.path.join(args.sets, 'level_features.jsonl'), args.exe, args.jobs)
+    piece_source = {os.path.splitext(os.path.basename(f.name))[0]: f.source for f in files}
+    tally = defaultdict(lambda: [0, 0])
+    for r in rows:
+        stem = os.path.splitext(r['file'].split('_', 1)[1])[0]
+        # loop_precision.py names a loop NNN_GROOVE_Bbar and an excerpt NNN_PIECE.
+        source = stem.rsplit('_', 1)[0] if r['set'] == 'loops' else piece_source.get(stem)
+        f = File(dict(r, part=r['set'], kind=r['set'], source=source or 'unknown'), found.get(r['file']), columns)
+        answer = choose(f, left_out.get(source, w_all))[0]
+        t = tally[r['set']]
+        t[0] += answer is not None and acc1(answer, f.truth)
+        t[1] += 1
+    print('\nheld out, the level of the sets in %s (right: within 4 %% of the truth):' % args.sets)
+    for name in sorted(tally):
+        right, n = tally[name]
+        print('  %-10s %5.1f  (%d)' % (name, 100.0 * right / n, n))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument('corpus')
@@ -195,6 +224,7 @@ def main():
     ap.add_argument('--use', help='the features to fit, by name (default: all)')
     ap.add_argument('--l2', type=float, default=1.0, help='ridge penalty on the weights (default %(default)s)')
     ap.add_argument('--errors', action='store_true', help='list the held-out misses')
+    ap.add_argument('--sets', help='a folder of loop and excerpt sets, as bench/loop_precision.py writes it')
     ap.add_argument('--balance', action='store_true',
                     help='weight the files so that each tempo band counts alike')
     args = ap.parse_args()
@@ -218,9 +248,9 @@ def main():
 
     w_all = fit(files, args.l2, len(columns))
     inside = {f.name: choose(f, w_all)[0] for f in files}
-    held, shares = {}, {}
+    held, shares, left_out = {}, {}, {}
     for s in sources:
-        w = fit([f for f in files if f.source != s], args.l2, len(columns))
+        w = left_out[s] = fit([f for f in files if f.source != s], args.l2, len(columns))
         for f in files:
             if f.source == s:
                 held[f.name], shares[f.name] = choose(f, w)
@@ -246,6 +276,9 @@ def main():
     for kind in sorted(by_kind):
         h1, h2, n = score(by_kind[kind], held)
         print('  %-12s %5.1f / %5.1f  (%d)' % (kind, h1, h2, n))
+
+    if args.sets:
+        score_sets(args, files, left_out, w_all, columns)
 
     if args.errors:
         print('\nheld-out misses (answer / truth):')

@@ -10,7 +10,8 @@ of the corpus' real pieces of constant tempo.
 
 A loop counts as exact when the answer is its tempo to 0.1 BPM; an excerpt
 as untouched when the answer is within 0.5 % of its piece's tempo (and,
-separately, at any metrical level: half, double, third, triple). The sets
+separately, at any metrical level: half, double, third, triple). Loops are
+tallied by format, by bars and by groove; excerpts by format. The sets
 are written once into DIR (default: a folder in /tmp named for the seed)
 and reused. tavorin-bpm analyses --jobs files at once (default: one per
 core). Needs sox, oggenc (vorbis-tools) and lame.
@@ -68,6 +69,11 @@ def make_loops(tools, out, count, seed):
         frames = int(round(seconds * S.SR))
         rows.append((name, 60.0 * bars * beats_per_bar * S.SR / frames, fmt, '%d bars' % bars))
     return rows
+
+
+def groove(name):
+    """The groove of a loop, from the name make_loops gives it."""
+    return name.split('_', 1)[1].rsplit('_', 1)[0]
 
 
 def make_excerpts(corpus, out, count, seed):
@@ -130,18 +136,20 @@ def main():
         else:
             right = got is not None and abs(got - truth) <= 0.005 * truth
             level = got is not None and any(abs(got - truth * k) <= 0.005 * truth * k for k in (0.5, 1, 2, 1 / 3, 3))
-        for key in (r['set'], r['set'] + ' ' + r['format'], r['set'] + ' ' + r['detail'] if r['set'] == 'loops' else None):
-            if key:
-                t = tally[key]
-                t[0] += right
-                t[1] += level
-                t[2] += 1
+        keys = [(r['set'], 0, ''), (r['set'], 1, r['format'])]
+        if r['set'] == 'loops':
+            keys += [(r['set'], 2, r['detail']), (r['set'], 3, groove(r['file']))]
+        for key in keys:
+            t = tally[key]
+            t[0] += right
+            t[1] += level
+            t[2] += 1
         if not right:
             misses.append('  %-9s %-44s truth %8.3f  got %s' % (r['set'], r['file'], truth, got))
     print('%-22s %8s %14s %5s' % ('set', 'right', 'at some level', 'n'))
-    for key in sorted(tally, key=lambda k: (k.split()[0], len(k.split()), k)):
+    for key in sorted(tally, key=lambda k: (k[0], k[1], int(k[2].split()[0]) if k[1] == 2 else k[2])):
         right, level, n = tally[key]
-        print('%-22s %7.1f%% %13.1f%% %5d' % (key, 100.0 * right / n, 100.0 * level / n, n))
+        print('%-22s %7.1f%% %13.1f%% %5d' % ((key[0] + ' ' + key[2]).strip(), 100.0 * right / n, 100.0 * level / n, n))
     print('loops: right = the tempo to 0.1 BPM; excerpts: within 0.5 % of the piece\'s tempo')
     if misses:
         print('misses:')
