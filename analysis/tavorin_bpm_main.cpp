@@ -24,8 +24,10 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
 #include <pthread.h>
 #include <signal.h>
+#endif
 
 #include "bpm_analysis.h"
 #include "bpm_output.h"
@@ -480,16 +482,21 @@ int main(int argc, char** argv) {
     // Even one job runs beside this thread, which writes each line as soon
     // as its file and every file before it are done. An interrupt is
     // handled on this thread alone, which writes no file, so that its
-    // handler may wait for a worker that is making a copy.
+    // handler may wait for a worker that is making a copy; on Windows the
+    // console runs the handler on a thread of its own.
     if (options.bWriteTags && !options.bDryRun) tags::RemoveTemporaryFilesOnInterrupt();
+    std::vector<std::thread> workers;
+#ifdef _WIN32
+    for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
+#else
     sigset_t interrupts;
     sigemptyset(&interrupts);
     sigaddset(&interrupts, SIGINT);
     sigaddset(&interrupts, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
-    std::vector<std::thread> workers;
     for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
     pthread_sigmask(SIG_UNBLOCK, &interrupts, nullptr);
+#endif
 
     bool anyFailed = false;
     for (std::size_t i = 0; i < count; ++i) {
