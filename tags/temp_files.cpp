@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <random>
@@ -32,7 +33,7 @@ namespace {
 constexpr int kSlots = 1100;
 constexpr std::size_t kPathBytes = 4096;
 // How long the handler waits for another thread to finish making its copy.
-constexpr long kCreatingWaitNs = 2'000'000'000;
+constexpr std::int64_t kCreatingWaitNs = 2'000'000'000;
 
 // A slot goes free -> claimed (its path being filled in) -> creating (the
 // path complete, the file being made) -> live, and back to free; or, at an
@@ -56,10 +57,10 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 #ifdef _WIN32
 long ThreadId() { return static_cast<long>(GetCurrentThreadId()); }
 
-long NowNs() {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
+// Windows' long has 32 bits, too few for nanoseconds.
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void LetOthersRun() { std::this_thread::yield(); }
@@ -70,7 +71,7 @@ void RemovePath(const char* path) { DeleteFileW(tavorin::PathOfUtf8(path).c_str(
 #else
 long ThreadId() { return static_cast<long>(syscall(SYS_gettid)); }
 
-long NowNs() {
+std::int64_t NowNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1'000'000'000L + now.tv_nsec;
@@ -90,7 +91,7 @@ void RemoveCopies() {
     g_interrupted.store(true);
     const long self = ThreadId();
     for (SSlot& slot : g_slots) {
-        const long until = NowNs() + kCreatingWaitNs;
+        const std::int64_t until = NowNs() + kCreatingWaitNs;
         int state = slot.state.load();
         while ((state == kClaimed || state == kCreating) && slot.thread.load() != self && NowNs() < until) {
             LetOthersRun();
