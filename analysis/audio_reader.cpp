@@ -13,6 +13,10 @@
 #include <string_view>
 #include <system_error>
 
+#ifdef _WIN32
+#include "path_text.h"
+#endif
+
 namespace {
 
 // The loudest sample kept: far above any real signal (float files may go
@@ -292,8 +296,13 @@ std::unique_ptr<CByteSource> MakeMemorySource(const std::uint8_t* data, std::siz
 }
 
 std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, std::string& error) {
+#ifdef _WIN32
+    const std::filesystem::path name = tavorin::PathOfUtf8(path);
+#else
+    const std::filesystem::path name = path;
+#endif
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::status(name, ec);
     if (ec) {
         error = ec.message();
         return nullptr;
@@ -307,7 +316,11 @@ std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, std::string
         error = "not a regular file";
         return nullptr;
     }
+#ifdef _WIN32
+    std::FILE* file = _wfopen(name.c_str(), L"rb");
+#else
     std::FILE* file = std::fopen(path.c_str(), "rb");
+#endif
     if (file == nullptr) {
         error = std::generic_category().message(errno);
         return nullptr;

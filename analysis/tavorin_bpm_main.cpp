@@ -24,8 +24,14 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h>
+#else
 #include <pthread.h>
 #include <signal.h>
+#endif
 
 #include "bpm_analysis.h"
 #include "bpm_output.h"
@@ -351,7 +357,11 @@ std::vector<std::size_t> WorkOrder(const std::vector<std::string>& files, std::s
     std::vector<std::uintmax_t> sizes(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::error_code error;
+#ifdef _WIN32
+        const std::uintmax_t size = std::filesystem::file_size(tavorin::PathOfUtf8(files[i]), error);
+#else
         const std::uintmax_t size = std::filesystem::file_size(files[i], error);
+#endif
         sizes[i] = error ? std::numeric_limits<std::uintmax_t>::max() : size;
     }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
@@ -439,9 +449,32 @@ void ReportNotWritten(const std::string& path, const STagAction& action) {
     Exit(anyFailed ? 1 : 0);
 }
 
+#ifdef _WIN32
+// The arguments as given, in UTF-8: the narrow ones main() gets are in the
+// code page, which loses every character it lacks.
+std::vector<std::string> Utf8Arguments() {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(tavorin::Utf8OfPath(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // A console shows the UTF-8 written as UTF-8.
+    SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> arguments = Utf8Arguments();
+    std::vector<char*> utf8Argv;
+    for (std::string& argument : arguments) utf8Argv.push_back(argument.data());
+    utf8Argv.push_back(nullptr);
+    argc = static_cast<int>(arguments.size());
+    argv = utf8Argv.data();
+#endif
     const SOptions options = ParseArguments(argc, argv);
     const std::size_t count = options.vecFiles.size();
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
@@ -480,16 +513,21 @@ int main(int argc, char** argv) {
     // Even one job runs beside this thread, which writes each line as soon
     // as its file and every file before it are done. An interrupt is
     // handled on this thread alone, which writes no file, so that its
-    // handler may wait for a worker that is making a copy.
+    // handler may wait for a worker that is making a copy; on Windows the
+    // console runs the handler on a thread of its own.
     if (options.bWriteTags && !options.bDryRun) tags::RemoveTemporaryFilesOnInterrupt();
+    std::vector<std::thread> workers;
+#ifdef _WIN32
+    for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
+#else
     sigset_t interrupts;
     sigemptyset(&interrupts);
     sigaddset(&interrupts, SIGINT);
     sigaddset(&interrupts, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
-    std::vector<std::thread> workers;
     for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
     pthread_sigmask(SIG_UNBLOCK, &interrupts, nullptr);
+#endif
 
     bool anyFailed = false;
     for (std::size_t i = 0; i < count; ++i) {

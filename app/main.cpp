@@ -7,6 +7,12 @@
 #include <cstdio>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 #include "program_icon.h"
 #include "release_version.h"
 #include "tavorin_app.h"
@@ -24,9 +30,37 @@ struct CommandLine {
     std::optional<QByteArray> file;  // Kind::Window: the audio file named, as its bytes
 };
 
-CommandLine ReadCommandLine(QCommandLineParser& parser, int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+// The arguments whole: the narrow ones main() gets are in the code page,
+// which loses every character it lacks.
+QStringList WideArguments() {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList arguments;
+    for (int i = 0; i < count; ++i) arguments.append(QString::fromWCharArray(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+#endif
+
+#ifdef Q_OS_WIN
+// A window program has no console of its own: what --help, --version and
+// a usage error print goes to the handles it was given, or else to the
+// console it was started from.
+void PrintToTheStartingConsole() {
+    if (GetStdHandle(STD_OUTPUT_HANDLE) != nullptr || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (std::freopen("CONOUT$", "w", stdout) == nullptr || std::freopen("CONOUT$", "w", stderr) == nullptr) return;
+}
+#endif
+
+// argc and argv are read on Linux alone.
+CommandLine ReadCommandLine(QCommandLineParser& parser, [[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
+#ifdef Q_OS_WIN
+    const QStringList arguments = WideArguments();
+#else
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QFile::decodeName(argv[i]));
+#endif
 
     parser.setApplicationDescription(QStringLiteral("Tempo calculators for music production."));
     const QCommandLineOption help = parser.addHelpOption();
@@ -41,12 +75,17 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, int argc, char* argv[]) 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return {CommandLine::Kind::UsageError, QStringLiteral("one audio file at most"), {}};
     if (files.isEmpty()) return {};
+#ifdef Q_OS_WIN
+    // Names on Windows are UTF-16, which the bytes of a path hold as UTF-8.
+    return {CommandLine::Kind::Window, {}, QFile::encodeName(files.front())};
+#else
     // The path's own bytes, not its decoded text: a name that is not UTF-8
     // does not survive the decoding. No option takes a value, so the file is
     // the last argument that decodes to it (an earlier one can only be "--").
     int i = argc - 1;
     while (i > 1 && QFile::decodeName(argv[i]) != files.front()) --i;
     return {CommandLine::Kind::Window, {}, QByteArray(argv[i])};
+#endif
 }
 
 }  // namespace
@@ -62,12 +101,26 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     const CommandLine command = ReadCommandLine(parser, argc, argv);
+#ifdef Q_OS_WIN
+    if (command.kind != CommandLine::Kind::Window) PrintToTheStartingConsole();
+#endif
     if (command.kind == CommandLine::Kind::Help || command.kind == CommandLine::Kind::Version) {
         // The core application alone: it names the program in the usage
-        // line and needs no display. Both calls end the program.
+        // line and needs no display.
         QCoreApplication core(argc, argv);
+#ifdef Q_OS_WIN
+        // Qt would show either in a message box, which waits, when it finds
+        // no console attached.
+        const QString text = command.kind == CommandLine::Kind::Help
+                                 ? parser.helpText()
+                                 : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+#else
+        // Both calls end the program.
         if (command.kind == CommandLine::Kind::Help) parser.showHelp(0);
         parser.showVersion();
+#endif
     }
     if (command.kind == CommandLine::Kind::UsageError) {
         std::fprintf(stderr, "tavorin: %s\nTry 'tavorin --help' for more information.\n", qPrintable(command.error));

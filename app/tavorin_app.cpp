@@ -1,18 +1,32 @@
 #include "tavorin_app.h"
 
-#include <QDBusConnection>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include "local_window_service.h"
+#else
+#include <QDBusConnection>
+
 #include "application_service.h"
+#endif
 #include "settings_store.h"
 #include "tavorin_dlg.h"
 
 bool CTavorinApp::InitInstance() {
     const QString appId = QStringLiteral(TAVORIN_APP_ID);
+#ifdef Q_OS_WIN
+    using CService = CLocalWindowService;
+    const auto handOver = [&] { return HandOverToRunningWindow(appId, m_strAudioFile); };
+    const auto registerService = [&](CService& service) { return service.Register(appId); };
+#else
+    using CService = CApplicationService;
     const QDBusConnection bus = QDBusConnection::sessionBus();
+    const auto handOver = [&] { return HandOverToRunningWindow(bus, appId, m_strAudioFile); };
+    const auto registerService = [&](CService& service) { return service.Register(bus, appId); };
+#endif
     // A window already open for this user takes what this start asks for,
-    // and this process ends without one. Without a bus it runs alone.
-    if (HandOverToRunningWindow(bus, appId, m_strAudioFile)) return false;
+    // and this process ends without one. With nobody to ask it runs alone.
+    if (handOver()) return false;
 
     // A first start writes its settings once the window shows, as until
     // then every value reads as that write leaves it; any other start
@@ -22,7 +36,7 @@ bool CTavorinApp::InitInstance() {
 
     CTavorinDlg dlg;
     m_pMainWnd = &dlg;
-    CApplicationService service(dlg, [&dlg](const QByteArray& path) { dlg.OpenAudioFile(path); });
+    CService service(dlg, [&dlg](const QByteArray& path) { dlg.OpenAudioFile(path); });
     if (!m_strAudioFile.isEmpty()) dlg.OpenAudioFileOnShow(m_strAudioFile);
     // Posted before the window's modal loop begins, so it runs once the
     // window is shown and before anything the window posts as it shows:
@@ -31,8 +45,7 @@ bool CTavorinApp::InitInstance() {
     // name hands over to the one that did and closes, and its window, closed
     // before its file's turn, leaves the file alone.
     QTimer::singleShot(0, &dlg, [&] {
-        if (service.Register(bus, appId) == CApplicationService::Registration::Taken &&
-            HandOverToRunningWindow(bus, appId, m_strAudioFile)) {
+        if (registerService(service) == CService::Registration::Taken && handOver()) {
             dlg.EndDialog(0);
             return;
         }

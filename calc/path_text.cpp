@@ -26,4 +26,15 @@ std::string EscapedPathText(std::string_view path) {
     return text;
 }
 
+#ifdef _WIN32
+std::filesystem::path PathOfUtf8(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8OfPath(const std::filesystem::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+#endif
+
 }  // namespace tavorin

@@ -3,6 +3,7 @@
 // A file name as one line of text, which a name holding a newline or a tab
 // would otherwise break.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,14 @@ namespace tavorin {
 // other bytes, UTF-8 or not, stay as they are. A name holding none of those
 // bytes is its own text, and only such a name is.
 std::string EscapedPathText(std::string_view path);
+
+#ifdef _WIN32
+// A name held as UTF-8, as every layer passes it, in its UTF-16 form,
+// which Windows' wide calls take whole where the narrow ones would lose
+// what the code page lacks.
+std::filesystem::path PathOfUtf8(std::string_view utf8);
+// And back.
+std::string Utf8OfPath(const std::filesystem::path& path);
+#endif
 
 }  // namespace tavorin

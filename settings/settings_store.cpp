@@ -7,6 +7,10 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #include <QFile>
 
@@ -37,12 +41,15 @@ std::optional<std::string> TextOf(const QSettings& settings, const Setting& sett
     return value.toString().toStdString();
 }
 
-// A reason in the user's language, `%1` replaced by `arg` when given.
-std::string Reason(const char* text, const QString& arg = {}) {
+// A reason in the user's language, `%1` replaced by `arg` when given. The
+// reasons are the settings file's: Windows, which keeps the settings in the
+// registry, gives its own words.
+[[maybe_unused]] std::string Reason(const char* text, const QString& arg = {}) {
     const QString reason = QCoreApplication::translate("CSettingsKey", text);
     return (arg.isNull() ? reason : reason.arg(arg)).toStdString();
 }
 
+#ifndef Q_OS_WIN
 // Below this much free space, a write that failed for no other reason ran
 // out of it: a settings file with every text stored whole stays far smaller.
 constexpr qint64 kNearlyFullBytes = 1 << 20;
@@ -75,6 +82,22 @@ std::string ReasonWriteFailed(const QString& filePath) {
     }
     return Reason(QT_TRANSLATE_NOOP("CSettingsKey", "the file could not be written"));
 }
+#endif
+
+#ifdef Q_OS_WIN
+// Why the registry refused the values. QSettings does not say, so the key
+// is opened to be written once more, and Windows tells.
+std::string ReasonRegistryRefused() {
+    const QString path = QStringLiteral("Software\\") + Organization() + u'\\' + Product();
+    const std::string name = "the registry key HKEY_CURRENT_USER\\" + path.toStdString();
+    HKEY key = nullptr;
+    const LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(path.utf16()), 0,
+                                           nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS) return name + " could not be opened: " + qt_error_string(status).toStdString();
+    RegCloseKey(key);
+    return name + " could not be written";
+}
+#endif
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 // The user's file as QSettings places it, honouring QSettings::setPath.
@@ -309,7 +332,11 @@ std::optional<std::string> CSettingsKey::Close() {
     m_user->sync();
     // A damaged file reads as a format error, which stays set even when the
     // new file was written; only an access error means the write failed.
+#ifdef Q_OS_WIN
+    if (m_user->status() == QSettings::AccessError) return ReasonRegistryRefused();
+#else
     if (m_user->status() == QSettings::AccessError) return ReasonWriteFailed(m_user->fileName());
+#endif
     return std::nullopt;
 }
 

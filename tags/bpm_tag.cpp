@@ -19,6 +19,9 @@
 #include <mutex>
 
 #include "number_text.h"
+#ifdef _WIN32
+#include "path_text.h"
+#endif
 #include "tag_access.h"
 
 namespace tags {
@@ -435,6 +438,12 @@ std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat
     return nullptr;
 }
 
+#ifdef _WIN32
+TagLib::FileName StreamName(const std::string& path) { return tavorin::PathOfUtf8(path).c_str(); }
+#else
+TagLib::FileName StreamName(const std::string& path) { return path.c_str(); }
+#endif
+
 STagRead ReadBpmTag(const std::string& path) {
     STagRead read;
     std::string error;
@@ -442,7 +451,7 @@ STagRead ReadBpmTag(const std::string& path) {
         read.strError = error;
         return read;
     }
-    TagLib::FileStream stream(path.c_str(), true);
+    TagLib::FileStream stream(StreamName(path), true);
     if (!stream.isOpen()) {
         read.strError = "it could not be opened for reading";
         return read;

@@ -94,9 +94,10 @@ struct SWriteOutcome {
 // is refused, since replacing it would part it from its other names.
 SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request);
 
-// From then on SIGINT and SIGTERM remove the copies being written before
-// the program ends as the signal would end it. A program that writes on
-// several threads blocks both signals in those threads.
+// From then on SIGINT and SIGTERM (on Windows the console's Ctrl+C, Ctrl+Break
+// and close) remove the copies being written before the program ends as
+// it would have ended. A program that writes on several threads blocks
+// both signals in those threads on Linux.
 void RemoveTemporaryFilesOnInterrupt();
 
 }  // namespace tags

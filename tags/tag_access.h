@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 
+#include <tiostream.h>
+
 #include "bpm_tag.h"
 
-namespace TagLib {
-class IOStream;
-}
-
 namespace tags {
+
+// `path` as TagLib's file streams take it: on Windows in UTF-16, which
+// TagLib opens with the wide calls. It lives no longer than `path`.
+TagLib::FileName StreamName(const std::string& path);
 
 // Told by the bytes: empty when they are none of the formats written.
 std::optional<EFormat> DetectFormat(TagLib::IOStream& stream);

@@ -1,16 +1,23 @@
-// The write of a tempo: a checked copy renamed over the original.
+// The write of a tempo: a checked copy that replaces the original.
 
 #include <tfilestream.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "path_text.h"
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#endif
 
 #include "audio_reader.h"
 #include "bpm_tag.h"
@@ -24,7 +31,164 @@ namespace {
 // Frames decoded at a time when the copy's audio is compared.
 constexpr std::size_t kCompareFrames = 8192;
 
-SFileStamp StampOf(const struct stat& status) {
+// What the system tells of an open file, and the few calls the write makes
+// that differ between the systems; errors are errno on Linux and
+// GetLastError() on Windows.
+#ifdef _WIN32
+using SStatus = BY_HANDLE_FILE_INFORMATION;
+
+std::int64_t Join(DWORD high, DWORD low) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
+}
+
+SFileStamp StampOf(const SStatus& status) {
+    SFileStamp stamp;
+    stamp.nDevice = status.dwVolumeSerialNumber;
+    stamp.nInode = static_cast<std::uint64_t>(Join(status.nFileIndexHigh, status.nFileIndexLow));
+    stamp.nSize = Join(status.nFileSizeHigh, status.nFileSizeLow);
+    // In hundreds of nanoseconds.
+    stamp.nModifiedNs = Join(status.ftLastWriteTime.dwHighDateTime, status.ftLastWriteTime.dwLowDateTime) * 100;
+    return stamp;
+}
+
+int LastError() { return static_cast<int>(GetLastError()); }
+
+// Windows' own sentence for `error`, without its closing full stop.
+std::string SystemMessage(int error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length == 0) return "Windows error " + std::to_string(error);
+    std::string message = tavorin::Utf8OfPath(std::wstring(text, length));
+    LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.')) {
+        message.pop_back();
+    }
+    return message;
+}
+
+// An error of a write or make, as a user is told it.
+std::string WriteReason(int error) {
+    switch (error) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return "the disk is full";
+        case ERROR_WRITE_PROTECT: return "the file system holding it is read-only";
+        case ERROR_ACCESS_DENIED: return "its folder is not writable";
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return "another program has it open";
+        default: return SystemMessage(error);
+    }
+}
+
+// Owns an open file, shared for reading, writing and deletion so that it
+// neither stops another program nor its own replacement.
+class CFile {
+public:
+    explicit CFile(const std::string& path, DWORD access, DWORD flags = 0)
+        : m_hFile(CreateFileW(tavorin::PathOfUtf8(path).c_str(), access,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              flags, nullptr)) {}
+    ~CFile() { Close(); }
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+    bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return m_hFile; }
+    void Close() {
+        if (IsOpen()) CloseHandle(m_hFile);
+        m_hFile = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE m_hFile;
+};
+
+bool StatusOf(HANDLE file, SStatus& status) { return GetFileInformationByHandle(file, &status) != 0; }
+bool IsFolder(const SStatus& status) { return (status.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+// A device opens as a file too; only a file on a disk has an index.
+bool IsRegular(HANDLE file, const SStatus& status) { return !IsFolder(status) && GetFileType(file) == FILE_TYPE_DISK; }
+DWORD LinkCount(const SStatus& status) { return status.nNumberOfLinks; }
+
+// Of what `path` leads to, a link followed or not; folders too.
+bool StatusOfPath(const std::string& path, bool followLink, SStatus& status, bool& regular) {
+    const CFile file(path, FILE_READ_ATTRIBUTES,
+                     FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT));
+    if (!file.IsOpen() || !StatusOf(file.Get(), status)) return false;
+    regular = IsRegular(file.Get(), status);
+    return true;
+}
+
+// The whole name of the file `file` is, links resolved, in the form a user
+// knows: no "\\?\" before a drive, "\\server" for a share.
+std::optional<std::string> ResolvedPath(HANDLE file) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), 0);
+        if (length == 0) return std::nullopt;
+        if (length < name.size()) {
+            name.resize(length);
+            break;
+        }
+        name.resize(length);
+    }
+    if (name.starts_with(L"\\\\?\\UNC\\")) {
+        name = L"\\" + name.substr(7);
+    } else if (name.starts_with(L"\\\\?\\")) {
+        name = name.substr(4);
+    }
+    return tavorin::Utf8OfPath(name);
+}
+
+// A read-only volume shows as the copy's failure, ERROR_WRITE_PROTECT.
+std::optional<std::string> Unreplaceable(const std::string&, const std::string&, const SStatus& status) {
+    if ((status.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return "the file is read-only";
+    return std::nullopt;
+}
+
+// The copy's bytes: the original's, read through `from`.
+int CopyBytes(HANDLE from, HANDLE to) {
+    std::vector<char> buffer(1 << 16);
+    if (!SetFilePointerEx(from, LARGE_INTEGER{}, nullptr, FILE_BEGIN)) return LastError();
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(from, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) return LastError();
+        if (got == 0) return 0;
+        DWORD put = 0;
+        if (!WriteFile(to, buffer.data(), got, &put, nullptr)) return LastError();
+    }
+}
+
+// The original's attributes and times (its creation too, which Windows
+// shows) go to the copy; permissions are the folder's, as the original's
+// are unless someone set them apart.
+std::optional<std::string> CopyMetadata(HANDLE copy, const SStatus& status, bool touch) {
+    FILE_BASIC_INFO info{};
+    const auto time = [](const FILETIME& t) {
+        LARGE_INTEGER value;
+        value.QuadPart = Join(t.dwHighDateTime, t.dwLowDateTime);
+        return value;
+    };
+    info.CreationTime = time(status.ftCreationTime);
+    // Zero leaves a time as the system keeps it.
+    if (!touch) {
+        info.LastAccessTime = time(status.ftLastAccessTime);
+        info.LastWriteTime = time(status.ftLastWriteTime);
+    }
+    info.FileAttributes = status.dwFileAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : status.dwFileAttributes;
+    if (!SetFileInformationByHandle(copy, FileBasicInfo, &info, sizeof info)) {
+        return "the copy's times and attributes could not be set: " + SystemMessage(LastError());
+    }
+    return std::nullopt;
+}
+
+int Flush(HANDLE file) { return FlushFileBuffers(file) ? 0 : LastError(); }
+
+// MOVEFILE_WRITE_THROUGH has made the replacement last.
+void SyncFolder(const std::string&) {}
+#else
+using SStatus = struct stat;
+
+SFileStamp StampOf(const SStatus& status) {
     SFileStamp stamp;
     stamp.nDevice = static_cast<std::uint64_t>(status.st_dev);
     stamp.nInode = static_cast<std::uint64_t>(status.st_ino);
@@ -33,10 +197,9 @@ SFileStamp StampOf(const struct stat& status) {
     return stamp;
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
+int LastError() { return errno; }
+
+std::string SystemMessage(int error) { return std::strerror(error); }
 
 // errno of a failed write or make, as a user is told it.
 std::string WriteReason(int error) {
@@ -48,6 +211,105 @@ std::string WriteReason(int error) {
         case EPERM: return "its folder is not writable";
         default: return std::strerror(error);
     }
+}
+
+class CFile {
+public:
+    explicit CFile(const std::string& path, int flags) : m_nFd(open(path.c_str(), flags | O_CLOEXEC)) {}
+    ~CFile() {
+        if (IsOpen()) close(m_nFd);
+    }
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+    bool IsOpen() const { return m_nFd >= 0; }
+    int Get() const { return m_nFd; }
+
+private:
+    int m_nFd;
+};
+
+bool StatusOf(int file, SStatus& status) { return fstat(file, &status) == 0; }
+bool IsFolder(const SStatus& status) { return S_ISDIR(status.st_mode); }
+bool IsRegular(int, const SStatus& status) { return S_ISREG(status.st_mode); }
+nlink_t LinkCount(const SStatus& status) { return status.st_nlink; }
+
+bool StatusOfPath(const std::string& path, bool followLink, SStatus& status, bool& regular) {
+    if ((followLink ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0) return false;
+    regular = S_ISREG(status.st_mode);
+    return true;
+}
+
+std::optional<std::string> ResolvedPath(const std::string& path) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return std::nullopt;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+std::optional<std::string> Unreplaceable(const std::string& target, const std::string& folder, const SStatus&) {
+    struct statvfs fileSystem {};
+    if (statvfs(folder.c_str(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY) != 0) {
+        return "the file system holding it is read-only";
+    }
+    if (access(target.c_str(), W_OK) != 0) return "the file is read-only";
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder " + folder + " is not writable";
+    return std::nullopt;
+}
+
+// The copy's bytes: the original's, read through `from`.
+int CopyBytes(int from, int to) {
+    std::vector<char> buffer(1 << 16);
+    if (lseek(from, 0, SEEK_SET) != 0) return errno;
+    for (;;) {
+        const ssize_t got = read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put < 0) return errno;
+            done += put;
+        }
+    }
+}
+
+std::optional<std::string> CopyMetadata(int copy, const SStatus& status, bool touch) {
+    // Owner first: a change of owner clears the set-user and set-group bits.
+    if (fchown(copy, status.st_uid, status.st_gid) != 0 && errno != EPERM) {
+        return std::string("the copy's owner could not be set: ") + std::strerror(errno);
+    }
+    if (fchmod(copy, status.st_mode & 07777) != 0) {
+        return std::string("the copy's permissions could not be set: ") + std::strerror(errno);
+    }
+    if (!touch) {
+        const timespec times[2] = {status.st_atim, status.st_mtim};
+        if (futimens(copy, times) != 0) {
+            return std::string("the copy's modification time could not be set: ") + std::strerror(errno);
+        }
+    }
+    return std::nullopt;
+}
+
+int Flush(int file) { return fsync(file) == 0 ? 0 : errno; }
+
+// The rename itself is made to last.
+void SyncFolder(const std::string& folder) {
+    const CFile directory(folder, O_RDONLY | O_DIRECTORY);
+    if (directory.IsOpen()) fsync(directory.Get());
+}
+#endif
+
+std::string FolderOf(const std::string& path) {
+#ifdef _WIN32
+    const std::size_t slash = path.find_last_of("/\\");
+    // "C:\\" keeps its separator, as "/" does.
+    return slash == 0 || (slash > 0 && path[slash - 1] == ':') ? path.substr(0, slash + 1) : path.substr(0, slash);
+#else
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
+#endif
 }
 
 // What changed since `before`: empty when nothing did.
@@ -109,51 +371,24 @@ SWriteOutcome Failed(SWriteOutcome outcome, std::string reason) {
     return outcome;
 }
 
-// The copy's bytes: the original's, read through `from`.
-int CopyBytes(int from, int to) {
-    std::vector<char> buffer(1 << 16);
-    if (lseek(from, 0, SEEK_SET) != 0) return errno;
-    for (;;) {
-        const ssize_t got = read(from, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return errno;
-        if (got == 0) return 0;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR) continue;
-            if (put < 0) return errno;
-            done += put;
-        }
-    }
-}
-
-class CDescriptor {
-public:
-    explicit CDescriptor(int fd) : m_nFd(fd) {}
-    ~CDescriptor() {
-        if (m_nFd >= 0) close(m_nFd);
-    }
-    CDescriptor(const CDescriptor&) = delete;
-    CDescriptor& operator=(const CDescriptor&) = delete;
-    int Get() const { return m_nFd; }
-
-private:
-    int m_nFd;
-};
-
 }  // namespace
 
 std::optional<SFileStamp> StampFile(const std::string& path, std::string& error) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
+    SStatus status {};
+    bool regular = false;
+    if (!StatusOfPath(path, true, status, regular)) {
+#ifdef _WIN32
+        error = SystemMessage(LastError());
+#else
         error = errno == ELOOP ? "it is a link that leads round in a loop" : std::strerror(errno);
+#endif
         return std::nullopt;
     }
-    if (S_ISDIR(status.st_mode)) {
+    if (IsFolder(status)) {
         error = "it is a folder, not a file";
         return std::nullopt;
     }
-    if (!S_ISREG(status.st_mode)) {
+    if (!regular) {
         error = "it is not a regular file";
         return std::nullopt;
     }
@@ -164,21 +399,31 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     SWriteOutcome outcome;
     std::string error;
     if (!StampFile(path, error)) return Failed(outcome, error);
-    // A link's target is written, in the target's folder.
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return Failed(outcome, std::strerror(errno));
-    const std::string target = resolved;
-    std::free(resolved);
 
     // Everything from here on is of this one file, whatever the name comes
     // to lead to meanwhile.
-    const CDescriptor original(open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (original.Get() < 0) {
+#ifdef _WIN32
+    CFile original(path, GENERIC_READ);
+    if (!original.IsOpen()) {
+        return Failed(outcome, GetLastError() == ERROR_ACCESS_DENIED ? "the file is not readable" : SystemMessage(LastError()));
+    }
+    // A link's target is written, in the target's folder.
+    const std::optional<std::string> resolved = ResolvedPath(original.Get());
+    if (!resolved) return Failed(outcome, SystemMessage(LastError()));
+    const std::string target = *resolved;
+#else
+    // A link's target is written, in the target's folder.
+    const std::optional<std::string> resolved = ResolvedPath(path);
+    if (!resolved) return Failed(outcome, std::strerror(errno));
+    const std::string target = *resolved;
+    const CFile original(target, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (!original.IsOpen()) {
         return Failed(outcome, errno == EACCES ? "the file is not readable" : std::strerror(errno));
     }
-    struct stat status {};
-    if (fstat(original.Get(), &status) != 0) return Failed(outcome, std::strerror(errno));
-    if (!S_ISREG(status.st_mode)) return Failed(outcome, "it is not a regular file");
+#endif
+    SStatus status {};
+    if (!StatusOf(original.Get(), status)) return Failed(outcome, SystemMessage(LastError()));
+    if (!IsRegular(original.Get(), status)) return Failed(outcome, "it is not a regular file");
     const SFileStamp stamp = StampOf(status);
     if (request.analysed) {
         if (const auto change = Change(*request.analysed, stamp)) {
@@ -186,9 +431,11 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
         }
     }
 
-    TagLib::FileStream stream(target.c_str(), true);
-    if (!stream.isOpen()) return Failed(outcome, "it could not be opened for reading");
-    const std::optional<EFormat> format = DetectFormat(stream);
+    // Closed before the copy replaces the file, which Windows refuses while
+    // TagLib holds it open.
+    auto stream = std::make_unique<TagLib::FileStream>(StreamName(target), true);
+    if (!stream->isOpen()) return Failed(outcome, "it could not be opened for reading");
+    const std::optional<EFormat> format = DetectFormat(*stream);
     if (!format) return Failed(outcome, "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV or AIFF audio");
     const std::optional<EFormat> named = FormatOfName(target);
     const bool sameFamily = named && ((*named == EFormat::kOggVorbis && *format == EFormat::kOpus) ||
@@ -197,7 +444,7 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
         return Failed(outcome, "it holds " + std::string(FormatName(*format)) + " audio, not the " +
                                    std::string(FormatName(*named)) + " its name says");
     }
-    std::unique_ptr<CTaggedFile> file = CTaggedFile::Open(stream, *format, error);
+    std::unique_ptr<CTaggedFile> file = CTaggedFile::Open(*stream, *format, error);
     if (!file) return Failed(outcome, error);
     outcome.before = file->Content();
     outcome.strText = BpmTagText(*format, request.dBpm, request.rounding);
@@ -211,39 +458,38 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     }
     if (const auto unwritable = file->Unwritable()) return Failed(outcome, *unwritable);
     file.reset();
+    stream.reset();
 
     // Replacing one name of several would part it from the others, and
     // writing in place could leave it half written.
-    if (status.st_nlink > 1) {
-        return Failed(outcome, "it has " + std::to_string(status.st_nlink) +
+    if (LinkCount(status) > 1) {
+        return Failed(outcome, "it has " + std::to_string(LinkCount(status)) +
                                    " hard links, which replacing it would part from it");
     }
     const std::string folder = FolderOf(target);
-    struct statvfs fileSystem {};
-    if (statvfs(folder.c_str(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY) != 0) {
-        return Failed(outcome, "the file system holding it is read-only");
-    }
-    if (access(target.c_str(), W_OK) != 0) return Failed(outcome, "the file is read-only");
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return Failed(outcome, "its folder " + folder + " is not writable");
+    if (const auto unreplaceable = Unreplaceable(target, folder, status)) return Failed(outcome, *unreplaceable);
     if (request.bDryRun) {
         outcome.result = EWriteResult::kWouldWrite;
         return outcome;
     }
 
     CTemporaryFile copy(target);
-    if (copy.Descriptor() < 0) return Failed(outcome, "no copy could be made beside it: " + WriteReason(copy.Error()));
-    if (const int copyError = CopyBytes(original.Get(), copy.Descriptor())) {
+    if (!copy.IsOpen()) return Failed(outcome, "no copy could be made beside it: " + WriteReason(copy.Error()));
+    if (const int copyError = CopyBytes(original.Get(), copy.Handle())) {
         return Failed(outcome, "no copy could be made beside it: " + WriteReason(copyError));
     }
+#ifdef _WIN32
+    copy.Close();
+#endif
     {
-        TagLib::FileStream copyStream(copy.Path().c_str(), false);
+        TagLib::FileStream copyStream(StreamName(copy.Path()), false);
         if (!copyStream.isOpen()) return Failed(outcome, "the copy could not be opened to write its tag");
         std::unique_ptr<CTaggedFile> tagged = CTaggedFile::Open(copyStream, *format, error);
         if (!tagged || !tagged->SaveBpm(outcome.strText)) return Failed(outcome, "the tag could not be written");
     }
 
     {
-        TagLib::FileStream copyStream(copy.Path().c_str(), true);
+        TagLib::FileStream copyStream(StreamName(copy.Path()), true);
         std::unique_ptr<CTaggedFile> tagged = copyStream.isOpen() ? CTaggedFile::Open(copyStream, *format, error) : nullptr;
         if (!tagged) return Failed(outcome, "the tagged copy cannot be read back");
         const STagContent after = tagged->Content();
@@ -252,37 +498,33 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
         }
     }
     if (const auto differs = AudioDiffers(target, copy.Path())) return Failed(outcome, *differs);
+#ifdef _WIN32
+    if (!copy.Reopen()) return Failed(outcome, "the tagged copy could not be opened again: " + WriteReason(copy.Error()));
+#endif
 
-    // Owner first: a change of owner clears the set-user and set-group bits.
-    if (fchown(copy.Descriptor(), status.st_uid, status.st_gid) != 0 && errno != EPERM) {
-        return Failed(outcome, std::string("the copy's owner could not be set: ") + std::strerror(errno));
-    }
-    if (fchmod(copy.Descriptor(), status.st_mode & 07777) != 0) {
-        return Failed(outcome, std::string("the copy's permissions could not be set: ") + std::strerror(errno));
-    }
-    if (!request.bTouch) {
-        const timespec times[2] = {status.st_atim, status.st_mtim};
-        if (futimens(copy.Descriptor(), times) != 0) {
-            return Failed(outcome, std::string("the copy's modification time could not be set: ") + std::strerror(errno));
-        }
-    }
+    if (const auto unset = CopyMetadata(copy.Handle(), status, request.bTouch)) return Failed(outcome, *unset);
     // On disk before it takes the original's name; a failure of the writes
     // TagLib made shows here at the latest.
-    if (fsync(copy.Descriptor()) != 0) return Failed(outcome, "the tagged copy could not be written: " + WriteReason(errno));
+    if (const int flushError = Flush(copy.Handle())) {
+        return Failed(outcome, "the tagged copy could not be written: " + WriteReason(flushError));
+    }
 
-    // The last look before the rename: another program's change between it
-    // and the rename is the one thing this cannot see.
-    struct stat now {};
-    if (lstat(target.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) {
+#ifdef _WIN32
+    // Windows replaces no file that is open.
+    original.Close();
+#endif
+    // The last look before the replacement: another program's change
+    // between it and the replacement is the one thing this cannot see.
+    SStatus now {};
+    bool regular = false;
+    if (!StatusOfPath(target, false, now, regular) || !regular) {
         return Failed(outcome, "the file was moved or replaced while it was being tagged");
     }
     if (const auto change = Change(stamp, StampOf(now))) {
         return Failed(outcome, "the file changed while it was being tagged (" + *change + ")");
     }
-    if (!copy.Commit()) return Failed(outcome, "the tagged copy could not replace it: " + WriteReason(errno));
-    // The rename itself is made to last.
-    const CDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.Get() >= 0) fsync(directory.Get());
+    if (!copy.Commit()) return Failed(outcome, "the tagged copy could not replace it: " + WriteReason(copy.Error()));
+    SyncFolder(folder);
     outcome.result = EWriteResult::kWritten;
     return outcome;
 }

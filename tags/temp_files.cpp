@@ -2,17 +2,28 @@
 
 #include "bpm_tag.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <random>
 
+#ifdef _WIN32
+#include <chrono>
+#include <thread>
+
+#include <windows.h>
+
+#include "path_text.h"
+#else
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
+#endif
 
 namespace tags {
 
@@ -22,7 +33,7 @@ namespace {
 constexpr int kSlots = 1100;
 constexpr std::size_t kPathBytes = 4096;
 // How long the handler waits for another thread to finish making its copy.
-constexpr long kCreatingWaitNs = 2'000'000'000;
+constexpr std::int64_t kCreatingWaitNs = 2'000'000'000;
 
 // A slot goes free -> claimed (its path being filled in) -> creating (the
 // path complete, the file being made) -> live, and back to free; or, at an
@@ -43,35 +54,73 @@ std::atomic<bool> g_interrupted{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
               std::atomic<long>::is_always_lock_free);
 
+#ifdef _WIN32
+long ThreadId() { return static_cast<long>(GetCurrentThreadId()); }
+
+// Windows' long has 32 bits, too few for nanoseconds.
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void LetOthersRun() { std::this_thread::yield(); }
+
+// The copy is open with FILE_SHARE_DELETE, so its name goes at once and
+// the file itself when the ending process closes it.
+void RemovePath(const char* path) { DeleteFileW(tavorin::PathOfUtf8(path).c_str()); }
+#else
 long ThreadId() { return static_cast<long>(syscall(SYS_gettid)); }
 
-long NowNs() {
+std::int64_t NowNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1'000'000'000L + now.tv_nsec;
 }
 
-// Only async-signal-safe calls. A slot another thread is still making its
-// copy in is waited for, since the file may appear after the handler has
-// passed; one of this thread's own is removed at once, as nothing more
+void LetOthersRun() { sched_yield(); }
+
+void RemovePath(const char* path) { unlink(path); }
+#endif
+
+// Only async-signal-safe calls on Linux; on Windows it runs on a thread of
+// its own that the console starts. A slot another thread is still making
+// its copy in is waited for, since the file may appear after the handler
+// has passed; one of this thread's own is removed at once, as nothing more
 // runs on it.
-void RemoveCopies(int signal) {
+void RemoveCopies() {
     g_interrupted.store(true);
     const long self = ThreadId();
     for (SSlot& slot : g_slots) {
-        const long until = NowNs() + kCreatingWaitNs;
+        const std::int64_t until = NowNs() + kCreatingWaitNs;
         int state = slot.state.load();
         while ((state == kClaimed || state == kCreating) && slot.thread.load() != self && NowNs() < until) {
-            sched_yield();
+            LetOthersRun();
             state = slot.state.load();
         }
         if ((state == kCreating || state == kLive) && slot.state.compare_exchange_strong(state, kRemoved)) {
-            unlink(slot.path);
+            RemovePath(slot.path);
         }
     }
+}
+
+#ifdef _WIN32
+// Then the default handler ends the process.
+BOOL WINAPI RemoveCopiesOnControl(DWORD event) {
+    switch (event) {
+        case CTRL_C_EVENT:
+        case CTRL_BREAK_EVENT:
+        case CTRL_CLOSE_EVENT: RemoveCopies(); break;
+        default: break;
+    }
+    return FALSE;
+}
+#else
+void RemoveCopiesOnSignal(int signal) {
+    RemoveCopies();
     std::signal(signal, SIG_DFL);
     raise(signal);
 }
+#endif
 
 int ClaimSlot(const std::string& path) {
     if (path.size() >= kPathBytes) return -1;
@@ -99,65 +148,135 @@ void ReleaseSlot(int slot) {
     }
 }
 
+#ifdef _WIN32
+constexpr const char* kSeparators = "/\\";
+#else
+constexpr const char* kSeparators = "/";
+#endif
+
+// With its separator, so that "C:\\" and "/" stay whole.
 std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::size_t slash = path.find_last_of(kSeparators);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 std::string NameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
+    const std::size_t slash = path.find_last_of(kSeparators);
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+#ifdef _WIN32
+// Shared for delete, so that the copy can replace the original while open
+// and an interrupt can remove it.
+FileHandle OpenCopy(const std::string& path, DWORD disposition, int& error) {
+    HANDLE file = CreateFileW(tavorin::PathOfUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    error = file == INVALID_HANDLE_VALUE ? static_cast<int>(GetLastError()) : 0;
+    return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+FileHandle CreateCopy(const std::string& path, int& error) { return OpenCopy(path, CREATE_NEW, error); }
+
+constexpr int kExists = ERROR_FILE_EXISTS;
+constexpr int kInterrupted = ERROR_OPERATION_ABORTED;
+constexpr int kTooLong = ERROR_FILENAME_EXCED_RANGE;
+void RemoveCopy(const std::string& path) { DeleteFileW(tavorin::PathOfUtf8(path).c_str()); }
+void CloseCopy(FileHandle file) { CloseHandle(file); }
+
+bool Replace(const std::string& copy, const std::string& original, int& error) {
+    if (MoveFileExW(tavorin::PathOfUtf8(copy).c_str(), tavorin::PathOfUtf8(original).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return true;
+    }
+    error = static_cast<int>(GetLastError());
+    return false;
+}
+#else
+FileHandle CreateCopy(const std::string& path, int& error) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    error = fd < 0 ? errno : 0;
+    return fd;
+}
+
+constexpr int kExists = EEXIST;
+constexpr int kInterrupted = EINTR;
+constexpr int kTooLong = ENAMETOOLONG;
+void RemoveCopy(const std::string& path) { unlink(path.c_str()); }
+void CloseCopy(FileHandle file) { close(file); }
+
+bool Replace(const std::string& copy, const std::string& original, int& error) {
+    if (rename(copy.c_str(), original.c_str()) == 0) return true;
+    error = errno;
+    return false;
+}
+#endif
 
 }  // namespace
 
 CTemporaryFile::CTemporaryFile(const std::string& original) : m_strOriginal(original) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 random{std::random_device{}()};
-    // Within NAME_MAX whatever the original's length: its name is shortened.
-    std::string name = NameOf(original).substr(0, 200);
+    // Within NAME_MAX whatever the original's length: its name is shortened,
+    // never inside a UTF-8 sequence, which Windows could not take.
+    std::string name = NameOf(original);
+    std::size_t keep = std::min<std::size_t>(name.size(), 200);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    name.resize(keep);
     const std::string folder = FolderOf(original);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix(6, 'x');
         for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
-        m_strPath = folder + "/." + name + ".tavorin-" + suffix;
+        m_strPath = folder + "." + name + ".tavorin-" + suffix;
         m_nSlot = ClaimSlot(m_strPath);
         if (m_nSlot < 0) {
-            m_nError = g_interrupted.load() ? EINTR : ENAMETOOLONG;
+            m_nError = g_interrupted.load() ? kInterrupted : kTooLong;
             return;
         }
-        m_nFd = open(m_strPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (m_nFd >= 0) {
+        m_hFile = CreateCopy(m_strPath, m_nError);
+        if (m_nError == 0) {
+            m_bMade = m_bOpen = true;
             int creating = kCreating;
             g_slots[m_nSlot].state.compare_exchange_strong(creating, kLive);
-            m_nError = 0;
             return;
         }
-        m_nError = errno;
         ReleaseSlot(m_nSlot);
         m_nSlot = -1;
-        if (m_nError != EEXIST) return;
+        if (m_nError != kExists) return;
     }
 }
 
 CTemporaryFile::~CTemporaryFile() {
-    if (m_nFd >= 0) {
-        if (!m_bCommitted) unlink(m_strPath.c_str());
-        close(m_nFd);
-    }
+    if (m_bMade && !m_bCommitted) RemoveCopy(m_strPath);
+    if (m_bOpen) CloseCopy(m_hFile);
     ReleaseSlot(m_nSlot);
 }
 
+#ifdef _WIN32
+void CTemporaryFile::Close() {
+    if (m_bOpen) CloseCopy(m_hFile);
+    m_bOpen = false;
+}
+
+bool CTemporaryFile::Reopen() {
+    m_hFile = OpenCopy(m_strPath, OPEN_EXISTING, m_nError);
+    m_bOpen = m_nError == 0;
+    return m_bOpen;
+}
+#endif
+
 bool CTemporaryFile::Commit() {
-    if (rename(m_strPath.c_str(), m_strOriginal.c_str()) != 0) return false;
+    if (!Replace(m_strPath, m_strOriginal, m_nError)) return false;
     m_bCommitted = true;
     return true;
 }
 
+#ifdef _WIN32
+void RemoveTemporaryFilesOnInterrupt() { SetConsoleCtrlHandler(RemoveCopiesOnControl, TRUE); }
+#else
 void RemoveTemporaryFilesOnInterrupt() {
     struct sigaction action {};
-    action.sa_handler = RemoveCopies;
+    action.sa_handler = RemoveCopiesOnSignal;
     sigemptyset(&action.sa_mask);
     // Neither handler runs inside the other.
     sigaddset(&action.sa_mask, SIGINT);
@@ -165,5 +284,6 @@ void RemoveTemporaryFilesOnInterrupt() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
+#endif
 
 }  // namespace tags

@@ -1,15 +1,24 @@
 #pragma once
 
-// The copies being written, known to a signal handler that removes them.
+// The copies being written, known to an interrupt's handler that removes
+// them.
 
 #include <string>
 
 namespace tags {
 
-// A file made with O_EXCL beside `original`, of mode 0600, named
-// ".NAME.tavorin-XXXXXX"; removed when this goes out of scope unless it was
-// renamed over the original. Between its making and Commit() or the end of
-// scope, an interrupt removes it.
+#ifdef _WIN32
+// A HANDLE, whose header is kept out of this one.
+using FileHandle = void*;
+#else
+using FileHandle = int;
+#endif
+
+// A file made anew beside `original`, named ".NAME.tavorin-XXXXXX", of
+// mode 0600 on Linux and of the permissions its folder gives on Windows;
+// removed when this goes out of scope
+// unless it replaced the original. Between its making and Commit() or the
+// end of scope, an interrupt removes it.
 class CTemporaryFile {
 public:
     explicit CTemporaryFile(const std::string& original);
@@ -17,18 +26,31 @@ public:
     CTemporaryFile(const CTemporaryFile&) = delete;
     CTemporaryFile& operator=(const CTemporaryFile&) = delete;
 
-    // -1 with Error() set when it could not be made.
-    int Descriptor() const { return m_nFd; }
+    // False with Error() set when it could not be made.
+    bool IsOpen() const { return m_bOpen; }
+    FileHandle Handle() const { return m_hFile; }
+    // errno on Linux, GetLastError() on Windows.
     int Error() const { return m_nError; }
     const std::string& Path() const { return m_strPath; }
 
-    // rename() over the original; errno is kept on failure.
+#ifdef _WIN32
+    // TagLib opens a file shared for reading alone, which fails while
+    // another handle may write it: the copy is closed while TagLib works
+    // on it by name, and opened again after. Reopen() sets Error().
+    void Close();
+    bool Reopen();
+#endif
+
+    // Replaces the original, on Windows with its data on disk before
+    // returning; Error() is set on failure.
     bool Commit();
 
 private:
     std::string m_strOriginal;
     std::string m_strPath;
-    int m_nFd = -1;
+    FileHandle m_hFile{};
+    bool m_bMade = false;
+    bool m_bOpen = false;
     int m_nError = 0;
     int m_nSlot = -1;
     bool m_bCommitted = false;

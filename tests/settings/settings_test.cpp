@@ -41,6 +41,14 @@ QByteArray Bytes(const QString& path) {
 
 std::string Read(const Setting& setting) { return CSettingsKey(CSettingsKey::kRead).ReadSetting(setting); }
 
+// A test of what the INI file holds or is, byte for byte or as a file:
+// Windows keeps the settings in the registry instead.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_SETTINGS_FILE() GTEST_SKIP() << "of the settings file; Windows keeps the settings in the registry"
+#else
+#define SKIP_WITHOUT_SETTINGS_FILE() static_cast<void>(0)
+#endif
+
 TEST(SettingsStore, TheNamesAndDefaultsAreTheFileFormat) {
     // Other tests take the names from the store's table; this one pins the
     // table itself to what files on disk hold.
@@ -62,7 +70,7 @@ TEST(SettingsStore, TheNamesAndDefaultsAreTheFileFormat) {
 }
 
 TEST(SettingsStore, FirstRunWritesTheTwelveDefaultsAndNothingElse) {
-    ASSERT_FALSE(QFileInfo::exists(SettingsFile()));
+    ASSERT_TRUE(UserValues().empty());
     for (const auto& [name, text] : ProgramDefaults()) {
         for (const Setting* s : kAll) {
             if (name == s->name) {
@@ -72,10 +80,11 @@ TEST(SettingsStore, FirstRunWritesTheTwelveDefaultsAndNothingElse) {
     }
     EXPECT_EQ(Read(kTapTempoBpm), "");
     EnsureSettingsKey();
-    EXPECT_EQ(ReadIni(SettingsFile()), ProgramDefaults());
+    EXPECT_EQ(UserValues(), ProgramDefaults());
 }
 
 TEST(SettingsStore, AFileThatCannotBeReadReadsAsTheDefaults) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     const struct {
         const char* what;
         QByteArray bytes;
@@ -100,11 +109,14 @@ TEST(SettingsStore, AFileThatCannotBeReadReadsAsTheDefaults) {
 TEST(SettingsStore, AVersionOtherThanTheCurrentRewritesOnlyTheDefaultedValues) {
     for (const char* version : {"1.2", "1.30", "", "1.3.0", "01.3", "1.4"}) {
         SCOPED_TRACE(std::string("VERSION=") + version);
-        WriteRaw(SettingsFile(), QByteArray("[General]\nVERSION=") + version +
-                                     "\nTSTRCH_ORIG_BPM=98.5\nNUMBER_OF_NOTES=7\nTAP_TEMPO_BPM=133\n"
-                                     "NOTE_LENGTH=1234\nMEASURE_LENGTH=5678\n");
+        StoreUserValues({{"VERSION", version},
+                         {"TSTRCH_ORIG_BPM", "98.5"},
+                         {"NUMBER_OF_NOTES", "7"},
+                         {"TAP_TEMPO_BPM", "133"},
+                         {"NOTE_LENGTH", "1234"},
+                         {"MEASURE_LENGTH", "5678"}});
         EnsureSettingsKey();
-        auto stored = ReadIni(SettingsFile());
+        auto stored = UserValues();
         EXPECT_EQ(stored["TAP_TEMPO_BPM"], "133");
         EXPECT_EQ(stored["NOTE_LENGTH"], "1234");
         EXPECT_EQ(stored["MEASURE_LENGTH"], "5678");
@@ -115,6 +127,7 @@ TEST(SettingsStore, AVersionOtherThanTheCurrentRewritesOnlyTheDefaultedValues) {
 // A first start reads the settings before it writes them: with no file of
 // the user's, every value reads the same before the write as after it.
 TEST(SettingsStore, WithNoFileEachValueReadsBeforeTheFirstWriteAsAfterIt) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     const QByteArray admins[] = {{}, "[General]\nTSTRCH_ORIG_BPM=77\nNOTE_TYPE=4\n"};
     for (const QByteArray& admin : admins) {
         SCOPED_TRACE(admin.toStdString());
@@ -135,6 +148,7 @@ TEST(SettingsStore, WithNoFileEachValueReadsBeforeTheFirstWriteAsAfterIt) {
 }
 
 TEST(SettingsStore, ALaterReleaseOpensAFileOfTheCurrentFormatUnchanged) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     // This program is built as release 1.4 of a format that stayed "1.3".
     ASSERT_STREQ(TAVORIN_RELEASE_VERSION, "1.4");
     EXPECT_STREQ(kSettingsVersion, "1.3");
@@ -155,6 +169,7 @@ struct AdminRow {
 };
 
 TEST(SettingsStore, AnAdministratorsValuesStandWhereTheUserHasNone) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     const AdminRow rows[] = {
         {"no stamp", "[General]\nTSTRCH_ORIG_BPM=77\nNOTE_TYPE=4\n",
          {{"TSTRCH_ORIG_BPM", "77"}, {"NOTE_TYPE", "4"}}},
@@ -189,8 +204,8 @@ TEST(SettingsStore, AnAdministratorsValuesStandWhereTheUserHasNone) {
 }
 
 TEST(SettingsStore, AnOldStampGivesBackTheAdministratorsValuesAndTheUsersOwnComeFirst) {
-    WriteRaw(AdminSettingsFile(), "[General]\nTSTRCH_ORIG_BPM=77\nTSTRCH_TARG_BPM=90\n");
-    WriteRaw(SettingsFile(), "[General]\nVERSION=1.2\nTSTRCH_ORIG_BPM=98.5\nTAP_TEMPO_BPM=133\n");
+    StoreAdminValues({{"TSTRCH_ORIG_BPM", "77"}, {"TSTRCH_TARG_BPM", "90"}});
+    StoreUserValues({{"VERSION", "1.2"}, {"TSTRCH_ORIG_BPM", "98.5"}, {"TAP_TEMPO_BPM", "133"}});
     EnsureSettingsKey();
     EXPECT_EQ(Read(kOriginalBpm), "77") << "a reset value falls back to the administrator's";
     EXPECT_EQ(Read(kTapTempoBpm), "133");
@@ -229,6 +244,7 @@ TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
 // by the counts it holds: each file reads as none, however the value is
 // spelt, and the defaults stand.
 TEST(SettingsStore, ASerialisedValueReadsAsNoFileHoweverItIsSpelt) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     const struct {
         const char* what;
         QByteArray bytes;
@@ -260,6 +276,7 @@ TEST(SettingsStore, ASerialisedValueReadsAsNoFileHoweverItIsSpelt) {
 }
 
 TEST(SettingsStore, AHandEditedCommaIsReadBack) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     WriteRaw(SettingsFile(), "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=1,5\n");
     EXPECT_EQ(Read(kOriginalBpm), "1,5");
 }
@@ -301,6 +318,7 @@ void ExpectEachFailsWithItsReason(const FailedSaveRow* begin, const FailedSaveRo
 }
 
 TEST(SettingsStore, AFailedSaveSaysWhyAndKeepsWhatWasStored) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     const FailedSaveRow rows[] = {
         {kFolderIsAFile, "its folder <folder> is a file, not a folder"},
         {kFileIsAFolder, "the settings file is a folder, not a file"},
@@ -312,6 +330,7 @@ TEST(SettingsStore, AFailedSaveSaysWhyAndKeepsWhatWasStored) {
 }
 
 TEST(SettingsStore, ASettingsFileThatLeadsToAnythingButARegularFileIsNeitherReadNorWritten) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     const FailedSaveRow rows[] = {
         {kLinkToAPipe, "the settings file is a link to <folder>/target, which is not a regular file"},
         {kLinkInALoop, "the settings file is a link that leads round in a loop"},
@@ -320,6 +339,7 @@ TEST(SettingsStore, ASettingsFileThatLeadsToAnythingButARegularFileIsNeitherRead
 }
 
 TEST(SettingsStore, ALinkToADeviceNodeIsLeftAloneAtStartUpAndAtSave) {
+    SKIP_WITHOUT_SETTINGS_FILE();
 #ifdef __linux__
     if (geteuid() != 0) GTEST_SKIP() << "only root can make the device node, and only root could replace one";
 #endif
@@ -329,6 +349,7 @@ TEST(SettingsStore, ALinkToADeviceNodeIsLeftAloneAtStartUpAndAtSave) {
 
 // A link into a dotfiles folder, to a file there or to one not made yet.
 TEST(SettingsStore, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     for (const bool targetExists : {true, false}) {
         SCOPED_TRACE(targetExists ? "the target exists" : "no target yet");
         QTemporaryDir dotfiles;
@@ -351,6 +372,7 @@ TEST(SettingsStore, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
 }
 
 TEST(SettingsStore, ASaveThatTheFileSystemRefusesSaysWhyAndKeepsWhatWasStored) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     // A file system of the test's own, mounted in namespaces of its own.
     const QStringList unshare = {QStringLiteral("unshare"), QStringLiteral("--user"),
                                  QStringLiteral("--map-root-user"), QStringLiteral("--mount")};
@@ -365,6 +387,9 @@ TEST(SettingsStore, ASaveThatTheFileSystemRefusesSaysWhyAndKeepsWhatWasStored) {
 }
 
 TEST(SettingsStore, ASaveIsReadBackByANewProcess) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the registry keys the tests redirect to are this process's alone";
+#endif
     {
         CSettingsKey key(CSettingsKey::kWrite);
         key.WriteDefaultSettings();

@@ -8,17 +8,29 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // Points XDG_CONFIG_HOME and XDG_CONFIG_DIRS at empty folders for as long
 // as it lives, so that nothing reaches the real settings, not even before
 // the first test starts. Made before the application object.
+class CPrivateHives;
+
+// On Windows the registry's user and machine hives are this process's own
+// too.
 class PrivateSettingsEnvironment {
 public:
     PrivateSettingsEnvironment();
-    bool IsValid() const { return m_user.isValid() && m_admin.isValid(); }
+    ~PrivateSettingsEnvironment();
+    PrivateSettingsEnvironment(const PrivateSettingsEnvironment&) = delete;
+    PrivateSettingsEnvironment& operator=(const PrivateSettingsEnvironment&) = delete;
+    bool IsValid() const;
 
 private:
     QTemporaryDir m_user;
     QTemporaryDir m_admin;
+#ifdef Q_OS_WIN
+    std::unique_ptr<CPrivateHives> m_hives;
+#endif
 };
 
 // Installs the folders for every test; call after InitGoogleTest.
@@ -43,3 +55,9 @@ StoredValues With(StoredValues base, const StoredValues& changes);
 // Writes `values` as the whole of an INI file at `path`, or reads one.
 void WriteIni(const QString& path, const StoredValues& values);
 StoredValues ReadIni(const QString& path);
+
+// The values stored where the store keeps them, the whole of them written
+// or read: the INI files on Linux, the registry keys on Windows.
+void StoreUserValues(const StoredValues& values);
+void StoreAdminValues(const StoredValues& values);
+StoredValues UserValues();

@@ -38,6 +38,9 @@ struct DamagedFile {
 };
 
 TEST(DamagedSettings, EachOpensWellFormedAndTheNextSaveWritesAGoodFile) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the damage is the settings file's; Windows keeps the settings in the registry";
+#endif
     const DamagedFile files[] = {
         {"empty", ""},
         {"binary", QByteArray("\x00\x01\xfe\xff[General]\x00=\x80\n\x1b[2J", 20)},

@@ -344,10 +344,10 @@ TEST_F(NoteTable, AScreenReaderMeetsATableWithHeadersForEveryCell) {
 // ---- Settings: whether the table was open and where.
 
 // The values of a file from before the table, with `changes`.
-void Store(const StoredValues& changes) { WriteIni(SettingsFile(), With(ProgramDefaults(), changes)); }
+void Store(const StoredValues& changes) { StoreUserValues(With(ProgramDefaults(), changes)); }
 
 std::string Stored(const char* name) {
-    const StoredValues stored = ReadIni(SettingsFile());
+    const StoredValues stored = UserValues();
     const auto it = stored.find(name);
     return it == stored.end() ? "(none)" : it->second;
 }

@@ -24,9 +24,9 @@ using Values = StoredValues;
 
 const Values kDefaults = ProgramDefaults();
 
-void Store(const Values& values) { WriteIni(SettingsFile(), values); }
+void Store(const Values& values) { StoreUserValues(values); }
 
-Values Stored() { return ReadIni(SettingsFile()); }
+Values Stored() { return UserValues(); }
 
 // A window opened on whatever the settings folder holds at that moment.
 struct OpenWindow {
@@ -90,7 +90,7 @@ TEST(Startup, AStoredIndexOutsideTheGroupLeavesTheCalculatorAtItsDefault) {
 }
 
 TEST(Startup, AFirstStartOpensWithTheAdministratorsValuesAndSavesTheUsersOwn) {
-    WriteIni(AdminSettingsFile(), {{"TSTRCH_ORIG_BPM", "77"}, {"NOTE_TYPE", "4"}});
+    StoreAdminValues({{"TSTRCH_ORIG_BPM", "77"}, {"NOTE_TYPE", "4"}});
     {
         OpenWindow w;
         EnsureSettingsKey();  // as the application does once the window shows
@@ -192,6 +192,9 @@ TEST_F(SaveSettings, OutputsAreSavedAsShownAndTheVersionIsNotWritten) {
 }
 
 TEST_F(SaveSettings, AFailedSaveSaysSoNamingTheFileAndTheReason) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the failure is the settings file's; Windows keeps the settings in the registry";
+#endif
     ASSERT_TRUE(QDir().mkpath(ConfigHome()));
     QFile blocker(ConfigHome() + "/Quelbrook");  // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -212,7 +215,7 @@ TEST_F(SaveSettings, AFailedSaveSaysSoNamingTheFileAndTheReason) {
 TEST_F(SaveSettings, AGoodSaveIsSilent) {
     OpenWindow w;
     Save(w.driver);
-    EXPECT_TRUE(QFile::exists(SettingsFile()));
+    EXPECT_FALSE(UserValues().empty());
     EXPECT_EQ(watchdog.ExpectedSeen(), 0);
 }
 

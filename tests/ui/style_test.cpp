@@ -363,7 +363,13 @@ TEST(EveryWindow, KeepsItsDrawnSizeWhereEveryTextFits) {
 // The styles a Debian desktop offers are among those the test tries.
 TEST(EveryWindow, IsTriedUnderTheCommonStyles) {
     const QStringList keys = QStyleFactory::keys();
-    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+    // Adwaita is GNOME's, a plugin of Linux's Qt; Windows has its own.
+#ifdef Q_OS_WIN
+    const char* const styles[] = {"Fusion", "Windows", "windowsvista"};
+#else
+    const char* const styles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"};
+#endif
+    for (const char* style : styles) {
         EXPECT_TRUE(keys.contains(QString::fromUtf8(style), Qt::CaseInsensitive)) << style << " is missing";
     }
 }

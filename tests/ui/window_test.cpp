@@ -135,7 +135,7 @@ TEST_F(Window, ACommaWhereAPointCouldStandIsTheDecimalPoint) {
     EXPECT_EQ(Text("Original BPM"), "98.5") << "typed";
     EXPECT_EQ(Text("Stretch %"), "98.50%");
     MenuItem("&Save Settings")->trigger();
-    EXPECT_EQ(ReadIni(SettingsFile())["TSTRCH_ORIG_BPM"], "98.5") << "stored with the point";
+    EXPECT_EQ(UserValues()["TSTRCH_ORIG_BPM"], "98.5") << "stored with the point";
     const struct {
         const char* text;
         const char* shown;

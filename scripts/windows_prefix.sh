@@ -1,0 +1,200 @@
+# The recipe of the static prefix scripts/windows builds Tavorin against:
+# the source packages and how each is built. Sourced by scripts/windows,
+# which keys the prefix by this file's content, so that only a change here
+# or in the toolchain file rebuilds the libraries.
+#
+# Its caller sets PREFIX, WORK, JOBS, TRIPLET and TOOLCHAIN and defines
+# apt_, the apt of the source packages.
+
+# Debian's source packages, by source name.
+SOURCES=(qt6-base libogg flac libvorbis opus mpg123 lame libsndfile fftw3 qm-dsp taglib googletest)
+
+# The MinGW compilers of the POSIX threads flavour, as the toolchain file
+# names them, for the libraries built with autotools or make.
+export CC="$TRIPLET-gcc-posix" CXX="$TRIPLET-g++-posix" AR="$TRIPLET-gcc-ar-posix" RANLIB="$TRIPLET-gcc-ranlib-posix"
+
+# Unpacks source package $1 into $WORK/src/$1 with Debian's patches applied.
+unpack() {
+    local package="$1"
+    local dir="$WORK/src/$package"
+    [ -d "$dir" ] && return 0
+    mkdir -p "$WORK/download/$package" "$WORK/src"
+    (
+        cd "$WORK/download/$package"
+        # A missing signature or Debian diff is not fatal here: what the
+        # unpacking needs is checked there.
+        apt_ apt-get source -qq --download-only "$package" >/dev/null 2>&1 || true
+        if [ "$package" = qm-dsp ]; then
+            # Debian's diff of qm-dsp is missing from the archive; its
+            # upstream tarball builds as it is.
+            local tarball
+            tarball="$(ls qm-dsp_*.orig.tar.gz)"
+            mkdir -p "$dir.part"
+            tar -xzf "$tarball" -C "$dir.part" --strip-components=1
+        else
+            dpkg-source --no-check -x ./*.dsc "$dir.part" >/dev/null 2>&1
+        fi
+    )
+    mv "$dir.part" "$dir"
+}
+
+# Runs step $1 (a function named build_$1) once per prefix.
+step() {
+    local stamp="$WORK/done/$1"
+    [ -f "$stamp" ] && return 0
+    echo "Building $1 for Windows" >&2
+    local start=$SECONDS
+    rm -rf "$WORK/build/$1"
+    mkdir -p "$WORK/build/$1" "$WORK/done"
+    "build_$1"
+    echo "$1: $((SECONDS - start)) s" | tee -a "$WORK/times" >&2
+    touch "$stamp"
+}
+
+# Configures, builds and installs the CMake project in $1 into the prefix,
+# with any further arguments passed to CMake.
+cmake_install() {
+    local source="$1"
+    shift
+    local build="$WORK/build/${FUNCNAME[1]#build_}"
+    cmake -S "$source" -B "$build" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
+        -DBUILD_SHARED_LIBS=OFF "$@" >"$build.configure.log" 2>&1
+    nice -n 10 cmake --build "$build" --parallel "$JOBS" >"$build.log" 2>&1
+    cmake --install "$build" >/dev/null
+}
+
+# Configures, builds and installs the autotools project in $1.
+autotools_install() {
+    local source="$1"
+    shift
+    local build="$WORK/build/${FUNCNAME[1]#build_}"
+    (
+        cd "$build"
+        "$source/configure" --host="$TRIPLET" --prefix="$PREFIX" \
+            --enable-static --disable-shared "$@" >"$build.configure.log" 2>&1
+        nice -n 10 make -j "$JOBS" >"$build.log" 2>&1
+        make install >/dev/null
+    )
+}
+
+# Core, Gui, Widgets, Network (for its local sockets alone), Test and the
+# windows and offscreen platforms; the host
+# tools (moc, rcc, uic) are Debian's own of the same version. Debian's
+# source has no wintab, so no tablet events; DirectWrite 3 needs Direct2D
+# to link. The offscreen platform draws text through FreeType.
+build_qtbase() {
+    unpack qt6-base
+    cmake_install "$WORK/src/qt6-base" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_static_runtime=ON \
+        -DFEATURE_sql=OFF -DINPUT_ssl=no -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no \
+        -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_directwrite3=OFF -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
+        -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF -DFEATURE_icu=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_jpeg=OFF
+}
+
+build_ogg() {
+    unpack libogg
+    cmake_install "$WORK/src/libogg" -DINSTALL_DOCS=OFF
+}
+
+# MinGW has no libssp here, which fortified functions and the stack
+# protector need.
+build_flac() {
+    unpack flac
+    cmake_install "$WORK/src/flac" -DBUILD_CXXLIBS=OFF -DBUILD_PROGRAMS=OFF \
+        -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_DOCS=OFF -DINSTALL_MANPAGES=OFF \
+        -DWITH_FORTIFY_SOURCE=OFF -DWITH_STACK_PROTECTOR=OFF -DWITH_OGG=ON
+}
+
+build_vorbis() {
+    unpack libvorbis
+    cmake_install "$WORK/src/libvorbis"
+}
+
+# Opus's release tarball lacks parts of its CMake build, so autotools; it
+# fortifies where it can, and fortified functions need libssp too.
+build_opus() {
+    unpack opus
+    autotools_install "$WORK/src/opus" --disable-doc --disable-extra-programs \
+        --disable-stack-protector CFLAGS="-O2 -D_FORTIFY_SOURCE=0"
+}
+
+# libmpg123 decodes, choosing its code for the processor at run time.
+build_mpg123() {
+    unpack mpg123
+    autotools_install "$WORK/src/mpg123" --with-audio=dummy --enable-modules=no \
+        --enable-network=no
+}
+
+# libmp3lame, which libsndfile encodes MP3 with.
+build_lame() {
+    unpack lame
+    autotools_install "$WORK/src/lame" --disable-frontend --disable-gtktest \
+        --disable-analyzer-hooks --disable-decoder
+}
+
+build_sndfile() {
+    unpack libsndfile
+    cmake_install "$WORK/src/libsndfile" -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
+        -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=ON \
+        -DENABLE_STATIC_RUNTIME=ON -DCMAKE_C_FLAGS=-DFLAC__NO_DLL
+}
+
+# Double precision with SSE2 codelets: AVX needs 32-byte stack alignment,
+# which MinGW does not keep on 64-bit Windows. Windows has no aligned
+# malloc FFTW knows of from GCC, so FFTW aligns its own.
+build_fftw() {
+    unpack fftw3
+    cmake_install "$WORK/src/fftw3" -DBUILD_TESTS=OFF -DENABLE_SSE2=ON -DDISABLE_FORTRAN=ON \
+        -DCMAKE_C_FLAGS=-DWITH_OUR_MALLOC
+}
+
+# qm-dsp with the flags of its own MinGW makefile, installed the way
+# Debian lays it out.
+build_qmdsp() {
+    unpack qm-dsp
+    local source="$WORK/src/qm-dsp"
+    (
+        cd "$source"
+        nice -n 10 make -j "$JOBS" -f build/mingw32/Makefile.mingw32 \
+            CXX="$CXX" CC="$CC" LD="$CXX" AR="$AR" RANLIB="$RANLIB" >"$WORK/build/qmdsp.log" 2>&1
+        install -D -m 644 libqm-dsp.a "$PREFIX/lib/libqm-dsp.a"
+        find base dsp hmm maths thread -name '*.h' -exec install -D -m 644 {} "$PREFIX/include/qm-dsp/{}" \;
+    )
+}
+
+# TagLib without zlib: compressed ID3v2 frames are rare. Debian's TagLib
+# takes UTF-8 from utfcpp, which is headers alone and so serves any target.
+# A static TagLib's users must say it is static, which its pkg-config file
+# does not.
+build_taglib() {
+    unpack taglib
+    cmake_install "$WORK/src/taglib" -DWITH_ZLIB=OFF -DBUILD_BINDINGS=OFF -DBUILD_EXAMPLES=OFF \
+        -DCMAKE_CXX_FLAGS="-isystem /usr/include/utf8cpp"
+    sed -i 's/^Cflags:.*/& -DTAGLIB_STATIC/' "$PREFIX/lib/pkgconfig/taglib.pc"
+}
+
+build_googletest() {
+    unpack googletest
+    cmake_install "$WORK/src/googletest" -DBUILD_GMOCK=OFF
+}
+
+# Builds every library not yet built into the prefix, in dependency order.
+build_prefix() {
+    export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig"
+    [ -f "$PREFIX/complete" ] && return 0
+    trap 'echo "Failed: the build logs are in $WORK/build" >&2' ERR
+    for library in qtbase ogg flac vorbis opus mpg123 lame sndfile fftw qmdsp taglib googletest; do
+        step "$library"
+    done
+    cp "$WORK/times" "$PREFIX/times"
+    touch "$PREFIX/complete"
+    rm -rf "$WORK"
+    trap - ERR
+}
