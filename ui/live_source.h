@@ -1,0 +1,26 @@
+#pragma once
+
+// Where the listening window's sound comes from: the system's inputs, or in
+// tests anything that sends statuses as the listener does.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio_capture.h"
+#include "listener.h"
+
+class CLiveSource {
+public:
+    virtual ~CLiveSource() = default;
+    // The inputs there are now, the default first.
+    virtual std::vector<SInputDevice> Inputs() = 0;
+    // Starts hearing `device`, ending what was heard before; `notify` may
+    // run on any thread until Stop returns.
+    virtual void Start(const std::string& device, CListener::Notify notify) = 0;
+    virtual void Stop() = 0;
+    virtual void SetPaused(bool paused) = 0;
+};
+
+// The system's inputs through RtAudio.
+std::unique_ptr<CLiveSource> MakeSystemSource();
