@@ -19,6 +19,10 @@ constexpr unsigned kBufferFrames = 512;
 constexpr unsigned kMostChannels = 2;
 // A stream may take this long to deliver its first samples.
 constexpr std::int64_t kStartNs = 3'000'000'000;
+// A stream this far ahead of the clock is not capturing: RtAudio's
+// PulseAudio thread, its server gone, hands its last buffer over and over
+// as fast as it can.
+constexpr double kAheadSeconds = 2.0;
 // The client name a JACK user patches ports to.
 constexpr const char* kClientName = "tavorin";
 
@@ -84,6 +88,8 @@ struct CAudioCapture::SShared {
     moodycamel::ReaderWriterQueue<float> ring;
     unsigned nChannels = 1;
     std::uint64_t nErrorsAtOpen = 0;
+    std::int64_t nOpenedNs = 0;
+    std::atomic<std::uint64_t> nFrames{0};
     std::atomic<std::int64_t> nLastCallbackNs{0};
     std::atomic<std::int64_t> nWorstCallbackNs{0};
     std::atomic<std::uint64_t> nDropped{0};
@@ -103,6 +109,7 @@ struct CAudioCapture::SShared {
             if (!self.ring.try_enqueue(sum / static_cast<float>(channels))) ++dropped;
         }
         if (dropped > 0) self.nDropped.fetch_add(dropped, std::memory_order_relaxed);
+        self.nFrames.fetch_add(frames, std::memory_order_relaxed);
         const std::int64_t end = NowNs();
         self.nLastCallbackNs.store(end, std::memory_order_release);
         const std::int64_t took = end - start;
@@ -148,7 +155,8 @@ std::unique_ptr<CAudioCapture> CAudioCapture::Open(const std::string& device, st
         options.streamName = kClientName;
         unsigned frames = kBufferFrames;
         shared.nErrorsAtOpen = g_nStreamErrors.load();
-        shared.nLastCallbackNs = NowNs() + kStartNs;
+        shared.nOpenedNs = NowNs();
+        shared.nLastCallbackNs = shared.nOpenedNs + kStartNs;
         shared.pAudio->openStream(nullptr, &input, RTAUDIO_FLOAT32, static_cast<unsigned>(capture->m_nSampleRate),
                                   &frames, &SShared::Callback, &shared, &options, &OnStreamError);
         if (!shared.pAudio->isStreamOpen()) {
@@ -189,8 +197,11 @@ bool CAudioCapture::IsDelivering(double stallSeconds) const {
     // The stream's own state is the audio thread's, read there unguarded;
     // a stream that stops reports an error or stops calling back.
     if (g_nStreamErrors.load() != shared.nErrorsAtOpen) return false;
-    const double since = static_cast<double>(NowNs() - shared.nLastCallbackNs.load(std::memory_order_acquire)) * 1e-9;
-    return since <= stallSeconds;
+    const std::int64_t now = NowNs();
+    const double since = static_cast<double>(now - shared.nLastCallbackNs.load(std::memory_order_acquire)) * 1e-9;
+    const double opened = static_cast<double>(now - shared.nOpenedNs) * 1e-9;
+    const double delivered = static_cast<double>(shared.nFrames.load(std::memory_order_relaxed)) / m_nSampleRate;
+    return since <= stallSeconds && delivered <= opened + kAheadSeconds;
 }
 
 double CAudioCapture::GetWorstCallbackSeconds() const {

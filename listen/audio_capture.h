@@ -43,7 +43,8 @@ public:
     std::size_t Read(float* out, std::size_t max);
 
     // Whether the input still delivers: false once its API reported an
-    // error, or when no callback came for `stallSeconds`.
+    // error, when no callback came for `stallSeconds`, or when it has
+    // delivered well more sound than time has passed.
     bool IsDelivering(double stallSeconds) const;
     // The longest a callback took, in seconds.
     double GetWorstCallbackSeconds() const;

@@ -104,13 +104,17 @@ void CListener::Run() {
                 static_cast<double>(capture->GetBufferFrames()) / static_cast<double>(capture->GetSampleRate());
             Send(false);
         }
-        for (std::size_t n; (n = capture->Read(chunk.data(), chunk.size())) > 0;) {
+        // Checked at every chunk: a stream whose server is gone may fill
+        // the ring faster than it is emptied.
+        bool delivering = true;
+        for (std::size_t n = chunk.size(); n == chunk.size() && (delivering = capture->IsDelivering(kStallSeconds));) {
+            n = capture->Read(chunk.data(), chunk.size());
             m_status.dWallSeconds = clock();
             m_status.dWorstCallbackSeconds = std::max(m_status.dWorstCallbackSeconds, capture->GetWorstCallbackSeconds());
             m_status.nDroppedSamples = capture->GetDroppedSamples();
             engine->Push(chunk.data(), n);
         }
-        if (!capture->IsDelivering(kStallSeconds)) {
+        if (!delivering) {
             capture.reset();
             engine->Restart();
             m_status.capture = ECaptureState::kLost;
