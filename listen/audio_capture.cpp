@@ -178,11 +178,12 @@ std::unique_ptr<CAudioCapture> CAudioCapture::Open(const std::string& device, st
 
 CAudioCapture::~CAudioCapture() {
     if (!m_pShared || !m_pShared->pAudio) return;
+    // Closing stops a running stream first; a stop of its own could throw
+    // for a stream whose server is gone and leave it open.
     try {
-        if (m_pShared->pAudio->isStreamRunning()) m_pShared->pAudio->abortStream();
         if (m_pShared->pAudio->isStreamOpen()) m_pShared->pAudio->closeStream();
     } catch (const RtAudioError&) {
-        // A stream whose server is gone is closed as far as it can be.
+        // Closed as far as it can be.
     }
 }
 
