@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "dialog.h"
-#include "live_source.h"
+#include "capture_module.h"
 #include "spin_button.h"
 #include "tempo_analysis.h"
 #include "tempo_calculator.h"

@@ -18,8 +18,21 @@ work="$(mktemp -d)"
 pids=()
 cleanup() {
     local pid
+    # Asked first, so that a server removes its shared memory as it ends.
+    for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+    for _ in $(seq 20); do
+        pid=""
+        for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && pid="$p"; done
+        [ -z "$pid" ] && break
+        sleep 0.1
+    done
     for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    # What a JACK server killed still leaves: its segments and semaphores,
+    # named by the server, which would fill JACK's table of servers.
+    if [ -n "${JACK_DEFAULT_SERVER:-}" ]; then
+        rm -f /dev/shm/jack_"$JACK_DEFAULT_SERVER"_* /dev/shm/jack_sem.*_"$JACK_DEFAULT_SERVER"_*
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -1,6 +1,9 @@
-#include "live_source.h"
+// The capture module: what the window loads to hear the system's inputs.
 
+#include <memory>
 #include <utility>
+
+#include "live_source.h"
 
 namespace {
 
@@ -22,4 +25,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CLiveSource> MakeSystemSource() { return std::make_unique<CSystemSource>(); }
+extern "C" __attribute__((visibility("default"))) CLiveSource* TavorinMakeSystemSource() {
+    return new CSystemSource();
+}

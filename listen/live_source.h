@@ -22,5 +22,11 @@ public:
     virtual void SetPaused(bool paused) = 0;
 };
 
-// The system's inputs through RtAudio.
-std::unique_ptr<CLiveSource> MakeSystemSource();
+// The system's inputs through RtAudio, made by the capture module. The
+// window loads that module only when it first listens: RtAudio brings the
+// libraries of PulseAudio, JACK and ALSA, which a start need not load.
+// The caller owns the source, and deletes it through CLiveSource.
+inline constexpr char kMakeSystemSourceSymbol[] = "TavorinMakeSystemSource";
+extern "C" {
+using MakeSystemSourceFunction = CLiveSource* (*)();
+}
