@@ -64,6 +64,15 @@ double CAutocorrelation::Salience(double period) const {
     return count > 0 ? sum / count : -1.0;
 }
 
+double CAutocorrelation::MedianFrom(double fromLag) const {
+    const auto from = static_cast<std::size_t>(std::max(1.0, std::ceil(fromLag)));
+    if (from > m_nMaxLag) return 0.0;
+    std::vector<double> lags(m_vecR.begin() + static_cast<std::ptrdiff_t>(from), m_vecR.end());
+    const auto middle = lags.begin() + static_cast<std::ptrdiff_t>(lags.size() / 2);
+    std::nth_element(lags.begin(), middle, lags.end());
+    return *middle;
+}
+
 double CAutocorrelation::Refine(double period) const {
     double refined = period;
     for (int k = 1; k <= 16; ++k) {

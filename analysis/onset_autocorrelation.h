@@ -38,6 +38,11 @@ public:
     // autocorrelation at its first four multiples, negative when none fit.
     double Salience(double period) const;
 
+    // The median over the lags from `fromLag` to the last computed: what
+    // the onsets repeat at anyway, a beat or none. Onsets are never
+    // negative, so even noise repeats somewhat at every lag.
+    double MedianFrom(double fromLag) const;
+
     // The period refined at the furthest multiple that still peaks, with a
     // parabola through the peak and its neighbours.
     double Refine(double period) const;

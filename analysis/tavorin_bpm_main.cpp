@@ -35,7 +35,9 @@
 
 #include "bpm_analysis.h"
 #include "bpm_output.h"
+#include "audio_capture.h"
 #include "bpm_tag.h"
+#include "listener.h"
 #include "number_text.h"
 #include "path_text.h"
 #include "release_version.h"
@@ -64,6 +66,11 @@ struct SOptions {
     std::optional<double> givenTempo;
     tags::ERounding rounding = tags::ERounding::kStandard;
     std::vector<std::string> vecFiles;
+    // --listen: an input instead of files.
+    bool bListen = false;
+    bool bListDevices = false;
+    std::string strDevice;  // empty: the default input
+    std::optional<double> listenSeconds;
 };
 
 // One file's analysis and, with --write-tags, what was done with its tag.
@@ -164,6 +171,22 @@ std::string HelpText() {
            "  --read-tags     print the tempo each file's tag holds, without analysing it:\n"
            "                  the tag's text (or none), a tab and the path; in JSON path,\n"
            "                  format, field and tag_bpm\n"
+           "  --listen        listen to a sound input instead of reading files, until\n"
+           "                  Ctrl+C: a line each time the tempo heard settles or\n"
+           "                  changes (seconds, tempo, confidence) or no beat is heard;\n"
+           "                  with --json one object a second instead: time, bpm (null\n"
+           "                  until a tempo settles, then the last one), confidence,\n"
+           "                  steady_seconds, age_seconds (since the tempo was last\n"
+           "                  heard), level (dB below full scale), state (listening,\n"
+           "                  tempo or no beat) and input (opening, capturing,\n"
+           "                  unavailable, lost or paused); an input that is lost is\n"
+           "                  said on standard error and opened again when it returns\n"
+           "  --device NAME   with --listen: the input to hear (default: the system's\n"
+           "                  default input)\n"
+           "  --list-devices  with --listen: list the inputs, one a line: the audio\n"
+           "                  system, a tab, the name, and a tab and 'default' for its\n"
+           "                  default input; then exit\n"
+           "  --seconds N     with --listen: stop after N seconds\n"
            "  -h, --help      show this help and exit\n"
            "  --version       show the version and exit\n"
            "\n"
@@ -238,6 +261,15 @@ tags::ERounding ParseTagFormat(std::string_view text) {
     UsageError("--tag-format wants integer or decimal, not '" + std::string(text) + "'");
 }
 
+double ParseSeconds(std::string_view text) {
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !(value > 0.0 && value <= 1e9)) {
+        UsageError("--seconds wants a positive number of seconds, not '" + std::string(text) + "'");
+    }
+    return value;
+}
+
 unsigned ParseJobs(std::string_view text) {
     unsigned value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -251,6 +283,7 @@ SOptions ParseArguments(int argc, char** argv) {
     SOptions options;
     bool filesOnly = false;
     std::string needsWrite;  // an option that means nothing without --write-tags
+    std::string needsListen;  // an option that means nothing without --listen
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (filesOnly || arg.size() < 2 || arg[0] != '-') {
@@ -292,6 +325,17 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (is("--tag-format")) {
             options.rounding = ParseTagFormat(value("--tag-format", 12));
             needsWrite = "--tag-format";
+        } else if (arg == "--listen") {
+            options.bListen = true;
+        } else if (arg == "--list-devices") {
+            options.bListDevices = true;
+            needsListen = "--list-devices";
+        } else if (is("--device")) {
+            options.strDevice = value("--device", 8);
+            needsListen = "--device";
+        } else if (is("--seconds")) {
+            options.listenSeconds = ParseSeconds(value("--seconds", 9));
+            needsListen = "--seconds";
         } else if (arg == "-h" || arg == "--help") {
             WriteOutput(HelpText());
             Exit(0);
@@ -309,6 +353,13 @@ SOptions ParseArguments(int argc, char** argv) {
         } else {
             UsageError("unknown option '" + std::string(arg) + "'");
         }
+    }
+    if (!needsListen.empty() && !options.bListen) UsageError(needsListen + " needs --listen");
+    if (options.bListen) {
+        if (!options.vecFiles.empty()) UsageError("--listen takes no file");
+        if (options.bReadTags || options.bWriteTags) UsageError("--listen cannot be given with --read-tags or --write-tags");
+        if (options.bListDevices && !options.strDevice.empty()) UsageError("--list-devices and --device cannot be given together");
+        return options;
     }
     if (options.vecFiles.empty()) UsageError("no audio file given");
     if (options.bReadTags && options.bWriteTags) UsageError("--read-tags and --write-tags cannot be given together");
@@ -462,6 +513,141 @@ std::vector<std::string> Utf8Arguments() {
 }
 #endif
 
+std::string StateName(ELiveState state) {
+    switch (state) {
+        case ELiveState::kListening: return "listening";
+        case ELiveState::kTempo: return "tempo";
+        case ELiveState::kNoBeat: return "no beat";
+    }
+    return {};
+}
+
+std::string CaptureName(ECaptureState state) {
+    switch (state) {
+        case ECaptureState::kOpening: return "opening";
+        case ECaptureState::kCapturing: return "capturing";
+        case ECaptureState::kUnavailable: return "unavailable";
+        case ECaptureState::kLost: return "lost";
+        case ECaptureState::kPaused: return "paused";
+    }
+    return {};
+}
+
+// A JSON string of text that is UTF-8 or close to it: quotes, backslashes
+// and control bytes escaped.
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// `time`: seconds since listening started.
+std::string JsonStatusLine(double time, const SListenStatus& status) {
+    const SLiveReading& r = status.reading;
+    const bool tempo = r.dBpm > 0.0;
+    return "{\"time\": " + tavorin::FixedText(time, 1) +
+           ", \"bpm\": " + (tempo ? tavorin::FixedText(r.dBpm, 1) : std::string("null")) +
+           ", \"confidence\": " + tavorin::FixedText(r.dConfidence, 2) +
+           ", \"steady_seconds\": " + tavorin::FixedText(r.dSteadySeconds, 1) +
+           ", \"age_seconds\": " + tavorin::FixedText(r.dAgeSeconds, 1) +
+           ", \"level\": " + tavorin::FixedText(r.dLevelDb, 1) +
+           ", \"state\": " + JsonText(StateName(r.state)) +
+           ", \"input\": " + JsonText(CaptureName(status.capture)) + "}\n";
+}
+
+[[noreturn]] void ListDevices() {
+    for (const SInputDevice& input : ListInputs()) {
+        WriteOutput(input.strApi + "\t" + input.strName + (input.bDefault ? "\tdefault" : "") + "\n");
+    }
+    Exit(0);
+}
+
+// --listen: the analysis thread reports, this one waits for Ctrl+C, a
+// kill or the end of --seconds, and with --json writes a line a second.
+[[noreturn]] void Listen(const SOptions& options) {
+    if (options.bListDevices) ListDevices();
+    // Blocked before any thread starts, so that every thread inherits the
+    // mask and the signal waits for this one.
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
+
+    std::mutex mutex;
+    SListenStatus latest;
+    bool unavailable = false;
+    std::string problem;
+    std::optional<double> lastBpm;
+    std::optional<ELiveState> lastState;
+    ECaptureState lastCapture = ECaptureState::kOpening;
+    auto notify = [&](const SListenStatus& status) {
+        const std::lock_guard lock(mutex);
+        latest = status;
+        if (status.capture != lastCapture) {
+            if (status.capture == ECaptureState::kCapturing) {
+                WriteError(std::string(kProgram) + ": listening to " + status.strDevice);
+            } else if (status.capture == ECaptureState::kLost) {
+                WriteError(std::string(kProgram) + ": the input was lost: " + status.strProblem + "; waiting for it");
+            } else if (status.capture == ECaptureState::kUnavailable) {
+                unavailable = true;
+                problem = status.strProblem;
+            }
+            lastCapture = status.capture;
+        }
+        if (options.bJson || !status.bNewReading) return;
+        const SLiveReading& r = status.reading;
+        const std::optional<double> bpm = r.dBpm > 0.0 ? std::optional(r.dBpm) : std::nullopt;
+        const bool noBeat = r.state == ELiveState::kNoBeat && lastState != ELiveState::kNoBeat;
+        const std::string time = tavorin::FixedText(status.dWallSeconds, 1) + " s\t";
+        if (bpm && (!lastBpm || tavorin::FixedText(*bpm, 1) != tavorin::FixedText(*lastBpm, 1))) {
+            WriteOutput(time + tavorin::FixedText(*bpm, 1) + " BPM\tconfidence " + tavorin::FixedText(r.dConfidence, 2) +
+                        "\n");
+            lastBpm = bpm;
+        } else if (noBeat) {
+            WriteOutput(time + "no beat\n");
+        }
+        lastState = r.state;
+    };
+
+    auto listener = std::make_unique<CListener>(options.strDevice, notify);
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    for (double second = 1.0;; second += 1.0) {
+        // Each line at its whole second since the start, however long the last one took.
+        const double end = options.listenSeconds ? std::min(second, *options.listenSeconds) : second;
+        const auto until = start + std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(end));
+        const auto wait = std::max(std::chrono::nanoseconds(0), until - std::chrono::steady_clock::now());
+        timespec timeout{};
+        timeout.tv_sec = static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(wait).count());
+        timeout.tv_nsec = static_cast<long>((wait - std::chrono::seconds(timeout.tv_sec)).count());
+        if (sigtimedwait(&interrupts, nullptr, &timeout) >= 0) break;  // Ctrl+C or a kill: a normal end
+        const std::lock_guard lock(mutex);
+        if (unavailable) {
+            WriteError(std::string(kProgram) + ": " + problem);
+            status = 1;
+            break;
+        }
+        if (options.bJson) WriteOutput(JsonStatusLine(end, latest));
+        if (options.listenSeconds && end >= *options.listenSeconds) break;
+    }
+    listener.reset();
+    Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -476,6 +662,7 @@ int main(int argc, char** argv) {
     argv = utf8Argv.data();
 #endif
     const SOptions options = ParseArguments(argc, argv);
+    if (options.bListen) Listen(options);
     const std::size_t count = options.vecFiles.size();
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t jobs = std::min<std::size_t>(count, options.nJobs > 0 ? options.nJobs : cores);

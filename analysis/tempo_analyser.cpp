@@ -424,6 +424,81 @@ double Fold(double bpm, const STempoRange& range) {
     return bpm;
 }
 
+// The answer from the evidence heard and the readings counted in it, most
+// likely first; `loop`: the evidence is a trimmed loop's, `seconds` long.
+STempoEstimate Answer(const SEvidence& evidence, const std::vector<STempoReading>& readings, double seconds, bool loop,
+                      double frameRate, const STempoRange& range) {
+    const double chosen = readings.front().dBpm;
+
+    // A level of the tracker's beats is as steady as they are; a level of
+    // the pulse alone, as the pulse.
+    const STrackerTempo& tracker = evidence.tracker;
+    auto whole = [](double r) { return std::fabs(r - std::round(r)) <= kSameTempo * r; };
+    const bool levelOfBeats = tracker.dBpm > 0 && (whole(chosen / tracker.dBpm) || whole(tracker.dBpm / chosen));
+    const double steadyShare = levelOfBeats ? tracker.dSteadyShare : PulseSteadiness(evidence.acf, frameRate, chosen);
+
+    double bpm = 0.0;
+    if (loop) {
+        // The length times a loop exactly; the range may then ask for
+        // another octave of it, which is as exact.
+        bpm = Fold(60.0 * WholeBeats(seconds, chosen) / seconds, range);
+    } else {
+        // The onsets' repetition at the furthest multiple of the beat that
+        // still peaks times the tempo more finely than a short run of
+        // tracked beats.
+        const double refined = TempoOfBeat(evidence.acf.Refine(BeatFrames(chosen, frameRate)), frameRate);
+        bpm = Fold(SameTempo(chosen, refined) ? refined : chosen, range);
+    }
+    const double scale = bpm / chosen;
+
+    STempoEstimate estimate;
+    estimate.dBpm = bpm;
+    estimate.bLoop = loop;
+    const double anyLag = evidence.acf.MedianFrom(BeatFrames(kHighestBpm, frameRate));
+    const double atBeat = evidence.acf.Salience(BeatFrames(chosen, frameRate));
+    estimate.dPulseContrast = anyLag < 1.0 ? std::max(0.0, (atBeat - anyLag) / (1.0 - anyLag)) : 0.0;
+    estimate.confidenceEvidence = {readings.front().dChance, steadyShare, seconds * bpm / 60.0, bpm};
+    estimate.dConfidence = Confidence(estimate.confidenceEvidence);
+
+    // The chance of another reading: what the answer leaves, shared as the
+    // readings share it. Summed rather than taken from 1: an answer all but
+    // certain leaves less than the others' chances by rounding.
+    double others = 0.0;
+    for (std::size_t i = 1; i < readings.size(); ++i) others += readings[i].dChance;
+    auto chanceOf = [&](double t) {
+        for (const STempoReading& r : readings) {
+            if (SameTempo(r.dBpm * scale, t)) return others > 0 ? r.dChance / others * (1.0 - estimate.dConfidence) : 0.0;
+        }
+        return 0.0;
+    };
+    auto add = [&](double t) {
+        if (SameTempo(bpm, t)) return;
+        for (double a : estimate.vecAlternatives) {
+            if (SameTempo(a, t)) return;
+        }
+        estimate.vecAlternatives.push_back(t);
+        estimate.vecAlternativeChances.push_back(chanceOf(t));
+    };
+    add(bpm / 2);
+    add(bpm * 2);
+    for (const STempoReading& r : readings) {
+        if (r.dChance >= kAlternativeLikelihood * readings.front().dChance) add(r.dBpm * scale);
+    }
+
+    if (levelOfBeats && !tracker.vecOtherTempi.empty()) {
+        const double toAnswer = bpm / tracker.dBpm;
+        double lo = tracker.dBpm, hi = tracker.dBpm;
+        for (const SSteadyTempo& r : tracker.vecOtherTempi) {
+            lo = std::min(lo, r.dBpm);
+            hi = std::max(hi, r.dBpm);
+        }
+        estimate.varies = STempoRange{lo * toAnswer, hi * toAnswer};
+    }
+    estimate.vecReadings = evidence.vecReadings;
+    return estimate;
+}
+
+
 }  // namespace
 
 CTempoAnalyser::CTempoAnalyser(int sampleRate) {
@@ -498,71 +573,23 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     const std::optional<SEvidence> file = Weigh(m_vecDf.data() + kSkippedFrames, end - kSkippedFrames, m_dFrameRate, m_nHop);
     if (!file) return std::nullopt;
     const std::optional<SLoop> loop = LoopEvidence(*file, m_vecDf, m_dFrameRate, m_nHop, seconds);
-    const SEvidence& evidence = loop ? loop->heard : *file;
-    const std::vector<STempoReading>& readings = loop ? loop->vecCounted : evidence.vecReadings;
-    const double chosen = readings.front().dBpm;
+    if (loop) return Answer(loop->heard, loop->vecCounted, seconds, true, m_dFrameRate, range);
+    return Answer(*file, file->vecReadings, seconds, false, m_dFrameRate, range);
+}
 
-    // A level of the tracker's beats is as steady as they are; a level of
-    // the pulse alone, as the pulse.
-    const STrackerTempo& tracker = evidence.tracker;
-    auto whole = [](double r) { return std::fabs(r - std::round(r)) <= kSameTempo * r; };
-    const bool levelOfBeats = tracker.dBpm > 0 && (whole(chosen / tracker.dBpm) || whole(tracker.dBpm / chosen));
-    const double steadyShare = levelOfBeats ? tracker.dSteadyShare : PulseSteadiness(evidence.acf, m_dFrameRate, chosen);
+std::optional<STempoEstimate> CTempoAnalyser::EstimateRecent(const STempoRange& range, std::size_t frames) const {
+    const std::size_t skipped = m_nForgotten == 0 ? kSkippedFrames : 0;
+    const std::size_t held = m_vecDf.size() > skipped ? m_vecDf.size() - skipped : 0;
+    const std::size_t n = std::min(frames, held);
+    if (n < 8) return std::nullopt;
+    const std::optional<SEvidence> heard = Weigh(m_vecDf.data() + (m_vecDf.size() - n), n, m_dFrameRate, m_nHop);
+    if (!heard) return std::nullopt;
+    return Answer(*heard, heard->vecReadings, static_cast<double>(n) / m_dFrameRate, false, m_dFrameRate, range);
+}
 
-    double bpm = 0.0;
-    if (loop) {
-        // The length times a loop exactly; the range may then ask for
-        // another octave of it, which is as exact.
-        bpm = Fold(60.0 * WholeBeats(seconds, chosen) / seconds, range);
-    } else {
-        // The onsets' repetition at the furthest multiple of the beat that
-        // still peaks times the tempo more finely than a short run of
-        // tracked beats.
-        const double refined = TempoOfBeat(evidence.acf.Refine(BeatFrames(chosen, m_dFrameRate)), m_dFrameRate);
-        bpm = Fold(SameTempo(chosen, refined) ? refined : chosen, range);
-    }
-    const double scale = bpm / chosen;
-
-    STempoEstimate estimate;
-    estimate.dBpm = bpm;
-    estimate.bLoop = loop.has_value();
-    estimate.confidenceEvidence = {readings.front().dChance, steadyShare, seconds * bpm / 60.0, bpm};
-    estimate.dConfidence = Confidence(estimate.confidenceEvidence);
-
-    // The chance of another reading: what the answer leaves, shared as the
-    // readings share it. Summed rather than taken from 1: an answer all but
-    // certain leaves less than the others' chances by rounding.
-    double others = 0.0;
-    for (std::size_t i = 1; i < readings.size(); ++i) others += readings[i].dChance;
-    auto chanceOf = [&](double t) {
-        for (const STempoReading& r : readings) {
-            if (SameTempo(r.dBpm * scale, t)) return others > 0 ? r.dChance / others * (1.0 - estimate.dConfidence) : 0.0;
-        }
-        return 0.0;
-    };
-    auto add = [&](double t) {
-        if (SameTempo(bpm, t)) return;
-        for (double a : estimate.vecAlternatives) {
-            if (SameTempo(a, t)) return;
-        }
-        estimate.vecAlternatives.push_back(t);
-        estimate.vecAlternativeChances.push_back(chanceOf(t));
-    };
-    add(bpm / 2);
-    add(bpm * 2);
-    for (const STempoReading& r : readings) {
-        if (r.dChance >= kAlternativeLikelihood * readings.front().dChance) add(r.dBpm * scale);
-    }
-
-    if (levelOfBeats && !tracker.vecOtherTempi.empty()) {
-        const double toAnswer = bpm / tracker.dBpm;
-        double lo = tracker.dBpm, hi = tracker.dBpm;
-        for (const SSteadyTempo& r : tracker.vecOtherTempi) {
-            lo = std::min(lo, r.dBpm);
-            hi = std::max(hi, r.dBpm);
-        }
-        estimate.varies = STempoRange{lo * toAnswer, hi * toAnswer};
-    }
-    estimate.vecReadings = evidence.vecReadings;
-    return estimate;
+void CTempoAnalyser::Forget(std::size_t keep) {
+    if (m_vecDf.size() <= keep) return;
+    const std::size_t dropped = m_vecDf.size() - keep;
+    m_vecDf.erase(m_vecDf.begin(), m_vecDf.begin() + static_cast<std::ptrdiff_t>(dropped));
+    m_nForgotten += dropped;
 }

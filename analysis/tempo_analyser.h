@@ -52,6 +52,9 @@ struct STempoEstimate {
     std::vector<double> vecAlternativeChances;
     std::optional<STempoRange> varies;  // the lowest and highest steady tempo when not constant
     bool bLoop = false;                 // the tempo is the one the loop's length implies
+    // How far the onsets' repetition at the answer's beat stands above their
+    // repetition at any lag: near 0 for noise, towards 1 for a clear pulse.
+    double dPulseContrast = 0.0;
     // What the answer was chosen from, for tools that study the choice.
     std::vector<STempoReading> vecReadings;
     SConfidenceEvidence confidenceEvidence;
@@ -82,6 +85,15 @@ public:
     // an octave. `seconds` is the length of what was pushed.
     std::optional<STempoEstimate> Estimate(const STempoRange& range, double seconds) const;
 
+    // A stream's tempo: that of the last `frames` frames held, heard as
+    // music goes on rather than as a file that may be a trimmed loop.
+    std::optional<STempoEstimate> EstimateRecent(const STempoRange& range, std::size_t frames) const;
+    // Forgets all but the last `keep` frames, so that a stream heard for
+    // hours holds no more than what its estimates look back on.
+    void Forget(std::size_t keep);
+    // Frames held, and the detection function's frames per second.
+    std::size_t GetFrameCount() const { return m_vecDf.size(); }
+    double GetFrameRate() const { return m_dFrameRate; }
 
 private:
     void PushDecimated(const float* samples, std::size_t count);
@@ -98,4 +110,5 @@ private:
     std::vector<double> m_vecFrame;
     std::size_t m_nFill = 0;
     std::vector<float> m_vecDf;
+    std::size_t m_nForgotten = 0;  // frames dropped from the front of m_vecDf
 };

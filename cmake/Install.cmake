@@ -2,6 +2,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS tavorin tavorin-bpm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tavorin_capture LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tavorin)
 install(FILES cmake/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavorin)
 install(FILES res/desktop/${TAVORIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES res/desktop/${TAVORIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

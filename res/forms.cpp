@@ -86,7 +86,9 @@ const MenuItemTemplate kFileMenu[] = {
 const MenuItemTemplate kPreferencesMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Save Settings"), ID_PREFERENCES_SAVESETTINGS, nullptr}};
 const MenuItemTemplate kViewMenu[] = {
-    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Note Length Table"), ID_VIEW_NOTE_TABLE, "Ctrl+T"}};
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Note Length Table"), ID_VIEW_NOTE_TABLE, "Ctrl+T"},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Listen"), ID_VIEW_LISTEN, "Ctrl+L"},
+};
 const MenuItemTemplate kHelpMenu[] = {{QT_TRANSLATE_NOOP("CTavorinDlg", "&About Tavorin..."), ID_HELP_ABOUT, nullptr}};
 
 const MenuTemplate kMainMenu[] = {

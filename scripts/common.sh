@@ -7,7 +7,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and testing need from Debian.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core libsndfile1-dev libmpg123-dev libqm-dsp-dev libfftw3-dev libtag1-dev help2man adwaita-qt6 sox lame flac vorbis-tools opus-tools python3-mutagen dbus-daemon qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core libsndfile1-dev libmpg123-dev libqm-dsp-dev libfftw3-dev libtag1-dev help2man adwaita-qt6 sox lame flac vorbis-tools opus-tools python3-mutagen dbus-daemon qt6-l10n-tools qt6-tools-dev qt6-translations-l10n librtaudio-dev libreaderwriterqueue-dev pulseaudio pulseaudio-utils jackd2 jack-tools)
 # What the screen-reader test needs: a private X display and an
 # accessibility bus, read through AT-SPI.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool)
@@ -45,7 +45,8 @@ as_root() {
     fi
 }
 
-# Installs those of the named Debian packages that are missing.
+# Installs those of the named Debian packages that are missing. jackd2 asks
+# whether to give its users real-time priority; the listening tests need none.
 ensure_packages() {
     local missing=()
     local package
@@ -57,6 +58,7 @@ ensure_packages() {
     [ "${#missing[@]}" -eq 0 ] && return 0
     echo "Installing ${missing[*]}" >&2
     as_root apt-get update -q
+    echo "jackd2 jackd/tweak_rt_limits boolean false" | as_root debconf-set-selections
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 

@@ -57,6 +57,89 @@
     </message>
 </context>
 <context>
+    <name>CListenDlg</name>
+    <message>
+        <source>Listening</source>
+        <translation>Escucha</translation>
+    </message>
+    <message>
+        <source>&amp;Input:</source>
+        <translation>&amp;Entrada:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>%v dB</source>
+        <translation>%v dB</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Tempo details</source>
+        <translation>Detalles del tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>%1 BPM</source>
+        <translation>%1 BPM</translation>
+    </message>
+    <message>
+        <source>Confidence %1 %, steady for %2 s</source>
+        <translation>Confianza %1 %, estable desde hace %2 s</translation>
+    </message>
+    <message>
+        <source>No beat</source>
+        <translation>Sin pulso</translation>
+    </message>
+    <message>
+        <source>Listening…</source>
+        <translation>Escuchando…</translation>
+    </message>
+    <message>
+        <source>Last tempo %1 BPM, %2 s ago</source>
+        <translation>Último tempo %1 BPM, hace %2 s</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Tempo %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>The input was lost: %1. Listening again when it returns.</source>
+        <translation>Se perdió la entrada: %1. Se volverá a escuchar cuando regrese.</translation>
+    </message>
+    <message>
+        <source>The input cannot be heard: %1. Trying again every second.</source>
+        <translation>No se puede escuchar la entrada: %1. Se reintenta cada segundo.</translation>
+    </message>
+</context>
+<context>
     <name>CNoteTableDlg</name>
     <message>
         <source>Note lengths</source>
@@ -457,6 +540,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Escuchar</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,89 @@
     </message>
 </context>
 <context>
+    <name>CListenDlg</name>
+    <message>
+        <source>Listening</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>&amp;Input:</source>
+        <translation>&amp;Entrée :</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>%v dB</source>
+        <translation>%v dB</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Tempo details</source>
+        <translation>Détails du tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>%1 BPM</source>
+        <translation>%1 BPM</translation>
+    </message>
+    <message>
+        <source>Confidence %1 %, steady for %2 s</source>
+        <translation>Confiance %1 %, stable depuis %2 s</translation>
+    </message>
+    <message>
+        <source>No beat</source>
+        <translation>Aucune pulsation</translation>
+    </message>
+    <message>
+        <source>Listening…</source>
+        <translation>Écoute…</translation>
+    </message>
+    <message>
+        <source>Last tempo %1 BPM, %2 s ago</source>
+        <translation>Dernier tempo %1 BPM, il y a %2 s</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Tempo %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>The input was lost: %1. Listening again when it returns.</source>
+        <translation>L&apos;entrée est perdue : %1. L&apos;écoute reprendra à son retour.</translation>
+    </message>
+    <message>
+        <source>The input cannot be heard: %1. Trying again every second.</source>
+        <translation>L&apos;entrée est inaudible : %1. Nouvel essai chaque seconde.</translation>
+    </message>
+</context>
+<context>
     <name>CNoteTableDlg</name>
     <message>
         <source>Note lengths</source>
@@ -457,6 +540,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>É&amp;couter</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,89 @@
     </message>
 </context>
 <context>
+    <name>CListenDlg</name>
+    <message>
+        <source>Listening</source>
+        <translation>Ascolto</translation>
+    </message>
+    <message>
+        <source>&amp;Input:</source>
+        <translation>&amp;Ingresso:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>%v dB</source>
+        <translation>%v dB</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Tempo details</source>
+        <translation>Dettagli del tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>%1 BPM</source>
+        <translation>%1 BPM</translation>
+    </message>
+    <message>
+        <source>Confidence %1 %, steady for %2 s</source>
+        <translation>Affidabilità %1 %, stabile da %2 s</translation>
+    </message>
+    <message>
+        <source>No beat</source>
+        <translation>Nessun battito</translation>
+    </message>
+    <message>
+        <source>Listening…</source>
+        <translation>In ascolto…</translation>
+    </message>
+    <message>
+        <source>Last tempo %1 BPM, %2 s ago</source>
+        <translation>Ultimo tempo %1 BPM, %2 s fa</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Tempo %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>The input was lost: %1. Listening again when it returns.</source>
+        <translation>L&apos;ingresso è andato perso: %1. L&apos;ascolto riprenderà al suo ritorno.</translation>
+    </message>
+    <message>
+        <source>The input cannot be heard: %1. Trying again every second.</source>
+        <translation>L&apos;ingresso non si sente: %1. Nuovo tentativo ogni secondo.</translation>
+    </message>
+</context>
+<context>
     <name>CNoteTableDlg</name>
     <message>
         <source>Note lengths</source>
@@ -457,6 +540,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Ascolta</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,89 @@
     </message>
 </context>
 <context>
+    <name>CListenDlg</name>
+    <message>
+        <source>Listening</source>
+        <translation>聴き取り</translation>
+    </message>
+    <message>
+        <source>&amp;Input:</source>
+        <translation>入力(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>%v dB</source>
+        <translation>%v dB</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Tempo details</source>
+        <translation>テンポの詳細</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>再開(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>%1 BPM</source>
+        <translation>%1 BPM</translation>
+    </message>
+    <message>
+        <source>Confidence %1 %, steady for %2 s</source>
+        <translation>信頼度 %1 %、%2 秒間安定</translation>
+    </message>
+    <message>
+        <source>No beat</source>
+        <translation>ビートなし</translation>
+    </message>
+    <message>
+        <source>Listening…</source>
+        <translation>聴いています…</translation>
+    </message>
+    <message>
+        <source>Last tempo %1 BPM, %2 s ago</source>
+        <translation>最後のテンポ %1 BPM（%2 秒前）</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Tempo %1</source>
+        <translation>テンポ %1</translation>
+    </message>
+    <message>
+        <source>The input was lost: %1. Listening again when it returns.</source>
+        <translation>入力が失われました: %1。戻りしだい再び聴き取ります。</translation>
+    </message>
+    <message>
+        <source>The input cannot be heard: %1. Trying again every second.</source>
+        <translation>入力を聴き取れません: %1。毎秒再試行します。</translation>
+    </message>
+</context>
+<context>
     <name>CNoteTableDlg</name>
     <message>
         <source>Note lengths</source>
@@ -455,6 +538,10 @@
     <message>
         <source>Save Settings</source>
         <translation>設定の保存</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>聴く(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,89 @@
     </message>
 </context>
 <context>
+    <name>CListenDlg</name>
+    <message>
+        <source>Listening</source>
+        <translation>Escuta</translation>
+    </message>
+    <message>
+        <source>&amp;Input:</source>
+        <translation>&amp;Entrada:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>%v dB</source>
+        <translation>%v dB</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Tempo details</source>
+        <translation>Detalhes do andamento</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Retomar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>%1 BPM</source>
+        <translation>%1 BPM</translation>
+    </message>
+    <message>
+        <source>Confidence %1 %, steady for %2 s</source>
+        <translation>Confiança %1 %, estável há %2 s</translation>
+    </message>
+    <message>
+        <source>No beat</source>
+        <translation>Sem pulso</translation>
+    </message>
+    <message>
+        <source>Listening…</source>
+        <translation>Escutando…</translation>
+    </message>
+    <message>
+        <source>Last tempo %1 BPM, %2 s ago</source>
+        <translation>Último andamento %1 BPM, há %2 s</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Tempo %1</source>
+        <translation>Andamento %1</translation>
+    </message>
+    <message>
+        <source>The input was lost: %1. Listening again when it returns.</source>
+        <translation>A entrada foi perdida: %1. A escuta recomeça quando ela voltar.</translation>
+    </message>
+    <message>
+        <source>The input cannot be heard: %1. Trying again every second.</source>
+        <translation>Não é possível escutar a entrada: %1. Tentando de novo a cada segundo.</translation>
+    </message>
+</context>
+<context>
     <name>CNoteTableDlg</name>
     <message>
         <source>Note lengths</source>
@@ -457,6 +540,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Salvar configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Escutar</translation>
     </message>
 </context>
 <context>

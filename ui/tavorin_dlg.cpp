@@ -13,6 +13,7 @@
 
 #include "about_dlg.h"
 #include "forms.h"
+#include "listen_dlg.h"
 #include "note_table_dlg.h"
 #include "number_text.h"
 #include "program_icon.h"
@@ -20,6 +21,7 @@
 #include "settings_store.h"
 #include "tempo_analysis.h"
 #include "tempo_result_dlg.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
         {N::Change, IDC_NUMBER_OF_NOTES, &D::OnChangeNumberOfNotes},
         {N::Command, ID_PREFERENCES_SAVESETTINGS, &D::OnSaveSettings},
         {N::Command, ID_VIEW_NOTE_TABLE, &D::OnViewNoteTable},
+        {N::Command, ID_VIEW_LISTEN, &D::OnViewListen},
     };
     SetEventTable<D>(kEventTable);
 }
@@ -527,6 +530,21 @@ void CTavorinDlg::OpenNoteTable(bool activate) {
     } else {
         activateWindow();
     }
+}
+
+void CTavorinDlg::SetLiveSources(LiveSources sources) { m_liveSources = std::move(sources); }
+
+// Opened beside the window; a second command brings it to the front.
+void CTavorinDlg::OnViewListen() {
+    if (!m_pListen) {
+        m_pListen = new CListenDlg(
+            m_liveSources(), [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); }, this);
+        PlaceBeside(*m_pListen, *this);
+    }
+    m_pListen->setWindowState(m_pListen->windowState() & ~Qt::WindowMinimized);
+    m_pListen->show();
+    m_pListen->raise();
+    m_pListen->activateWindow();
 }
 
 void CTavorinDlg::OnHelpAbout() {

@@ -12,16 +12,19 @@
 #include <QIcon>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "dialog.h"
+#include "capture_module.h"
 #include "spin_button.h"
 #include "tempo_analysis.h"
 #include "tempo_calculator.h"
 
+class CListenDlg;
 class CNoteTableDlg;
 class QShowEvent;
 
@@ -47,6 +50,10 @@ public:
     // as the bytes the file system holds, which need not be UTF-8; it is
     // decoded only to be shown.
     void OpenAudioFile(const QByteArray& path);
+    // Where the listening window hears from, made when it first opens; by
+    // default the system's inputs.
+    using LiveSources = std::function<std::unique_ptr<CLiveSource>()>;
+    void SetLiveSources(LiveSources sources);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -89,6 +96,7 @@ private:
     void OnHelpAbout();
     void OnSaveSettings();
     void OnViewNoteTable();
+    void OnViewListen();
 
     void SetTempo(std::string& field, void (CTempoCalculator::*set)(double));
     void OnChangeCount(std::string& field, CSpinButtonCtrl& spin,
@@ -147,4 +155,7 @@ private:
     std::string m_strNoteTableX;
     std::string m_strNoteTableY;
     bool m_bShown = false;
+    LiveSources m_liveSources = MakeSystemSource;
+    // Built when first opened, a child of the window, which deletes it.
+    CListenDlg* m_pListen = nullptr;
 };

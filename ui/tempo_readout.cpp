@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "number_text.h"
-#include "resource.h"
 
 namespace {
 
@@ -25,45 +24,12 @@ constexpr std::size_t kMostCandidatesNamed = 2;
 // is at most 0.15 away from the exact one.
 constexpr double kOctaveSlack = 0.16;
 
-struct Ratio {
-    const char* text;
-    const char* name;
-    int twos;
-    int threes;
-};
-constexpr Ratio kRatios[] = {
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Double"), QT_TRANSLATE_NOOP("CTempoReadout", "Double"), 1, 0},
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Halve"), QT_TRANSLATE_NOOP("CTempoReadout", "Halve"), -1, 0},
-    {"×3/2", QT_TRANSLATE_NOOP("CTempoReadout", "Times three halves"), -1, 1},
-    {"×2/3", QT_TRANSLATE_NOOP("CTempoReadout", "Times two thirds"), 1, -1},
-    {"×4/3", QT_TRANSLATE_NOOP("CTempoReadout", "Times four thirds"), 2, -1},
-    {"×3/4", QT_TRANSLATE_NOOP("CTempoReadout", "Times three quarters"), -2, 1},
-};
-
-struct Use {
-    const char* text;
-    int fieldId;
-};
-constexpr Use kUses[] = {
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as Original BPM"), IDC_ORIGINAL_BPM},
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as Target BPM"), IDC_TARGET_BPM},
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Use for Note / Measure"), IDC_NOTE_LENGTH_BPM},
-};
-
 QString Tenths(double bpm) { return QString::fromStdString(tavorin::FixedText(bpm, 1)); }
 
 // "a", "a or b", "a, b or c".
 QString Listed(QStringList items) {
     const QString last = items.takeLast();
     return items.isEmpty() ? last : CTempoReadout::tr("%1 or %2").arg(items.join(CTempoReadout::tr(", ")), last);
-}
-
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setAccessibleName(name);
-    if (name != text) button->setToolTip(name);
-    button->setAutoDefault(false);  // Enter belongs to the window, whatever has the focus
-    return button;
 }
 
 bool IsOctave(double alternative, double bpm) {
@@ -101,17 +67,10 @@ std::vector<double> OtherTempi(const DetectedTempo& tempo) {
     return others;
 }
 
-// Exact as far as anyone presses: 3^33 still fits a double's mantissa.
-double PowerOfThree(int n) {
-    double power = 1.0;
-    for (int i = 0; i < n; ++i) power *= 3.0;
-    return power;
-}
-
 }  // namespace
 
 CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* parent)
-    : QWidget(parent), m_use(std::move(use)) {
+    : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -125,7 +84,7 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
 
     auto* others = new QHBoxLayout;
     for (std::size_t i = 0; i < m_otherButtons.size(); ++i) {
-        QPushButton* button = MakeButton({}, {}, this);
+        QPushButton* button = CTempoMoves::MakeButton({}, {}, this);
         // Each chooses the candidate the doubt line names in its place.
         connect(button, &QPushButton::clicked, this, [this, i] { Choose(m_named[i]); });
         m_otherButtons[i] = button;
@@ -134,24 +93,8 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
     others->addStretch();
     layout->addLayout(others);
 
-    auto* ratios = new QHBoxLayout;
-    for (const Ratio& ratio : kRatios) {
-        // A ratio's sign has no translation and shows as written; its name has one.
-        QPushButton* button = MakeButton(tr(ratio.text), tr(ratio.name), this);
-        connect(button, &QPushButton::clicked, this, [this, &ratio] { Move(ratio.twos, ratio.threes); });
-        ratios->addWidget(button);
-    }
-    layout->addLayout(ratios);
-
-    auto* uses = new QHBoxLayout;
-    for (const Use& field : kUses) {
-        const QString text = tr(field.text);
-        QPushButton* button = MakeButton(text, text, this);
-        connect(button, &QPushButton::clicked, this, [this, &field] { m_use(field.fieldId, BpmText()); });
-        if (!m_firstUse) m_firstUse = button;
-        uses->addWidget(button);
-    }
-    layout->addLayout(uses);
+    m_moves = new CTempoMoves(std::move(use), [this] { return BpmText(); }, [this] { Show(); }, this);
+    layout->addWidget(m_moves);
     SetTempo(tempo);
 }
 
@@ -163,32 +106,21 @@ void CTempoReadout::SetTempo(const DetectedTempo& tempo) {
         m_candidates.insert(m_candidates.end(), others.begin(), others.end());
     }
     m_chosen = 0;
-    m_twos = 0;
-    m_threes = 0;
+    m_moves->Reset();
     Show();
 }
 
-void CTempoReadout::FocusFirstUse() { m_firstUse->setFocus(); }
-
-void CTempoReadout::Move(int twos, int threes) {
-    m_twos += twos;
-    m_threes += threes;
-    Show();
-}
+void CTempoReadout::FocusFirstUse() { m_moves->FocusFirstUse(); }
 
 // A candidate replaces the detected tempo as it is: the moves made before
 // are undone, and the range follows it by the same ratio.
 void CTempoReadout::Choose(std::size_t candidate) {
     m_chosen = candidate;
-    m_twos = 0;
-    m_threes = 0;
+    m_moves->Reset();
     Show();
 }
 
-double CTempoReadout::Held(double bpm) const {
-    const double threes = m_threes >= 0 ? bpm * PowerOfThree(m_threes) : bpm / PowerOfThree(-m_threes);
-    return std::ldexp(threes, m_twos);
-}
+double CTempoReadout::Held(double bpm) const { return m_moves->Held(bpm); }
 
 std::string CTempoReadout::BpmText() const { return tavorin::FixedText(Held(m_candidates[m_chosen]), 1); }
 

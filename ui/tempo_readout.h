@@ -3,10 +3,8 @@
 // A detected tempo as a person takes it up: the number, and its range when
 // it varies; when the analyser is unsure, a line that says so and names the
 // likeliest other tempi, each with a button that makes it the tempo shown;
-// buttons that move the tempo to another metrical reading (an octave, or
-// three against two as between a dotted beat and a straight one); and
-// buttons that hand the number shown to one of the main window's
-// calculators. A piece of any window that shows a detected tempo.
+// and under them the moves and hand-overs of tempo_moves.h. A piece of any
+// window that shows a tempo detected in a file.
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "tempo_analysis.h"
+#include "tempo_moves.h"
 
 class QLabel;
 class QPushButton;
@@ -25,7 +24,7 @@ class CTempoReadout : public QWidget {
 
 public:
     // Puts `text` into the main window's field `fieldId` as typing it would.
-    using UseTempo = std::function<void(int fieldId, const std::string& text)>;
+    using UseTempo = CTempoMoves::UseTempo;
 
     CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* parent = nullptr);
 
@@ -40,26 +39,19 @@ public:
     static constexpr std::size_t kMostOthers = 3;
 
 private:
-    void Move(int twos, int threes);
     void Choose(std::size_t candidate);
     void Show();
     double Held(double bpm) const;
 
-    UseTempo m_use;
     DetectedTempo m_detected;
     // The detected tempo first, then the others the doubt line may name;
     // never empty.
     std::vector<double> m_candidates;
-    std::size_t m_chosen = 0;
-    // The tempo shown is the chosen candidate times 2^m_twos * 3^m_threes.
-    // Counted, not multiplied in at each press, so that any way back to the
-    // same ratio gives the same tempo to every digit.
-    int m_twos = 0;
-    int m_threes = 0;
+    std::size_t m_chosen = 0;  // the tempo shown is this candidate, moved
 
     QLabel* m_tempoLine = nullptr;
     QLabel* m_doubtLine = nullptr;
     std::array<QPushButton*, kMostOthers> m_otherButtons{};  // in the order the doubt line names them
     std::vector<std::size_t> m_named;  // the candidate each shown button chooses
-    QPushButton* m_firstUse = nullptr;
+    CTempoMoves* m_moves = nullptr;
 };

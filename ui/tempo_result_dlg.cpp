@@ -6,33 +6,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <utility>
 
 #include "program_icon.h"
+#include "window_placement.h"
 
 namespace {
-
-// Where a box of `size` stands beside `window` without covering it: to its
-// right, else its left, else below, else above, slid along that side to stay
-// on `screen`. Where none fits, to the right, held on the screen.
-QPoint BesidePosition(const QRect& window, const QSize& size, const QRect& screen) {
-    const int top = qBound(screen.top(), window.top(), screen.bottom() + 1 - size.height());
-    const int left = qBound(screen.left(), window.left(), screen.right() + 1 - size.width());
-    const QPoint sides[] = {
-        {window.right() + 1, top},
-        {window.left() - size.width(), top},
-        {left, window.bottom() + 1},
-        {left, window.top() - size.height()},
-    };
-    for (const QPoint& p : sides) {
-        const QRect box(p, size);
-        if (screen.contains(box) && !box.intersects(window)) return p;
-    }
-    return {qBound(screen.left(), sides[0].x(), screen.right() + 1 - size.width()), top};
-}
 
 QLabel* PlainLine(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -94,7 +75,8 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     }
 
     m_readout->FocusFirstUse();
-    if (parent) PlaceBeside(*parent->window());
+    // The box shows what it hands over to the window's fields: they stay in sight.
+    if (parent) PlaceBeside(*this, *parent->window());
 }
 
 CTempoResultDlg::~CTempoResultDlg() = default;
@@ -173,14 +155,4 @@ void CTempoResultDlg::OnWritten(const std::string& bpm, const AnalysisOutcome& o
         case AnalysisOutcome::Kind::Cancelled:
             return;  // neither ends a write
     }
-}
-
-// The box shows what it hands over to the window's fields: they stay in sight.
-void CTempoResultDlg::PlaceBeside(const QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (!screen) return;
-    adjustSize();
-    // The box's frame is not known before it shows; the window's is the best guess.
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    move(BesidePosition(window.frameGeometry(), size() + frame, screen->availableGeometry()));
 }

@@ -29,8 +29,6 @@ public:
     ~CTempoResultDlg() override;
 
 private:
-    // Beside the window on its screen, not over the fields the box fills.
-    void PlaceBeside(const QWidget& window);
     void OnWriteToFile();
     // Asks before a tempo the tag holds is replaced; true to go on.
     bool MayReplace(const std::string& held, const std::string& bpm);

@@ -1,0 +1,197 @@
+#include "listen_dlg.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "number_text.h"
+#include "program_icon.h"
+
+namespace {
+
+// The tempo's figures, this many times the window's font.
+constexpr double kTempoScale = 3.0;
+
+QLabel* PlainLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);  // names of inputs come from the system
+    return label;
+}
+
+}  // namespace
+
+CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTempo use, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_pSource(std::move(source)) {
+    setWindowTitle(tr("Listening"));
+    setWindowIcon(LoadProgramIcon());
+    auto* layout = new QVBoxLayout(this);
+
+    // Widgets are made in reading order, which is the tab order.
+    auto* inputRow = new QHBoxLayout;
+    auto* inputLabel = new QLabel(tr("&Input:"), this);
+    m_input = new QComboBox(this);
+    m_input->setAccessibleName(tr("Input"));
+    inputLabel->setBuddy(m_input);
+    connect(m_input, &QComboBox::currentIndexChanged, this, [this](int index) { OnInput(index); });
+    inputRow->addWidget(inputLabel);
+    inputRow->addWidget(m_input, 1);
+    layout->addLayout(inputRow);
+
+    m_level = new QProgressBar(this);
+    m_level->setRange(kLowestLevelDb, 0);
+    m_level->setValue(kLowestLevelDb);
+    m_level->setFormat(tr("%v dB"));
+    m_level->setAccessibleName(tr("Level"));
+    layout->addWidget(m_level);
+
+    m_tempo = PlainLabel(this);
+    QFont large = m_tempo->font();
+    large.setPointSizeF(large.pointSizeF() * kTempoScale);
+    m_tempo->setFont(large);
+    m_tempo->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_tempo);
+    m_details = PlainLabel(this);
+    m_details->setAlignment(Qt::AlignCenter);
+    // Its text changes every second; a fixed name keeps a screen reader
+    // from reading it out each time.
+    m_details->setAccessibleName(tr("Tempo details"));
+    layout->addWidget(m_details);
+    m_problem = PlainLabel(this);
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+    layout->addWidget(m_problem);
+
+    m_moves = new CTempoMoves(std::move(use), [this] { return BpmText(); }, [this] { ShowTempo(); }, this);
+    layout->addWidget(m_moves);
+
+    auto* buttons = new QHBoxLayout;
+    m_pause = CTempoMoves::MakeButton(tr("&Pause"), tr("Pause"), this);
+    connect(m_pause, &QPushButton::clicked, this, [this] { OnPause(); });
+    buttons->addWidget(m_pause);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    ShowTempo();
+}
+
+CListenDlg::~CListenDlg() {
+    // No status may arrive for a window half destroyed.
+    m_pSource->Stop();
+}
+
+void CListenDlg::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_bListening) Start();
+}
+
+void CListenDlg::closeEvent(QCloseEvent* event) {
+    m_pSource->Stop();
+    m_bListening = false;
+    m_bPaused = false;
+    m_status.reset();
+    ShowTempo();
+    QWidget::closeEvent(event);
+}
+
+void CListenDlg::Start() {
+    {
+        // The list as it is now; the input heard before stays chosen if it is still there.
+        const QString chosen = m_input->currentData().toString();
+        const QSignalBlocker quiet(m_input);
+        m_vecInputs = m_pSource->Inputs();
+        m_input->clear();
+        for (const SInputDevice& input : m_vecInputs) {
+            const QString name = QString::fromStdString(input.strName);
+            m_input->addItem(tr("%1 (%2)").arg(name, QString::fromStdString(input.strApi)), name);
+        }
+        const int index = m_input->findData(chosen);
+        m_input->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    m_bListening = true;
+    m_bPaused = false;
+    m_pause->setText(tr("&Pause"));
+    m_pause->setAccessibleName(tr("Pause"));
+    const std::string device = m_input->currentIndex() >= 0 ? m_input->currentData().toString().toStdString() : "";
+    m_pSource->Start(device, [this](const SListenStatus& status) {
+        // Dropped by Qt once the window is gone; the window stops the source before that.
+        QMetaObject::invokeMethod(this, [this, status] { OnStatus(status); }, Qt::QueuedConnection);
+    });
+}
+
+void CListenDlg::OnInput(int /*index*/) {
+    if (m_bListening) Start();
+}
+
+void CListenDlg::OnPause() {
+    m_bPaused = !m_bPaused;
+    m_pSource->SetPaused(m_bPaused);
+    m_pause->setText(m_bPaused ? tr("&Resume") : tr("&Pause"));
+    m_pause->setAccessibleName(m_bPaused ? tr("Resume") : tr("Pause"));
+}
+
+void CListenDlg::OnStatus(const SListenStatus& status) {
+    if (!m_bListening) return;  // sent before capture stopped
+    m_status = status;
+    const double level = std::clamp(status.reading.dLevelDb, static_cast<double>(kLowestLevelDb), 0.0);
+    m_level->setValue(static_cast<int>(std::lround(level)));
+    ShowTempo();
+}
+
+std::string CListenDlg::BpmText() const {
+    if (!m_status || m_status->reading.dBpm <= 0.0) return {};
+    return tavorin::FixedText(m_moves->Held(m_status->reading.dBpm), 1);
+}
+
+void CListenDlg::ShowTempo() {
+    const SLiveReading reading = m_status ? m_status->reading : SLiveReading{};
+    const bool known = reading.dBpm > 0.0;
+    const QString bpm = QString::fromStdString(BpmText());
+    QString tempo;
+    QString details;
+    const auto seconds = [](double s) { return QString::number(static_cast<long long>(std::floor(s))); };
+    if (known && reading.state == ELiveState::kTempo) {
+        tempo = tr("%1 BPM").arg(bpm);
+        details = tr("Confidence %1 %, steady for %2 s")
+                      .arg(QString::number(static_cast<int>(std::lround(reading.dConfidence * 100.0))),
+                           seconds(reading.dSteadySeconds));
+    } else {
+        tempo = reading.state == ELiveState::kNoBeat ? tr("No beat") : tr("Listening…");
+        if (known) details = tr("Last tempo %1 BPM, %2 s ago").arg(bpm, seconds(reading.dAgeSeconds));
+    }
+    if (m_status && m_status->capture == ECaptureState::kPaused) tempo = tr("Paused");
+    // Only a change is announced: the name changes with the text alone.
+    if (tempo != m_tempo->text()) {
+        m_tempo->setText(tempo);
+        m_tempo->setAccessibleName(tr("Tempo %1").arg(tempo));
+    }
+    m_details->setText(details);
+    m_details->setAccessibleDescription(details);
+    m_moves->setEnabled(known);
+
+    QString problem;
+    if (m_status && m_status->capture == ECaptureState::kLost) {
+        problem = tr("The input was lost: %1. Listening again when it returns.")
+                      .arg(QString::fromStdString(m_status->strProblem));
+    } else if (m_status && m_status->capture == ECaptureState::kUnavailable) {
+        problem = tr("The input cannot be heard: %1. Trying again every second.")
+                      .arg(QString::fromStdString(m_status->strProblem));
+    }
+    if (problem != m_problem->text()) {
+        m_problem->setText(problem);
+        m_problem->setAccessibleName(problem);
+    }
+    m_problem->setVisible(!problem.isEmpty());
+}

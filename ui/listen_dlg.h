@@ -1,0 +1,65 @@
+#pragma once
+
+// The "Listening" window: the tempo of what an input of the system hears,
+// live. It shows the input, a level meter, the tempo in large figures and
+// how sure and how steady it is, or that it is still listening or hears no
+// beat; under it the moves and hand-overs of the tempo box. Capture runs
+// while the window is open, unless paused; closing it stops capture.
+//
+// The statuses arrive on the analysis thread and are shown on this one. A
+// screen reader hears the tempo line when the tempo settles or changes, or
+// the state does, never at each update: only then does its name change.
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "live_source.h"
+#include "tempo_moves.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class CListenDlg : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CListenDlg)
+
+public:
+    // A window of its own beside `parent`'s.
+    CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTempo use, QWidget* parent = nullptr);
+    ~CListenDlg() override;
+
+    // The level meter's range, in dB below full scale.
+    static constexpr int kLowestLevelDb = -60;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Start();
+    void OnInput(int index);
+    void OnPause();
+    void OnStatus(const SListenStatus& status);
+    void ShowTempo();
+    std::string BpmText() const;
+
+    std::unique_ptr<CLiveSource> m_pSource;
+    std::vector<SInputDevice> m_vecInputs;
+    bool m_bListening = false;
+    bool m_bPaused = false;
+    std::optional<SListenStatus> m_status;  // the latest shown
+
+    QComboBox* m_input = nullptr;
+    QProgressBar* m_level = nullptr;
+    QLabel* m_tempo = nullptr;
+    QLabel* m_details = nullptr;
+    QLabel* m_problem = nullptr;
+    CTempoMoves* m_moves = nullptr;
+    QPushButton* m_pause = nullptr;
+};
