@@ -35,12 +35,14 @@
 
 #include "bpm_analysis.h"
 #include "bpm_output.h"
-#include "audio_capture.h"
 #include "bpm_tag.h"
-#include "listener.h"
 #include "number_text.h"
 #include "path_text.h"
 #include "release_version.h"
+#if TAVORIN_LISTEN
+#include "audio_capture.h"
+#include "listener.h"
+#endif
 
 namespace {
 
@@ -356,6 +358,9 @@ SOptions ParseArguments(int argc, char** argv) {
     }
     if (!needsListen.empty() && !options.bListen) UsageError(needsListen + " needs --listen");
     if (options.bListen) {
+#if !TAVORIN_LISTEN
+        UsageError("this build cannot listen: it was made without a sound input library");
+#endif
         if (!options.vecFiles.empty()) UsageError("--listen takes no file");
         if (options.bReadTags || options.bWriteTags) UsageError("--listen cannot be given with --read-tags or --write-tags");
         if (options.bListDevices && !options.strDevice.empty()) UsageError("--list-devices and --device cannot be given together");
@@ -513,6 +518,7 @@ std::vector<std::string> Utf8Arguments() {
 }
 #endif
 
+#if TAVORIN_LISTEN
 std::string StateName(ELiveState state) {
     switch (state) {
         case ELiveState::kListening: return "listening";
@@ -648,6 +654,8 @@ std::string JsonStatusLine(double time, const SListenStatus& status) {
     Exit(status);
 }
 
+#endif  // TAVORIN_LISTEN
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -662,7 +670,9 @@ int main(int argc, char** argv) {
     argv = utf8Argv.data();
 #endif
     const SOptions options = ParseArguments(argc, argv);
+#if TAVORIN_LISTEN
     if (options.bListen) Listen(options);
+#endif
     const std::size_t count = options.vecFiles.size();
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t jobs = std::min<std::size_t>(count, options.nJobs > 0 ? options.nJobs : cores);

@@ -4,7 +4,9 @@ include(GNUInstallDirs)
 install(TARGETS tavorin tavorin-bpm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A folder below the library one: CPack runs ldconfig for what lies in
 # /usr/lib itself or a folder of it, which a module loaded by its path needs not.
-install(TARGETS tavorin_capture LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tavorin/plugins)
+if(TAVORIN_LISTEN)
+  install(TARGETS tavorin_capture LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tavorin/plugins)
+endif()
 install(FILES cmake/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavorin)
 install(FILES res/desktop/${TAVORIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES res/desktop/${TAVORIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

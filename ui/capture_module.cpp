@@ -26,6 +26,7 @@ private:
     std::string m_strReason;
 };
 
+#ifdef TAVORIN_CAPTURE_MODULE
 // Where the module lies from the program's folder: the build tree's, then
 // the installed one's. Relative, so that an installation may move.
 QStringList ModuleFolders() {
@@ -56,10 +57,16 @@ MakeSystemSourceFunction LoadModule(std::string& reason) {
     return make;
 }
 
+#endif
+
 }  // namespace
 
 std::unique_ptr<CLiveSource> MakeSystemSource() {
+#ifdef TAVORIN_CAPTURE_MODULE
     std::string reason;
     if (MakeSystemSourceFunction make = LoadModule(reason)) return std::unique_ptr<CLiveSource>(make());
     return std::make_unique<CNoCaptureSource>(reason);
+#else
+    return std::make_unique<CNoCaptureSource>("this build of Tavorin was made without a sound input library");
+#endif
 }
