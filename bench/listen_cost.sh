@@ -29,7 +29,7 @@ pids+=("$!")
 echo "== PulseAudio"
 nice -n 10 "$build/bench/listen_cost" "$seconds"
 
-export JACK_DEFAULT_SERVER="tavorin-bench-$$" JACK_NO_START_SERVER=1 PULSE_SERVER="unix:$work/none"
+export JACK_DEFAULT_SERVER="tavorin-bench" JACK_NO_START_SERVER=1 PULSE_SERVER="unix:$work/none"
 jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 44100 -p 512 >/dev/null 2>&1 &
 pids+=("$!")
 for _ in $(seq 50); do jack_lsp >/dev/null 2>&1 && break; sleep 0.1; done

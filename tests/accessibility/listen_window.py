@@ -48,7 +48,9 @@ def start_pulse(work):
 
 def start_jack(work):
     # No PulseAudio for the program: JACK is the input it finds.
-    env = dict(os.environ, JACK_DEFAULT_SERVER="tavorin-a11y-%d" % os.getpid(),
+    # A name of its own but the same each run: JACK reclaims the entry a
+    # server of that name left in its table of servers, which holds eight.
+    env = dict(os.environ, JACK_DEFAULT_SERVER="tavorin-test-window",
                PULSE_SERVER="unix:%s/none" % work)
     server = subprocess.Popen(["jackd", "--no-realtime", "-n", env["JACK_DEFAULT_SERVER"], "-d", "dummy",
                                "-r", "44100", "-p", "512"], env=env, stdout=subprocess.DEVNULL,

@@ -132,7 +132,9 @@ pulse)
 jack)
     command -v jackd >/dev/null || skip "jackd is not installed"
     command -v jack-play >/dev/null || skip "jack-play is not installed"
-    export JACK_DEFAULT_SERVER="tavorin-test-$$"
+    # A name of its own but the same each run: JACK reclaims the entry a
+    # server of that name left in its table of servers, which holds eight.
+    export JACK_DEFAULT_SERVER="tavorin-test-listen"
     # No PulseAudio here: JACK is the input.
     export PULSE_SERVER="unix:$work/none"
     jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 44100 -p 512 >"$work/jack.log" 2>&1 &
