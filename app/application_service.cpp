@@ -1,6 +1,5 @@
 #include "application_service.h"
 
-#include <QApplication>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
@@ -17,6 +16,8 @@
 #include <cerrno>
 #include <vector>
 #endif
+
+#include "window_placement.h"
 
 namespace {
 
@@ -172,10 +173,5 @@ void CApplicationService::Raise(const QVariantMap& platformData) {
     if (const QString token = platformData.value(kActivationToken).toString(); !token.isEmpty()) {
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     }
-    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
-    // A box open over the window keeps the keyboard: it comes forward too.
-    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &m_window;
-    m_window.raise();
-    front->raise();
-    front->activateWindow();
+    BringForward(m_window);
 }

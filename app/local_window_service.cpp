@@ -1,6 +1,5 @@
 #include "local_window_service.h"
 
-#include <QApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,8 @@
 #include <windows.h>
 
 #include <string>
+
+#include "window_placement.h"
 
 namespace {
 
@@ -108,11 +109,4 @@ void CLocalWindowService::Serve(QLocalSocket* client) {
     });
 }
 
-void CLocalWindowService::Raise() {
-    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
-    // A box open over the window keeps the keyboard: it comes forward too.
-    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &m_window;
-    m_window.raise();
-    front->raise();
-    front->activateWindow();
-}
+void CLocalWindowService::Raise() { BringForward(m_window); }

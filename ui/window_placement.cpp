@@ -1,5 +1,6 @@
 #include "window_placement.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -33,4 +34,12 @@ void PlaceBeside(QWidget& box, const QWidget& window) {
     // The box's frame is not known before it shows; the window's is the best guess.
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
     box.move(BesidePosition(window.frameGeometry(), box.size() + frame, screen->availableGeometry()));
+}
+
+void BringForward(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
+    window.raise();
+    front->raise();
+    front->activateWindow();
 }
