@@ -34,27 +34,26 @@ QStringList ModuleFolders() {
     return {program + QStringLiteral("/" TAVORIN_CAPTURE_BUILD_DIR), program + QStringLiteral("/" TAVORIN_CAPTURE_INSTALL_DIR)};
 }
 
-MakeSystemSourceFunction LoadModule(std::string& reason) {
-    static MakeSystemSourceFunction make = nullptr;
-    static std::string failure;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+// The module's maker, or why there is none; looked for once a run.
+struct SCaptureModule {
+    MakeSystemSourceFunction make = nullptr;
+    std::string strFailure;
+};
+
+const SCaptureModule& LoadModule() {
+    static const SCaptureModule loaded = [] {
         // Never unloaded: the sources it makes run its code until they go.
         static QLibrary module;
         for (const QString& folder : ModuleFolders()) {
             module.setFileName(folder + QStringLiteral("/" TAVORIN_CAPTURE_MODULE));
             if (module.load()) break;
         }
-        if (module.isLoaded()) {
-            make = reinterpret_cast<MakeSystemSourceFunction>(module.resolve(kMakeSystemSourceSymbol));
-            if (!make) failure = module.errorString().toStdString();
-        } else {
-            failure = module.errorString().toStdString();
-        }
-    }
-    reason = failure;
-    return make;
+        SCaptureModule found;
+        if (module.isLoaded()) found.make = reinterpret_cast<MakeSystemSourceFunction>(module.resolve(kMakeSystemSourceSymbol));
+        if (!found.make) found.strFailure = module.errorString().toStdString();
+        return found;
+    }();
+    return loaded;
 }
 
 #endif
@@ -63,9 +62,9 @@ MakeSystemSourceFunction LoadModule(std::string& reason) {
 
 std::unique_ptr<CLiveSource> MakeSystemSource() {
 #ifdef TAVORIN_CAPTURE_MODULE
-    std::string reason;
-    if (MakeSystemSourceFunction make = LoadModule(reason)) return std::unique_ptr<CLiveSource>(make());
-    return std::make_unique<CNoCaptureSource>(reason);
+    const SCaptureModule& module = LoadModule();
+    if (module.make) return std::unique_ptr<CLiveSource>(module.make());
+    return std::make_unique<CNoCaptureSource>(module.strFailure);
 #else
     return std::make_unique<CNoCaptureSource>("this build of Tavorin was made without a sound input library");
 #endif
