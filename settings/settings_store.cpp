@@ -307,8 +307,15 @@ void CSettingsKey::WriteSetting(const Setting& setting, const std::string& text)
     // QString::fromUtf8 would drop a leading U+FEFF as a byte-order mark;
     // a text is stored with every character it has.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    m_user->setValue(Key(setting),
-                     QString(decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))));
+    QString value = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+#ifdef Q_OS_WIN
+    // Qt reads a registry text as UTF-16 that may open with a byte-order
+    // mark: a leading U+FEFF would be dropped, and a leading U+FFFE would
+    // swap the bytes of every character after it. A mark of the machine's
+    // own order in front is the one dropped.
+    if (value.startsWith(QChar(0xFEFF)) || value.startsWith(QChar(0xFFFE))) value.prepend(QChar(0xFEFF));
+#endif
+    m_user->setValue(Key(setting), value);
 }
 
 void CSettingsKey::WriteDefaultSettings() {

@@ -227,6 +227,7 @@ TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
         "\"quoted\", with a comma",
         "caf\xc3\xa9 \xe2\x99\xa9",
         "\xef\xbb\xbf" "120",  // a leading U+FEFF is a character, not a byte-order mark
+        "\xef\xbf\xbe" "120",  // nor is a leading U+FFFE one of the other byte order
         "----------",
         "@Variant(\\0\\0\\0\\x7f)",  // a text, which QSettings writes as "@@Variant(": no damage
         "",
