@@ -11,6 +11,14 @@ set(CMAKE_RC_COMPILER ${TAVORIN_MINGW_TRIPLET}-windres)
 set(CMAKE_AR ${TAVORIN_MINGW_TRIPLET}-gcc-ar-posix CACHE FILEPATH "")
 set(CMAKE_RANLIB ${TAVORIN_MINGW_TRIPLET}-gcc-ranlib-posix CACHE FILEPATH "")
 
+# GCC's interprocedural register allocation lets a caller keep values in
+# registers a callee it compiled is known not to touch. A template's
+# instance is compiled into every object that uses it and the PE linker
+# keeps any one copy, which may touch them: Qt's random generator lost its
+# buffer to the Mersenne Twister instance of a test this way.
+set(CMAKE_C_FLAGS_INIT -fno-ipa-ra)
+set(CMAKE_CXX_FLAGS_INIT -fno-ipa-ra)
+
 # Passed on to try_compile projects, which read the toolchain file afresh.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TAVORIN_WINDOWS_PREFIX)
 if(NOT TAVORIN_WINDOWS_PREFIX AND DEFINED ENV{TAVORIN_WINDOWS_PREFIX})

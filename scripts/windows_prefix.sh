@@ -80,19 +80,29 @@ autotools_install() {
 }
 
 # Core, Gui, Widgets, Network (for its local sockets alone), Test and the
-# windows and offscreen platforms; the host
-# tools (moc, rcc, uic) are Debian's own of the same version. Debian's
-# source has no wintab, so no tablet events; DirectWrite 3 needs Direct2D
-# to link. The offscreen platform draws text through FreeType.
+# windows and offscreen platforms; the host tools (moc, rcc, uic) are
+# Debian's own of the same version. Debian's source has no wintab, so no
+# tablet events; DirectWrite 3 needs Direct2D to link. The offscreen
+# platform draws text through FreeType. What Tavorin and the dialogs Qt
+# opens for it never use is left out, which shortens the longest step of
+# a build from nothing by a fifth.
 build_qtbase() {
     unpack qt6-base
+    local unused=(
+        sql dbus printsupport concurrent xml opengl vulkan tabletevent direct2d directwrite3
+        http networkproxy socks5 udpsocket networkdiskcache dnslookup
+        topleveldomain networklistmanager sctp brotli gssapi sspi dtls ocsp
+        pdf textodfwriter textmarkdownreader textmarkdownwriter movie gif jpeg sessionmanager
+        tuiotouch undocommand graphicsview mdiarea calendarwidget datetimeedit colordialog
+        fontdialog fontcombobox wizard dockwidget columnview syntaxhighlighter dial lcdnumber
+        splashscreen toolbox keysequenceedit commandlinkbutton datawidgetmapper errormessage)
+    local off=()
+    for feature in "${unused[@]}"; do off+=("-DFEATURE_$feature=OFF"); done
     cmake_install "$WORK/src/qt6-base" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_static_runtime=ON \
-        -DFEATURE_sql=OFF -DINPUT_ssl=no -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-        -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no \
-        -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
-        -DFEATURE_directwrite3=OFF -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
+        -DINPUT_ssl=no -DINPUT_opengl=no "${off[@]}" \
+        -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
         -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF -DFEATURE_icu=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_jpeg=OFF
@@ -155,15 +165,15 @@ build_fftw() {
         -DCMAKE_C_FLAGS=-DWITH_OUR_MALLOC
 }
 
-# qm-dsp with the flags of its own MinGW makefile, installed the way
-# Debian lays it out.
+# qm-dsp with the flags of its own MinGW makefile, and the toolchain file's
+# for C++, installed the way Debian lays it out.
 build_qmdsp() {
     unpack qm-dsp
     local source="$WORK/src/qm-dsp"
     (
         cd "$source"
         nice -n 10 make -j "$JOBS" -f build/mingw32/Makefile.mingw32 \
-            CXX="$CXX" CC="$CC" LD="$CXX" AR="$AR" RANLIB="$RANLIB" >"$WORK/build/qmdsp.log" 2>&1
+            CXX="$CXX -fno-ipa-ra" CC="$CC" LD="$CXX" AR="$AR" RANLIB="$RANLIB" >"$WORK/build/qmdsp.log" 2>&1
         install -D -m 644 libqm-dsp.a "$PREFIX/lib/libqm-dsp.a"
         find base dsp hmm maths thread -name '*.h' -exec install -D -m 644 {} "$PREFIX/include/qm-dsp/{}" \;
     )
@@ -175,8 +185,8 @@ build_qmdsp() {
 # does not.
 build_taglib() {
     unpack taglib
-    cmake_install "$WORK/src/taglib" -DWITH_ZLIB=OFF -DBUILD_BINDINGS=OFF -DBUILD_EXAMPLES=OFF \
-        -DCMAKE_CXX_FLAGS="-isystem /usr/include/utf8cpp"
+    CXXFLAGS="-isystem /usr/include/utf8cpp" cmake_install "$WORK/src/taglib" \
+        -DWITH_ZLIB=OFF -DBUILD_BINDINGS=OFF -DBUILD_EXAMPLES=OFF
     sed -i 's/^Cflags:.*/& -DTAGLIB_STATIC/' "$PREFIX/lib/pkgconfig/taglib.pc"
 }
 
