@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 // The source language: "en", "en-GB", and the C locale's "C".
@@ -22,16 +24,19 @@ QString InstallTranslations(const QStringList& uiLanguages, const QStringList& f
         // "pt-BR" is the file's "pt_BR"; QTranslator falls back from it to "pt".
         const QString name = QString(language).replace(u'-', u'_');
         auto* program = new QTranslator(QCoreApplication::instance());
-        for (const QString& folder : folders) {
-            if (program->load(QStringLiteral("tavorin_") + name, folder)) break;
-        }
-        if (program->isEmpty()) {
+        const auto found = std::find_if(folders.begin(), folders.end(), [&](const QString& folder) {
+            return program->load(QStringLiteral("tavorin_") + name, folder);
+        });
+        if (found == folders.end()) {
             delete program;
             continue;
         }
         QCoreApplication::installTranslator(program);
+        // Qt's own texts travel with the program where the system has no
+        // shared copy of them, as on Windows.
         auto* qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        const QString qtName = QStringLiteral("qtbase_") + name;
+        if (qt->load(qtName, *found) || qt->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt);
         } else {
             delete qt;
