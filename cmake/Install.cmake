@@ -1,7 +1,13 @@
-# What `cmake --install` puts where, and the Debian package CPack makes of it.
+# What `cmake --install` puts where, and the Debian package CPack makes of
+# it; on Windows, the folder the installer copies.
 include(GNUInstallDirs)
 
 install(TARGETS tavorin tavorin-bpm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  install(FILES LICENSE DESTINATION . RENAME COPYING.txt)
+  include(cmake/Installer.cmake)
+  return()
+endif()
 # A folder below the library one: CPack runs ldconfig for what lies in
 # /usr/lib itself or a folder of it, which a module loaded by its path needs not.
 if(TAVORIN_LISTEN)
@@ -49,45 +55,43 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # release's tree, not as the release itself, so its changelog is Debian's.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 
-if(UNIX)
-  find_program(GZIP gzip REQUIRED)
+find_program(GZIP gzip REQUIRED)
 
-  # The manual pages are made from each program's --help, so that they say
-  # what the program does; the window's program answers without a display.
-  find_program(HELP2MAN help2man REQUIRED)
-  set(man_dir ${CMAKE_CURRENT_BINARY_DIR}/man)
-  set(tavorin_summary "tempo calculators for music production")
-  set(tavorin-bpm_summary "detect the tempo of audio files")
-  set(man_pages)
-  foreach(program tavorin tavorin-bpm)
-    set(page ${man_dir}/${program}.1)
-    add_custom_command(OUTPUT ${page}.gz
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-              ${HELP2MAN} --no-info "--name=${${program}_summary}"
-              "--version-string=${program} ${PROJECT_VERSION}"
-              --include=${PROJECT_SOURCE_DIR}/res/man/${program}.h2m
-              --output=${page} $<TARGET_FILE:${program}>
-      COMMAND ${GZIP} -9nf ${page}
-      DEPENDS ${program} ${PROJECT_SOURCE_DIR}/res/man/${program}.h2m
-      COMMENT "Making the manual page of ${program}"
-      VERBATIM)
-    list(APPEND man_pages ${page}.gz)
-  endforeach()
-  add_custom_target(man_pages ALL DEPENDS ${man_pages})
-  install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
-  set(TAVORIN_PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
-  set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian)
-  configure_file(cmake/changelog.Debian.in ${changelog} @ONLY)
-  add_custom_command(OUTPUT ${changelog}.gz
-    COMMAND ${GZIP} -9nkf ${changelog}
-    DEPENDS ${changelog}
+# The manual pages are made from each program's --help, so that they say
+# what the program does; the window's program answers without a display.
+find_program(HELP2MAN help2man REQUIRED)
+set(man_dir ${CMAKE_CURRENT_BINARY_DIR}/man)
+set(tavorin_summary "tempo calculators for music production")
+set(tavorin-bpm_summary "detect the tempo of audio files")
+set(man_pages)
+foreach(program tavorin tavorin-bpm)
+  set(page ${man_dir}/${program}.1)
+  add_custom_command(OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            ${HELP2MAN} --no-info "--name=${${program}_summary}"
+            "--version-string=${program} ${PROJECT_VERSION}"
+            --include=${PROJECT_SOURCE_DIR}/res/man/${program}.h2m
+            --output=${page} $<TARGET_FILE:${program}>
+    COMMAND ${GZIP} -9nf ${page}
+    DEPENDS ${program} ${PROJECT_SOURCE_DIR}/res/man/${program}.h2m
+    COMMENT "Making the manual page of ${program}"
     VERBATIM)
-  add_custom_target(debian_changelog ALL DEPENDS ${changelog}.gz)
-  install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavorin)
-  install(FILES res/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-          RENAME tavorin)
-endif()
+  list(APPEND man_pages ${page}.gz)
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(TAVORIN_PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian)
+configure_file(cmake/changelog.Debian.in ${changelog} @ONLY)
+add_custom_command(OUTPUT ${changelog}.gz
+  COMMAND ${GZIP} -9nkf ${changelog}
+  DEPENDS ${changelog}
+  VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${changelog}.gz)
+install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavorin)
+install(FILES res/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tavorin)
 
 include(CPack)

@@ -1,0 +1,149 @@
+#!/bin/bash
+# The installer under Wine, in a Wine prefix of its own: installed silently
+# for the user alone and then for all users, the installed programs started,
+# then removed. Every file and registry entry it made must be gone after,
+# the audio files' own defaults untouched throughout, and the user's
+# settings kept.
+#   installer_test.sh INSTALLER VERSION
+set -euo pipefail
+
+installer="$1"
+version="$2"
+scratch="$(mktemp -d)"
+export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+# What a Windows command prints, without its CR, whatever its status.
+win() { wine "$@" 2>/dev/null | tr -d '\r' || true; }
+has_key() { wine reg query "$1" >/dev/null 2>&1; }
+has_value() { wine reg query "$1" /v "$2" >/dev/null 2>&1; }
+# The defaults of an extension, the user's and the machine's: what the
+# desktop opens such a file with. Wine's HKEY_CLASSES_ROOT shows the
+# machine's alone.
+extension_default() {
+    local hive
+    for hive in HKCU HKLM; do
+        printf '%s=' "$hive"
+        win reg query "$hive\\Software\\Classes\\$1" /ve | sed -n 's/^ *(Default) *REG_SZ *//p' |
+            grep -vxF '(value not set)' || true
+    done
+}
+unix_path() { winepath -u "$1" 2>/dev/null; }
+
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+
+readonly PROG_ID="Quelbrook.Tavorin.AudioFile"
+readonly EXTENSIONS=(.wav .aiff .flac .ogg .opus .mp3)
+# A player is the default for two of the types, one for the user and one
+# for the machine; the others have none.
+wine reg add 'HKCU\Software\Classes\.wav' /ve /d Player.Wave /f >/dev/null 2>&1
+wine reg add 'HKLM\Software\Classes\.mp3' /ve /d Player.Mp3 /f >/dev/null 2>&1
+declare -A defaults
+for extension in "${EXTENSIONS[@]}"; do defaults[$extension]="$(extension_default "$extension")"; done
+
+# A click a beat at 120 BPM, 8 s at 44.1 kHz, for the installed analyser.
+python3 - "$scratch/clicks.wav" <<'EOF'
+import struct, sys, wave
+rate, seconds, bpm = 44100, 8, 120
+frames = bytearray(rate * seconds * 2)
+for beat in range(int(seconds * bpm / 60)):
+    start = int(beat * 60 / bpm * rate)
+    for i in range(200):
+        struct.pack_into("<h", frames, 2 * (start + i), int(20000 * (1 - i / 200)) * (1 if i % 2 else -1))
+with wave.open(sys.argv[1], "wb") as out:
+    out.setnchannels(1)
+    out.setsampwidth(2)
+    out.setframerate(rate)
+    out.writeframes(bytes(frames))
+EOF
+
+user_settings='HKCU\Software\Quelbrook\Tavorin'
+wine reg add "$user_settings" /v OriginalBpm /d 98.5 /f >/dev/null 2>&1
+
+check_mode() {
+    local mode="$1" root classes folder start_menu
+    if [ "$mode" = CurrentUser ]; then
+        root=HKCU
+        folder="$(unix_path "$(win cmd /c echo %LOCALAPPDATA%)\\Programs\\Tavorin")"
+        start_menu="$(unix_path "$(win cmd /c echo %APPDATA%)\\Microsoft\\Windows\\Start Menu\\Programs")"
+    else
+        root=HKLM
+        folder="$(unix_path "C:\\Program Files\\Tavorin")"
+        start_menu="$(unix_path "$(win cmd /c echo %ProgramData%)\\Microsoft\\Windows\\Start Menu\\Programs")"
+    fi
+    classes="$root\\Software\\Classes"
+    local uninstall_key="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavorin"
+    echo "For $mode: into $folder"
+
+    wine "$installer" /S "/$mode" >/dev/null 2>&1 || fail "$mode: the installer failed"
+    wineserver --wait
+    local installed=(bin/tavorin.exe bin/tavorin-bpm.exe COPYING.txt uninstall.exe
+                     translations/tavorin_de.qm translations/qtbase_de.qm translations/tavorin_ja.qm)
+    for file in "${installed[@]}"; do
+        [ -f "$folder/$file" ] || fail "$mode: $file was not installed"
+    done
+    [ -f "$start_menu/Tavorin.lnk" ] || fail "$mode: no Start menu entry in $start_menu"
+    has_value "$uninstall_key" UninstallString || fail "$mode: not in the installed programs' list"
+    for extension in "${EXTENSIONS[@]}"; do
+        has_value "$classes\\$extension\\OpenWithProgids" "$PROG_ID" || fail "$mode: not offered for $extension"
+        [ "$(extension_default "$extension")" = "${defaults[$extension]}" ] ||
+            fail "$mode: the default of $extension changed"
+    done
+    local command
+    command="$(win reg query "$classes\\$PROG_ID\\shell\\open\\command" /ve)"
+    [[ "$command" == *'\bin\tavorin.exe" "%1"'* ]] || fail "$mode: the open command is $command"
+
+    # The installed programs start: the analyser beside the window's program
+    # answers, and a second start hands its file to the running window.
+    local answer
+    answer="$(win "$folder/bin/tavorin-bpm.exe" --version)"
+    [[ "$answer" == *"$version"* ]] || fail "$mode: tavorin-bpm --version said $answer"
+    answer="$(win "$folder/bin/tavorin-bpm.exe" --json "$(winepath -w "$scratch/clicks.wav" 2>/dev/null)")"
+    [[ "$answer" =~ \"bpm\":\ ?120(\.0)?[,}] ]] || fail "$mode: tavorin-bpm said $answer of a 120 BPM click"
+    wine "$folder/bin/tavorin.exe" >"$scratch/window.log" 2>&1 &
+    local window=$!
+    # Whichever of the two holds the window once both are up, the other
+    # hands its file over and ends.
+    sleep 3
+    timeout 120 wine "$folder/bin/tavorin.exe" "$(winepath -w "$scratch/clicks.wav" 2>/dev/null)" \
+        >>"$scratch/window.log" 2>&1 || fail "$mode: a second start did not end: $(cat "$scratch/window.log")"
+    kill -0 "$window" 2>/dev/null || fail "$mode: the window did not keep running"
+    wine taskkill /f /im tavorin.exe >/dev/null 2>&1 || true
+    wait "$window" 2>/dev/null || true
+    wineserver --wait
+
+    # The uninstaller runs from a copy of itself and returns at once.
+    wine "$folder/uninstall.exe" /S "/$mode" >/dev/null 2>&1 || fail "$mode: the uninstaller failed"
+    for _ in $(seq 60); do
+        [ -e "$folder" ] || break
+        sleep 1
+    done
+    wineserver --wait
+    if [ -e "$folder" ]; then
+        fail "$mode: left behind: $(cd "$folder" && find . -mindepth 1 | tr '\n' ' ')"
+    fi
+    [ ! -e "$start_menu/Tavorin.lnk" ] || fail "$mode: the Start menu entry stayed"
+    ! has_key "$uninstall_key" || fail "$mode: still in the installed programs' list"
+    ! has_key "$classes\\$PROG_ID" || fail "$mode: its file type stayed"
+    ! has_key "$classes\\Applications\\tavorin.exe" || fail "$mode: its application entry stayed"
+    for extension in "${EXTENSIONS[@]}"; do
+        ! has_value "$classes\\$extension\\OpenWithProgids" "$PROG_ID" || fail "$mode: still offered for $extension"
+        [ "$(extension_default "$extension")" = "${defaults[$extension]}" ] ||
+            fail "$mode: the default of $extension changed"
+    done
+    has_value "$user_settings" OriginalBpm || fail "$mode: the user's settings went with the program"
+}
+
+for mode in CurrentUser AllUsers; do check_mode "$mode"; done
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failures" >&2
+    exit 1
+fi
+echo "Installed, started and removed for the user and for all users"
