@@ -270,9 +270,13 @@ TEST(Soak, RandomStepsLeaveEveryFieldWellFormed) {
             ASSERT_TRUE(disagreement.empty()) << disagreement;
         }
         if (did == "save") {
-            QSettings stored(SettingsFile(), QSettings::IniFormat);
-            ASSERT_EQ(stored.status(), QSettings::NoError);
-            ASSERT_EQ(stored.value("NUMBER_OF_NOTES").toString(), d.Text("Number of notes"));
+#ifndef Q_OS_WIN
+            ASSERT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).status(), QSettings::NoError);
+#endif
+            const StoredValues stored = UserValues();
+            const auto notes = stored.find("NUMBER_OF_NOTES");
+            ASSERT_NE(notes, stored.end());
+            ASSERT_EQ(notes->second, d.Text("Number of notes").toStdString());
         }
     }
     EXPECT_TRUE(watchdog.Unexpected().isEmpty());
