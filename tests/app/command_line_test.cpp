@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analyser_plan.h"
 #include "private_bus.h"
 #include "release_version.h"
 
@@ -70,18 +71,13 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(runtime.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORIN_EXE), program));
-        WriteAnalyser("kill $PPID\n");
+        PlaceAnalyser(AnalyserPlan::EndParent());
     }
 
-    // The stand-in notes what it was given, then runs `then`.
-    void WriteAnalyser(const QByteArray& then) {
-        const QByteArray noted = QFile::encodeName(folder.filePath(QStringLiteral("noted")));
-        QFile analyser(folder.filePath(QStringLiteral("tavorin-bpm")));
-        ASSERT_TRUE(analyser.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        analyser.write("#!/bin/sh\nprintf '%s\\n' \"$PPID\" \"$@\" > '" + noted + ".part'\nmv '" + noted + ".part' '" +
-                       noted + "'\n" + then);
-        analyser.close();
-        ASSERT_TRUE(analyser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // The stand-in notes what it was given, then follows `then`.
+    void PlaceAnalyser(const AnalyserPlan& then) {
+        const AnalyserPlan note = AnalyserPlan::Write(folder.filePath(QStringLiteral("noted")), "{parent}\n{args}");
+        ASSERT_FALSE(PlaceStandInAnalyser(folder.path(), QStringLiteral("tavorin-bpm"), note + then).isEmpty());
     }
 
     // Starts the program on `path` (none when empty). QProcess takes its
@@ -170,7 +166,7 @@ TEST_F(ProgramBesideAnalyser, ASecondStartHandsItsFileToTheRunningWindowAndEnds)
 // status 0, and the file is analysed once, by the window that stays. The
 // stand-in leaves the window running, so that a hand-over finds it.
 TEST_F(ProgramBesideAnalyser, OfTwoStartedAtOnceOneWindowStaysAndAnalysesTheFile) {
-    WriteAnalyser({});
+    PlaceAnalyser({});
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         QFile::remove(folder.filePath(QStringLiteral("noted")));

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analyser_plan.h"
 #include "application_service.h"
 #include "modal_watchdog.h"
 #include "private_bus.h"
@@ -56,12 +57,9 @@ protected:
 
     // An analyser that finds 124 BPM in every file.
     void UseAnalyser() {
-        const QString path = folder.filePath(QStringLiteral("analyser"));
-        QFile script(path);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' '{\"path\":\"x.wav\",\"bpm\":124.0,\"varies\":null}'\n");
-        script.close();
-        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString path = PlaceStandInAnalyser(folder.path(), QStringLiteral("analyser"),
+                                                  AnalyserPlan::Out(R"({"path":"x.wav","bpm":124.0,"varies":null})"));
+        ASSERT_FALSE(path.isEmpty());
         dlg.SetTempoAnalyser(path);
     }
 
