@@ -19,6 +19,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "path_bytes.h"
 #include "path_text.h"
 
 #ifdef Q_OS_UNIX
@@ -295,7 +296,7 @@ QStringList CTempoAnalysis::Arguments() const {
         arguments << QStringLiteral("--tempo") << QString::fromStdString(m_request.bpm);
         if (m_request.overwrite) arguments << QStringLiteral("--overwrite");
     }
-    return arguments << QStringLiteral("--") << QFile::decodeName(m_file);
+    return arguments << QStringLiteral("--") << PathText(m_file);
 }
 
 #ifdef Q_OS_UNIX
@@ -431,7 +432,7 @@ void CTempoAnalysis::ShowProgress() {
     auto* dialog = new QProgressDialog(&m_window);
     dialog->setWindowTitle(tr("Detecting Tempo"));
     // A file's name is shown as it is, never read as markup.
-    const QString name = QFileInfo(QFile::decodeName(m_file)).fileName();
+    const QString name = QFileInfo(PathText(m_file)).fileName();
     auto* label = new QLabel(tr("Detecting the tempo of %1…").arg(name), dialog);
     label->setTextFormat(Qt::PlainText);
     dialog->setLabel(label);
