@@ -17,9 +17,11 @@ WindowSession::~WindowSession() = default;
 
 QString WindowSession::Problem() const { return {}; }
 
+// The program carries the windows platform alone, not the offscreen one the
+// tests draw on: asked for that, it would wait on a box saying it has none.
 QProcessEnvironment WindowSession::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     return environment;
 }
 

@@ -21,7 +21,7 @@ public:
 
     // Why the session could not be made; empty when it was.
     QString Problem() const;
-    // The test's environment in this session, with no display.
+    // The test's environment in this session; on Linux with no display.
     QProcessEnvironment Environment() const;
     // Whether a window holds the name of `appId` in it.
     bool NameHeld(const QString& appId) const;
