@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -66,12 +65,15 @@ protected:
     QProcessEnvironment Environment() const { return bus.Environment(); }
 #endif
 
-    // Runs the program with `arguments` while this process serves the
-    // window; its exit code, or -1 when it did not end by itself.
-    int Start(const QStringList& arguments) {
+    // Runs the program with `arguments`, in `working` when it is given, while
+    // this process serves the window; its exit code, or -1 when it did not
+    // start or did not end by itself.
+    int Start(const QStringList& arguments, const QString& working = {}) {
         QProcess second;
         second.setProcessEnvironment(Environment());
+        second.setWorkingDirectory(working);
         second.start(QStringLiteral(TAVORIN_EXE), arguments);
+        if (!second.waitForStarted(60000)) return -1;
         if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000)) {
             second.kill();
             second.waitForFinished();
@@ -104,11 +106,7 @@ TEST_F(SingleWindow, ASecondStartOnAFileShowsItsTempoInTheRunningWindow) {
     QFile(folder.filePath(QStringLiteral("beat.wav"))).open(QIODevice::WriteOnly);
     QString shownFor;
     watchdog.OnBox(QStringLiteral("Tempo of beat.wav"), [&](QDialog& box) { shownFor = box.parentWidget() == &dlg ? "window" : "?"; });
-    const QString working = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    const int status = Start({QStringLiteral("beat.wav")});
-    QDir::setCurrent(working);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Start({QStringLiteral("beat.wav")}, folder.path()), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of beat.wav")) == 1; }, 60000));
     EXPECT_EQ(shownFor, "window");
 }
