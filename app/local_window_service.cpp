@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "path_bytes.h"
 #include "window_placement.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool HandOverToRunningWindow(const QString& appId, const QByteArray& file) {
     AllowSetForegroundWindow(ASFW_ANY);
     // The running window has a working folder of its own.
     const QByteArray absolute =
-        file.isEmpty() ? file : QFile::encodeName(QFileInfo(QFile::decodeName(file)).absoluteFilePath());
+        file.isEmpty() ? file : PathBytes(QFileInfo(PathText(file)).absoluteFilePath());
     QDataStream out(&socket);
     out.setVersion(kStreamVersion);
     out << absolute;

@@ -13,6 +13,7 @@
 #include <shellapi.h>
 #endif
 
+#include "path_bytes.h"
 #include "program_icon.h"
 #include "release_version.h"
 #include "tavorin_app.h"
@@ -76,8 +77,7 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, [[maybe_unused]] int arg
     if (files.size() > 1) return {CommandLine::Kind::UsageError, QStringLiteral("one audio file at most"), {}};
     if (files.isEmpty()) return {};
 #ifdef Q_OS_WIN
-    // Names on Windows are UTF-16, which the bytes of a path hold as UTF-8.
-    return {CommandLine::Kind::Window, {}, QFile::encodeName(files.front())};
+    return {CommandLine::Kind::Window, {}, PathBytes(files.front())};
 #else
     // The path's own bytes, not its decoded text: a name that is not UTF-8
     // does not survive the decoding. No option takes a value, so the file is

@@ -16,6 +16,7 @@
 #include "listen_dlg.h"
 #include "note_table_dlg.h"
 #include "number_text.h"
+#include "path_bytes.h"
 #include "program_icon.h"
 #include "resource.h"
 #include "settings_store.h"
@@ -436,17 +437,17 @@ void CTavorinDlg::OnFileOpenAudio() {
     m_bChoosingFile = false;
     auto held = std::exchange(m_heldOutcome, std::nullopt);
     if (!path.isEmpty()) {
-        OpenAudioFile(QFile::encodeName(path));
+        OpenAudioFile(PathBytes(path));
     } else if (held) {
         OnAnalysisDone(held->path, held->program, held->outcome);
     }
 }
 
-void CTavorinDlg::OnDropFiles(const QStringList& paths) { OpenAudioFile(QFile::encodeName(paths.front())); }
+void CTavorinDlg::OnDropFiles(const QStringList& paths) { OpenAudioFile(PathBytes(paths.front())); }
 
 void CTavorinDlg::OpenAudioFile(const QByteArray& path) {
     m_pAnalysis.reset();
-    m_strAudioFolder = QFileInfo(QFile::decodeName(path)).absolutePath();
+    m_strAudioFolder = QFileInfo(PathText(path)).absolutePath();
     const QString program = m_strTempoAnalyser.isEmpty() ? FindTempoAnalyser() : m_strTempoAnalyser;
     if (program.isEmpty()) {
         OnAnalysisDone(path, program,
@@ -478,7 +479,7 @@ void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const QString& program,
             return;  // a detection never ends so
         case AnalysisOutcome::Kind::Failure: {
             MessageBox(tr("The tempo of %1 could not be detected: %2")
-                           .arg(QDir::toNativeSeparators(QFile::decodeName(path)),
+                           .arg(QDir::toNativeSeparators(PathText(path)),
                                 QString::fromStdString(AsSentence(outcome.reason)))
                            .toStdString(),
                        tr("Detect Tempo").toStdString());

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "path_bytes.h"
 #include "path_text.h"
 
 #ifdef Q_OS_UNIX
@@ -29,6 +30,9 @@
 #endif
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 namespace {
@@ -243,8 +247,36 @@ void CTempoAnalysis::Start() {
         execv(argv[0], argv);
     });
 #endif
+#ifdef Q_OS_WIN
+    // The analyser runs in a job of its own, which Finish ends whole: what
+    // the analyser started goes with it. The job also ends when its last
+    // handle closes, so that the analyser dies with the window, even a
+    // window killed outright; the handle is not inherited, or the analyser
+    // would hold the job open itself. The analyser starts suspended and
+    // joins the job before its first instruction, so that nothing it starts
+    // runs outside.
+    m_job = CreateJobObjectW(nullptr, nullptr);
+    if (m_job != nullptr) {
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(m_job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    }
+    PROCESS_INFORMATION* started = nullptr;
+    m_process->setCreateProcessArgumentsModifier([&started](QProcess::CreateProcessArguments* process) {
+        process->flags |= CREATE_SUSPENDED;
+        started = process->processInformation;
+    });
+#endif
     if (m_request.kind == AnalyserRequest::Kind::Detect) m_progressDelay.start();
     m_process->start(m_program, arguments, QIODevice::ReadOnly);
+#ifdef Q_OS_WIN
+    m_process->setCreateProcessArgumentsModifier({});
+    // Read only once it runs: a process that failed to start has no information.
+    if (started != nullptr && m_process->state() != QProcess::NotRunning) {
+        if (m_job != nullptr) AssignProcessToJobObject(m_job, started->hProcess);
+        ResumeThread(started->hThread);
+    }
+#endif
 #ifdef Q_OS_UNIX
     // From this side too, so that the group is there to be ended even before
     // the analyser has run its first instruction; once it has, this fails
@@ -264,7 +296,7 @@ QStringList CTempoAnalysis::Arguments() const {
         arguments << QStringLiteral("--tempo") << QString::fromStdString(m_request.bpm);
         if (m_request.overwrite) arguments << QStringLiteral("--overwrite");
     }
-    return arguments << QStringLiteral("--") << QFile::decodeName(m_file);
+    return arguments << QStringLiteral("--") << PathText(m_file);
 }
 
 #ifdef Q_OS_UNIX
@@ -400,7 +432,7 @@ void CTempoAnalysis::ShowProgress() {
     auto* dialog = new QProgressDialog(&m_window);
     dialog->setWindowTitle(tr("Detecting Tempo"));
     // A file's name is shown as it is, never read as markup.
-    const QString name = QFileInfo(QFile::decodeName(m_file)).fileName();
+    const QString name = QFileInfo(PathText(m_file)).fileName();
     auto* label = new QLabel(tr("Detecting the tempo of %1…").arg(name), dialog);
     label->setTextFormat(Qt::PlainText);
     dialog->setLabel(label);
@@ -445,6 +477,10 @@ void CTempoAnalysis::Finish(AnalysisOutcome outcome) {
         }
         m_process = nullptr;
     }
+#ifdef Q_OS_WIN
+    // With its last handle the job ends whatever of it still runs.
+    if (m_job != nullptr) CloseHandle(std::exchange(m_job, nullptr));
+#endif
     // Taken out first: `done` may destroy this object.
     if (Done done = std::exchange(m_done, nullptr)) done(outcome);
 }

@@ -101,7 +101,7 @@ public:
     // `done` runs once, from the event loop, when the analysis ends or is
     // cancelled; it may destroy this object. Destroying it first kills a
     // running analyser, and `done` never runs. Cancelling or destroying
-    // kills, on Unix, whatever the analyser started as well.
+    // kills, on Unix and on Windows, whatever the analyser started as well.
     // `file` is the path as the bytes the file system holds, which need not
     // be UTF-8; the analyser is given those very bytes. Only a detection
     // shows its progress and can be cancelled; a write is ended, if at all,
@@ -156,4 +156,7 @@ private:
     // only read it.
     std::vector<QByteArray> m_execArguments;
     std::vector<char*> m_execArgv;
+#ifdef Q_OS_WIN
+    void* m_job = nullptr;  // the HANDLE of the analyser's job, while it may run
+#endif
 };

@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "path_bytes.h"
 #include "program_icon.h"
 #include "window_placement.h"
 
@@ -29,7 +30,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     : QDialog(parent),
       m_file(file),
       m_analyser(analyser),
-      m_fileName(QFileInfo(QFile::decodeName(file)).fileName()) {
+      m_fileName(QFileInfo(PathText(file)).fileName()) {
     setWindowTitle(tr("Tempo of %1").arg(m_fileName));
     setWindowIcon(LoadProgramIcon());
 

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The tempo box as a screen reader meets it, over AT-SPI.
 
-  session.sh tempo_box.py PATH-TO-TAVORIN
+  session.sh tempo_box.py PATH-TO-TAVORIN PATH-TO-STAND-IN-ANALYSER
 
 Starts a copy of the program with an audio file on its command line and a
-fake analyser beside it that is unsure of its answer, then checks that the
+copy of the stand-in analyser beside it that is unsure of its answer, then checks that the
 box names its tempo, says it is not sure and what else the tempo may be,
 and names its buttons; that choosing another tempo and Halve change what it
 announces; and that Use as Target BPM pressed through the accessibility
@@ -20,19 +20,24 @@ import tempfile
 import pyatspi
 from atspi import fail, start, wait_for, walk, window_named
 
-ANALYSER = """#!/bin/sh
-case " $* " in
-*" --tempo "*)
-    printf '%s\\n' "$@" > "$(dirname "$0")/write-args"
-    while [ "$1" != --tempo ]; do shift; done
-    printf '{"path":"x","bpm":%s,"tag_bpm":120,"written":true,"written_bpm":%s}\\n' "$2" "$2"
-    exit 0;;
-esac
-printf '%s\\n' "$@" > "$(dirname "$0")/args"
-printf '%s\\n' '{"path":"x","bpm":124.0,"confidence":0.3,"seconds":3.871,"sample_rate":44100,\
-"channels":2,"alternatives":[62.0,248.0,92.0,46.0],"varies":{"min":118.0,"max":126.0},\
-"tag_bpm":120,"written":false,"written_bpm":124}'
-"""
+
+def analyser_plan(folder):
+    """Notes the arguments of a write and answers that it wrote 46.0, the tempo
+    the checks below ask for; notes those of a detection and answers it."""
+    steps = [
+        ("when", "--tempo"),
+        ("write", os.path.join(folder, "write-args"), "{args}"),
+        ("out", '{"path":"x","bpm":46.0,"tag_bpm":120,"written":true,"written_bpm":46.0}'),
+        ("exit", "0"),
+        ("when",),
+        ("write", os.path.join(folder, "args"), "{args}"),
+        ("out", '{"path":"x","bpm":124.0,"confidence":0.3,"seconds":3.871,"sample_rate":44100,'
+                '"channels":2,"alternatives":[62.0,248.0,92.0,46.0],"varies":{"min":118.0,"max":126.0},'
+                '"tag_bpm":120,"written":false,"written_bpm":124}'),
+    ]
+    return "".join("\t".join(step) + "\n" for step in steps)
+
+
 BUTTONS = ["Use 92.0 instead", "Use 46.0 instead", "Double", "Halve", "Times three halves", "Times two thirds",
            "Times four thirds", "Times three quarters", "Use as Original BPM", "Use as Target BPM",
            "Use for Note / Measure", "Write to File", "Close"]
@@ -55,10 +60,9 @@ def main():
     try:
         program = os.path.join(folder, "tavorin")
         shutil.copy(sys.argv[1], program)
-        analyser = os.path.join(folder, "tavorin-bpm")
-        with open(analyser, "w", encoding="utf-8") as f:
-            f.write(ANALYSER)
-        os.chmod(analyser, 0o755)
+        shutil.copy(sys.argv[2], os.path.join(folder, "tavorin-bpm"))
+        with open(os.path.join(folder, "tavorin-bpm.plan"), "w", encoding="utf-8") as f:
+            f.write(analyser_plan(folder))
         audio = os.path.join(folder, "with space", "-x beat.wav")
         os.makedirs(os.path.dirname(audio))
         open(audio, "wb").close()

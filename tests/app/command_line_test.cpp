@@ -1,6 +1,4 @@
 #include <QByteArray>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "private_bus.h"
+#include "analyser_plan.h"
 #include "release_version.h"
+#include "window_session.h"
+#ifndef Q_OS_WIN
+#include "private_bus.h"
+#endif
 
 namespace {
 
@@ -44,7 +46,8 @@ TEST(CommandLine, AnswersWithoutADisplay) {
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(TAVORIN_EXE), c.arguments);
         ASSERT_TRUE(program.waitForFinished(30000)) << c.name;
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        // Windows ends a console's lines with CR LF.
+        const QString out = QString::fromUtf8(program.readAllStandardOutput()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QString err = QString::fromUtf8(program.readAllStandardError());
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name << ": " << err.toStdString();
         EXPECT_EQ(program.exitCode(), c.status) << c.name << ": " << err.toStdString();
@@ -68,32 +71,34 @@ class ProgramBesideAnalyser : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
+#ifndef Q_OS_WIN
         ASSERT_TRUE(runtime.isValid());
+#endif
         ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORIN_EXE), program));
-        WriteAnalyser("kill $PPID\n");
+        PlaceAnalyser(AnalyserPlan::EndParent());
     }
 
-    // The stand-in notes what it was given, then runs `then`.
-    void WriteAnalyser(const QByteArray& then) {
-        const QByteArray noted = QFile::encodeName(folder.filePath(QStringLiteral("noted")));
-        QFile analyser(folder.filePath(QStringLiteral("tavorin-bpm")));
-        ASSERT_TRUE(analyser.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        analyser.write("#!/bin/sh\nprintf '%s\\n' \"$PPID\" \"$@\" > '" + noted + ".part'\nmv '" + noted + ".part' '" +
-                       noted + "'\n" + then);
-        analyser.close();
-        ASSERT_TRUE(analyser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // The stand-in notes what it was given, then follows `then`.
+    void PlaceAnalyser(const AnalyserPlan& then) {
+        const AnalyserPlan note = AnalyserPlan::Write(folder.filePath(QStringLiteral("noted")), "{parent}\n{args}");
+        ASSERT_FALSE(PlaceStandInAnalyser(folder.path(), QStringLiteral("tavorin-bpm"), note + then).isEmpty());
     }
 
     // Starts the program on `path` (none when empty). QProcess takes its
-    // arguments as text: the shell passes the bytes.
+    // arguments as text: on Linux the shell passes the bytes, and on Windows
+    // the text is what a name is.
     void Start(QProcess& run, const QByteArray& path, const QProcessEnvironment& environment) {
+        run.setProcessEnvironment(environment);
+#ifdef Q_OS_WIN
+        run.start(program, path.isEmpty() ? QStringList() : QStringList{QString::fromUtf8(path)});
+#else
         QFile name(folder.filePath(QStringLiteral("name")));
         ASSERT_TRUE(name.open(QIODevice::WriteOnly | QIODevice::Truncate));
         name.write(path);
         name.close();
-        run.setProcessEnvironment(environment);
         const QString command = path.isEmpty() ? QStringLiteral("exec \"$0\"") : QStringLiteral("exec \"$0\" \"$(cat \"$1\")\"");
         run.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, program, name.fileName()});
+#endif
         ASSERT_TRUE(run.waitForStarted(30000));
     }
 
@@ -111,12 +116,20 @@ protected:
     }
 
     QTemporaryDir folder;
+#ifdef Q_OS_WIN
+    const QString program = folder.filePath(QStringLiteral("tavorin.exe"));
+    // Characters of no ANSI code page: a name passed in one would lose
+    // them. The stand-in opens nothing, so the file need not be.
+    const QByteArray file = QFile::encodeName(folder.path()) + "/caf\xc3\xa9 \xe2\x99\xa9 \xe6\x8b\x8d.wav";
+#else
     QTemporaryDir runtime;  // the session's runtime folder, where no bus is
     const QString program = folder.filePath(QStringLiteral("tavorin"));
     // Latin-1, and a byte no text has; the stand-in opens nothing, so the file need not be.
     const QByteArray file = QFile::encodeName(folder.path()) + "/caf\xe9 \xff.wav";
+#endif
 };
 
+#ifndef Q_OS_WIN
 // A file named on the command line reaches the analyser as the bytes of its
 // path, even where they are not UTF-8 and no text can hold them. Without a
 // session bus, or with one that cannot be reached, the program runs alone.
@@ -140,29 +153,38 @@ TEST_F(ProgramBesideAnalyser, WithoutABusItRunsAloneAndAFileReachesTheAnalyserBy
         EXPECT_TRUE(run.state() == QProcess::NotRunning || run.waitForFinished(60000));
     }
 }
+#endif
+
+// With no window of the user's, the program runs alone, and a file named on
+// its command line reaches the analyser whole.
+TEST_F(ProgramBesideAnalyser, AloneItRunsTheAnalyserOnTheFileItWasGiven) {
+    const WindowSession session;
+    ASSERT_EQ(session.Problem(), QString());
+    QProcess run;
+    Start(run, file, session.Environment());
+    EXPECT_EQ(Noted().toStdString(), AnalysedBy(run.processId(), file).toStdString());
+    EXPECT_TRUE(run.state() == QProcess::NotRunning || run.waitForFinished(60000));
+}
 
 // With a window running for the user, a second start on a file hands the
 // file, bytes and all, to that window and ends at once with status 0: the
 // window that analyses it is the first one's.
 TEST_F(ProgramBesideAnalyser, ASecondStartHandsItsFileToTheRunningWindowAndEnds) {
-    PrivateBus bus;
-    ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
+    const WindowSession session;
+    ASSERT_EQ(session.Problem(), QString());
     QProcess first;
-    Start(first, {}, bus.Environment());
-    // The first owns the name once its window is up.
-    QDBusConnection probe = QDBusConnection::connectToBus(bus.Address(), QStringLiteral("probe"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return probe.interface()->isServiceRegistered(QStringLiteral(TAVORIN_APP_ID)).value(); }, 60000));
+    Start(first, {}, session.Environment());
+    // The first holds the name once its window is up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.NameHeld(QStringLiteral(TAVORIN_APP_ID)); }, 60000));
 
     QProcess second;
-    Start(second, file, bus.Environment());
+    Start(second, file, session.Environment());
     ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
     EXPECT_EQ(Noted().toStdString(), AnalysedBy(first.processId(), file).toStdString());
     EXPECT_TRUE(first.state() == QProcess::NotRunning || first.waitForFinished(60000));
-    QDBusConnection::disconnectFromBus(QStringLiteral("probe"));
 }
 
 // Two started at once both open a window before either holds the name;
@@ -170,16 +192,16 @@ TEST_F(ProgramBesideAnalyser, ASecondStartHandsItsFileToTheRunningWindowAndEnds)
 // status 0, and the file is analysed once, by the window that stays. The
 // stand-in leaves the window running, so that a hand-over finds it.
 TEST_F(ProgramBesideAnalyser, OfTwoStartedAtOnceOneWindowStaysAndAnalysesTheFile) {
-    WriteAnalyser({});
+    PlaceAnalyser({});
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         QFile::remove(folder.filePath(QStringLiteral("noted")));
-        PrivateBus bus;
-        ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
+        const WindowSession session;
+        ASSERT_EQ(session.Problem(), QString());
         QProcess plain;
         QProcess onFile;
-        Start(plain, {}, bus.Environment());
-        Start(onFile, file, bus.Environment());
+        Start(plain, {}, session.Environment());
+        Start(onFile, file, session.Environment());
         const qint64 pids[] = {plain.processId(), onFile.processId()};
         const QByteArray noted = Noted();
         const bool plainStayed = noted.startsWith(QByteArray::number(pids[0]) + '\n');

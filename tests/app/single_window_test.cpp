@@ -1,10 +1,5 @@
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,40 +7,73 @@
 
 #include <gtest/gtest.h>
 
-#include "application_service.h"
+#include "analyser_plan.h"
 #include "modal_watchdog.h"
-#include "private_bus.h"
 #include "tavorin_dlg.h"
+#include "window_session.h"
+#ifdef Q_OS_WIN
+#include "local_window_service.h"
+#else
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+
+#include "application_service.h"
+#include "private_bus.h"
+#endif
 
 namespace {
 
 const QString kAppId = QStringLiteral(TAVORIN_APP_ID);
-const QString kConnection = QStringLiteral("single-window");
 
-// The running window served in this process, as the program serves it, on
-// a bus of the test's own; second starts are the real program.
+#ifdef Q_OS_WIN
+using CService = CLocalWindowService;
+#else
+using CService = CApplicationService;
+const QString kConnection = QStringLiteral("single-window");
+#endif
+
+// The running window served in this process, as the program serves it: on
+// Linux on a bus of the test's own, on Windows in the user's session.
+// Second starts are the real program.
 class SingleWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifndef Q_OS_WIN
         ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
+#endif
         ASSERT_TRUE(folder.isValid());
         dlg.Create();
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-        ASSERT_EQ(service.Register(connection, kAppId), CApplicationService::Registration::Registered);
+        ASSERT_EQ(Register(service), CService::Registration::Registered);
     }
     void TearDown() override {
         EXPECT_TRUE(watchdog.Unexpected().isEmpty())
             << "unexpected box: " << watchdog.Unexpected().join(", ").toStdString() << ": " << watchdog.LastText().toStdString();
+#ifndef Q_OS_WIN
         QDBusConnection::disconnectFromBus(kConnection);
+#endif
     }
 
-    // Runs the program with `arguments` while this process serves the
-    // window; its exit code, or -1 when it did not end by itself.
-    int Start(const QStringList& arguments) {
+#ifdef Q_OS_WIN
+    static CService::Registration Register(CService& window) { return window.Register(kAppId); }
+    static QProcessEnvironment Environment() { return WindowSession().Environment(); }
+#else
+    CService::Registration Register(CService& window) { return window.Register(connection, kAppId); }
+    QProcessEnvironment Environment() const { return bus.Environment(); }
+#endif
+
+    // Runs the program with `arguments`, in `working` when it is given, while
+    // this process serves the window; its exit code, or -1 when it did not
+    // start or did not end by itself.
+    int Start(const QStringList& arguments, const QString& working = {}) {
         QProcess second;
-        second.setProcessEnvironment(bus.Environment());
+        second.setProcessEnvironment(Environment());
+        second.setWorkingDirectory(working);
         second.start(QStringLiteral(TAVORIN_EXE), arguments);
+        if (!second.waitForStarted(60000)) return -1;
         if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000)) {
             second.kill();
             second.waitForFinished();
@@ -56,20 +84,19 @@ protected:
 
     // An analyser that finds 124 BPM in every file.
     void UseAnalyser() {
-        const QString path = folder.filePath(QStringLiteral("analyser"));
-        QFile script(path);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' '{\"path\":\"x.wav\",\"bpm\":124.0,\"varies\":null}'\n");
-        script.close();
-        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString path = PlaceStandInAnalyser(folder.path(), QStringLiteral("analyser"),
+                                                  AnalyserPlan::Out(R"({"path":"x.wav","bpm":124.0,"varies":null})"));
+        ASSERT_FALSE(path.isEmpty());
         dlg.SetTempoAnalyser(path);
     }
 
+#ifndef Q_OS_WIN
     PrivateBus bus;
     QDBusConnection connection = QDBusConnection::connectToBus(bus.Address(), kConnection);
+#endif
     QTemporaryDir folder;
     CTavorinDlg dlg;
-    CApplicationService service{dlg, [this](const QByteArray& path) { dlg.OpenAudioFile(path); }};
+    CService service{dlg, [this](const QByteArray& path) { dlg.OpenAudioFile(path); }};
     ModalWatchdog watchdog;
 };
 
@@ -79,11 +106,7 @@ TEST_F(SingleWindow, ASecondStartOnAFileShowsItsTempoInTheRunningWindow) {
     QFile(folder.filePath(QStringLiteral("beat.wav"))).open(QIODevice::WriteOnly);
     QString shownFor;
     watchdog.OnBox(QStringLiteral("Tempo of beat.wav"), [&](QDialog& box) { shownFor = box.parentWidget() == &dlg ? "window" : "?"; });
-    const QString working = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    const int status = Start({QStringLiteral("beat.wav")});
-    QDir::setCurrent(working);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Start({QStringLiteral("beat.wav")}, folder.path()), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(QStringLiteral("Tempo of beat.wav")) == 1; }, 60000));
     EXPECT_EQ(shownFor, "window");
 }
@@ -104,17 +127,22 @@ TEST_F(SingleWindow, APlainSecondStartBringsTheWindowForward) {
 }
 
 // The name is the lock: while it is held, another window gets a refusal
-// that says so, and without a bus there is nothing to hold.
+// that says so, and on Linux, without a bus there is nothing to hold.
 TEST_F(SingleWindow, OnlyOneWindowHoldsTheName) {
-    const QString other = QStringLiteral("other");
     CTavorinDlg second;
-    CApplicationService secondService(second, [](const QByteArray&) { ADD_FAILURE() << "opened"; });
+    CService secondService(second, [](const QByteArray&) { ADD_FAILURE() << "opened"; });
+#ifdef Q_OS_WIN
+    EXPECT_EQ(secondService.Register(kAppId), CService::Registration::Taken);
+#else
+    const QString other = QStringLiteral("other");
     EXPECT_EQ(secondService.Register(QDBusConnection::connectToBus(bus.Address(), other), kAppId),
-              CApplicationService::Registration::Taken);
+              CService::Registration::Taken);
     QDBusConnection::disconnectFromBus(other);
-    EXPECT_EQ(secondService.Register(QDBusConnection(other), kAppId), CApplicationService::Registration::Unavailable);
+    EXPECT_EQ(secondService.Register(QDBusConnection(other), kAppId), CService::Registration::Unavailable);
+#endif
 }
 
+#ifndef Q_OS_WIN
 // The interface the desktop calls: the object path derived from the id, an
 // Open whose URIs name no local file only raises, and an action the desktop
 // entry does not declare is an error.
@@ -140,5 +168,7 @@ TEST_F(SingleWindow, TheDesktopsCallsAreAnsweredAtThePathOfTheId) {
     EXPECT_TRUE(dlg.findChildren<QProcess*>().isEmpty()) << "nothing analysed";
     QDBusConnection::disconnectFromBus(QStringLiteral("caller"));
 }
+
+#endif
 
 }  // namespace

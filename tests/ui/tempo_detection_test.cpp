@@ -20,12 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analyser_plan.h"
 #include "modal_watchdog.h"
 #include "tavorin_dlg.h"
 #include "tempo_analysis.h"
@@ -38,6 +40,9 @@
 
 #include <signal.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -45,10 +50,12 @@ constexpr int kPatienceMs = 20000;  // a loaded machine under ASan may start pro
 const QString kProgressTitle = QStringLiteral("Detecting Tempo");
 const QString kFailureTitle = QStringLiteral("Detect Tempo");
 
-// A fake analyser's body that answers with this JSON line.
-std::string Reply(const std::string& json) { return "printf '%s\\n' '" + json + "'\n"; }
+using Plan = AnalyserPlan;
 
-std::string Answer(const char* bpm, const char* varies = "null") {
+// A stand-in analyser's plan that answers with this JSON line.
+Plan Reply(const std::string& json) { return Plan::Out(json); }
+
+Plan Answer(const char* bpm, const char* varies = "null") {
     return Reply(std::string("{\"path\":\"x.wav\",\"bpm\":") + bpm +
                  ",\"confidence\":0.87,\"seconds\":3.871,\"sample_rate\":44100,\"channels\":2,"
                  "\"alternatives\":[62.0,248.0],\"varies\":" + varies + "}");
@@ -65,22 +72,34 @@ qint64 PidIn(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
-// Whether process `pid` has ended, as Linux's /proc tells: it is gone, or it
-// is a zombie that its new parent has not reaped yet.
+// Whether process `pid` has ended. On Linux, as /proc tells: it is gone, or
+// it is a zombie that its new parent has not reaped yet.
 bool Ended(qint64 pid) {
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr) return true;
+    const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+#else
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly)) return true;
     const QByteArray text = stat.readAll();
     const qsizetype name = text.lastIndexOf(')');  // the state follows the command's name
     return name >= 0 && text.mid(name + 2, 1) == "Z";
+#endif
 }
 
 // Kills what a failed test left running.
 void EndLeftOver(qint64 pid) {
-#ifdef Q_OS_UNIX
-    if (!Ended(pid)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    if (Ended(pid)) return;
+#ifdef Q_OS_WIN
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
+        TerminateProcess(process, 1);
+        CloseHandle(process);
+    }
 #else
-    (void)pid;
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
 #endif
 }
 
@@ -130,9 +149,9 @@ QString Shown(QDialog& box) {
     return {};
 }
 
-// The real window with fake analysers that the tests write: shell scripts
-// that answer, fail, crash or wait as the real one might, and note the
-// arguments they were given.
+// The real window with stand-in analysers that the tests plan: they answer,
+// fail, crash or wait as the real one might, and note the arguments they
+// were given.
 class TempoDetection : public ::testing::Test, protected WindowDriver {
 protected:
     TempoDetection() : WindowDriver(dlg) {}
@@ -149,19 +168,13 @@ protected:
         EXPECT_TRUE(watchdog.Unexpected().isEmpty()) << "unexpected box: " << watchdog.Unexpected().join(", ").toStdString();
     }
 
-    // Makes the window run a script with this body as its analyser.
-    void UseAnalyser(const std::string& body) {
-        const QString path = folder.filePath(QStringLiteral("fake-analyser"));
-        QFile::remove(path);
-        QFile script(path);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        // The file is the last argument, in $last.
-        const std::string text = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + ArgsFile().toStdString() +
-                                 "'\nfor last; do :; done\n" + body;
-        script.write(text.data(), static_cast<qint64>(text.size()));
-        script.close();
-        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        dlg.SetTempoAnalyser(path);
+    // Makes the window run a stand-in analyser that notes its arguments and
+    // then follows `plan`.
+    void UseAnalyser(const Plan& plan) {
+        analyser = PlaceStandInAnalyser(folder.path(), QStringLiteral("fake-analyser"),
+                                        Plan::Write(ArgsFile(), "{args}") + plan);
+        ASSERT_FALSE(analyser.isEmpty());
+        dlg.SetTempoAnalyser(analyser);
     }
     QString ArgsFile() const { return folder.filePath(QStringLiteral("args")); }
     QString Args() const {
@@ -211,6 +224,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QString analyser;  // the one UseAnalyser placed
     CTavorinDlg dlg;
     ModalWatchdog watchdog;
 };
@@ -342,8 +356,7 @@ TEST_F(TempoDetection, CancelStopsTheAnalyserAndWhatItStartedAndLeavesEveryField
     Click("Samples");
     const QStringList before = State();
     const QString startedFile = folder.filePath(QStringLiteral("started"));
-    UseAnalyser("printf 'progress\\t0.250\\t%s\\n' \"$last\" >&2\nsleep 120 &\necho $! > '" +
-                startedFile.toStdString() + "'\nwait\n");
+    UseAnalyser(Plan::Err("progress\t0.250\t{last}") + Plan::Child(120, startedFile) + Plan::Wait());
     watchdog.OnBox(kProgressTitle, [&](QDialog& box) {
         auto* bar = box.findChild<QProgressBar*>();
         ASSERT_NE(bar, nullptr);
@@ -367,7 +380,29 @@ TEST_F(TempoDetection, CancelStopsTheAnalyserAndWhatItStartedAndLeavesEveryField
     EXPECT_EQ(State(), before);
 }
 
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX) || defined(Q_OS_WIN)
+#ifdef Q_OS_WIN
+constexpr UINT kKilledStatus = 137;
+
+// The handles an analyser would otherwise inherit; Windows lists them
+// nowhere, and their numbers are multiples of four.
+void KeepHandlesFromChildren() {
+    for (std::uintptr_t handle = 4; handle < 0x10000; handle += 4) {
+        SetHandleInformation(reinterpret_cast<HANDLE>(handle), HANDLE_FLAG_INHERIT, 0);
+    }
+}
+void KillThisProcessOutright() { TerminateProcess(GetCurrentProcess(), kKilledStatus); }
+::testing::ExitedWithCode KilledOutright() { return ::testing::ExitedWithCode(kKilledStatus); }
+#else
+void KeepHandlesFromChildren() {
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
+        if (fd.toInt() > 2) fcntl(fd.toInt(), F_SETFD, FD_CLOEXEC);
+    }
+}
+void KillThisProcessOutright() { std::raise(SIGKILL); }
+::testing::KilledBySignal KilledOutright() { return ::testing::KilledBySignal(SIGKILL); }
+#endif
+
 // The window runs in a death test's child, which is killed outright while
 // an analyser that prints nothing runs: nothing can tell the analyser.
 TEST_F(TempoDetection, AKilledWindowTakesTheAnalyserAlong) {
@@ -382,33 +417,31 @@ TEST_F(TempoDetection, AKilledWindowTakesTheAnalyserAlong) {
         {
             // The child's pipe to this process must not reach an analyser
             // left running, or EXPECT_EXIT would wait for that to end too.
-            for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
-                if (fd.toInt() > 2) fcntl(fd.toInt(), F_SETFD, FD_CLOEXEC);
-            }
-            UseAnalyser("echo $$ > '" + pidFile.toStdString() + "'\nexec sleep 120\n");
+            KeepHandlesFromChildren();
+            UseAnalyser(Plan::Write(pidFile, "{pid}\n") + Plan::Sleep(120));
             Drop(AudioFile(QStringLiteral("beat.wav")));
             if (!QTest::qWaitFor([&] { return PidIn(pidFile) > 0; }, kPatienceMs)) std::_Exit(EXIT_FAILURE);
-            std::raise(SIGKILL);
+            KillThisProcessOutright();
         },
-        ::testing::KilledBySignal(SIGKILL), "");
+        KilledOutright(), "");
     qunsetenv(kPidFile);
-    const qint64 analyser = PidIn(pidFile);
-    ASSERT_GT(analyser, 0) << "the analyser did not start";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(analyser); }, kPatienceMs)) << "the analyser outlived the window";
-    EndLeftOver(analyser);
+    const qint64 analyserPid = PidIn(pidFile);
+    ASSERT_GT(analyserPid, 0) << "the analyser did not start";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(analyserPid); }, kPatienceMs)) << "the analyser outlived the window";
+    EndLeftOver(analyserPid);
 }
 #endif
 
 // A fake analyser that finds 124.0 BPM and says `tag` of the file's tag
 // (its "tag_bpm" and "written"), and runs `write` when asked to write a tempo.
-std::string TagAnalyser(const std::string& tag, const std::string& write) {
-    return "case \" $* \" in *\" --tempo \"*)\n" + write + "\nexit;; esac\n" +
+Plan TagAnalyser(const std::string& tag, const Plan& write) {
+    return Plan::When({"--tempo"}) + write + Plan::Exit(0) + Plan::When({}) +
            Reply("{\"path\":\"x.wav\",\"bpm\":124.0,\"confidence\":0.87,\"alternatives\":[62.0,248.0],"
                  "\"varies\":null," + tag + "}");
 }
 
-std::string WriteAnswer(const std::string& fields, int status = 0) {
-    return Reply("{\"path\":\"x.wav\",\"bpm\":124.0," + fields + "}") + "exit " + std::to_string(status);
+Plan WriteAnswer(const std::string& fields, int status = 0) {
+    return Reply("{\"path\":\"x.wav\",\"bpm\":124.0," + fields + "}") + Plan::Exit(status);
 }
 
 QLabel* LineStarting(QDialog& box, const char* start) {
@@ -435,7 +468,7 @@ TEST_F(TempoDetection, WriteToFileWritesTheShownTempoAndAsksBeforeReplacingOne) 
     const std::string kept = "\"tag_bpm\":99,\"written\":\"it holds BPM 99 (--overwrite replaces it)\",\"written_bpm\":248";
     const struct {
         const char* what;
-        std::string analyser;
+        Plan analyser;
         const char* held;                  // the tempo a question names
         std::vector<const char*> answers;  // to each question in turn: "Replace" or "Cancel"
         const char* tagLine;     // after the write; "" for none
@@ -448,7 +481,7 @@ TEST_F(TempoDetection, WriteToFileWritesTheShownTempoAndAsksBeforeReplacingOne) 
          "Wrote BPM 248 to the file.", "--json --write-tags --tempo 248.0 --overwrite"},
         {"a tempo kept", TagAnalyser(tagged, WriteAnswer(wrote)), "120", {"Cancel"}, "Tagged BPM 120", "", ""},
         {"a tempo tagged meanwhile, then replaced",
-         TagAnalyser(untagged, "case \" $* \" in *\" --overwrite \"*) " + WriteAnswer(wrote) + ";; esac\n" +
+         TagAnalyser(untagged, Plan::When({"--tempo", "--overwrite"}) + WriteAnswer(wrote) + Plan::When({"--tempo"}) +
                                    WriteAnswer(kept)),
          "99", {"Replace"}, "Tagged BPM 248", "Wrote BPM 248 to the file.", "--json --write-tags --tempo 248.0 --overwrite"},
         {"a tempo tagged meanwhile, and kept", TagAnalyser(untagged, WriteAnswer(kept)), "99", {"Cancel"}, "Tagged BPM 99",
@@ -457,8 +490,8 @@ TEST_F(TempoDetection, WriteToFileWritesTheShownTempoAndAsksBeforeReplacingOne) 
          TagAnalyser(untagged, WriteAnswer("\"tag_bpm\":null,\"written\":\"no space left on the device\"", 1)), "", {},
          "", "Not written: no space left on the device.", "--json --write-tags --tempo 248.0"},
         {"a failed write without an answer",
-         TagAnalyser(untagged, "printf 'tavorin-bpm: %s: not written: the file changed while it was analysed\\n' "
-                               "\"$last\" >&2\nexit 1"),
+         TagAnalyser(untagged, Plan::Err("tavorin-bpm: {last}: not written: the file changed while it was analysed") +
+                                   Plan::Exit(1)),
          "", {}, "", "Not written: not written: the file changed while it was analysed.", "--json --write-tags --tempo 248.0"},
     };
     const QString title = QStringLiteral("Tempo of beat.wav");
@@ -533,8 +566,7 @@ TEST_F(TempoDetection, WriteToFileIsDisabledWithTheReasonWhereNoTempoCanBeWritte
     const QString file = AudioFile(QStringLiteral("beat.wav"));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        UseAnalyser(Reply("{\"path\":\"x.wav\",\"bpm\":124.0,\"varies\":null," + row.tag + "}") + "exit " +
-                    std::to_string(row.status) + "\n");
+        UseAnalyser(Reply("{\"path\":\"x.wav\",\"bpm\":124.0,\"varies\":null," + row.tag + "}") + Plan::Exit(row.status));
         watchdog.OnBox(title, [&](QDialog& box) {
             EXPECT_EQ(Shown(box), "Detected BPM 124.0") << "the tempo stands";
             QAbstractButton* write = BoxButton(box, "Write to File");
@@ -617,15 +649,16 @@ TEST_F(TempoDetection, ATempoWrittenWithTheRealAnalyserIsReadBackFromTheFile) {
     EXPECT_EQ(run({}).tag->bpm, "99");
 }
 
-#ifdef Q_OS_UNIX
 // A write ended by closing the box is told so with a signal the analyser
 // catches to remove its copy, never ended outright.
 TEST_F(TempoDetection, ClosingTheBoxDuringAWriteLetsTheAnalyserCleanUp) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no signal that tells a program without a console to end";
+#endif
     const QString cleaned = folder.filePath(QStringLiteral("cleaned"));
     const QString writing = folder.filePath(QStringLiteral("writing"));
     UseAnalyser(TagAnalyser("\"tag_bpm\":null,\"written\":false",
-                            "trap \"touch '" + cleaned.toStdString() + "'; exit 143\" TERM\ntouch '" +
-                                writing.toStdString() + "'\nsleep 120 & wait"));
+                            Plan::OnTerm(cleaned) + Plan::Write(writing) + Plan::Sleep(120)));
     const QString title = QStringLiteral("Tempo of beat.wav");
     watchdog.OnBox(title, [&](QDialog& box) {
         Press(box, "Write to File");
@@ -637,36 +670,41 @@ TEST_F(TempoDetection, ClosingTheBoxDuringAWriteLetsTheAnalyserCleanUp) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(cleaned); }, kPatienceMs)) << "the write was not told to end";
 }
-#endif
 
 TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothing) {
     // Cut to one line of a sane length, where the window adds no full stop.
     const std::string longReason = ": " + std::string(200, 'x') + "\u2026";
+    enum class Analyser { Planned, Missing, Nowhere };
     const struct {
         const char* what;
-        const char* body;  // nullptr: no analyser anywhere
+        Analyser analyser;
+        Plan plan;  // Analyser::Planned
         const char* reason;
     } rows[] = {
-        {"the analyser's error line",
-         "printf 'progress\\t0.000\\t%s\\n' \"$last\" >&2\n"
-         "printf 'tavorin-bpm: %s: not an audio file this program can read\\n' \"$last\" >&2\nexit 1\n",
+        {"the analyser's error line", Analyser::Planned,
+         Plan::Err("progress\t0.000\t{last}") + Plan::Err("tavorin-bpm: {last}: not an audio file this program can read") +
+             Plan::Exit(1),
          ": not an audio file this program can read."},
-        {"a crash", "kill -SEGV $$\n", ": the tempo analyser crashed (signal 11)."},
-        {"a failure without a word", "exit 1\n", ": the tempo analyser ended with status 1 and gave no reason."},
-        {"a usage error", "echo 'tavorin-bpm: unknown option --progress' >&2\nexit 2\n",
+#ifdef Q_OS_WIN
+        {"a crash", Analyser::Planned, Plan::Crash(), ": the tempo analyser crashed."},
+#else
+        {"a crash", Analyser::Planned, Plan::Crash(), ": the tempo analyser crashed (signal 11)."},
+#endif
+        {"a failure without a word", Analyser::Planned, Plan::Exit(1),
+         ": the tempo analyser ended with status 1 and gave no reason."},
+        {"a usage error", Analyser::Planned, Plan::Err("tavorin-bpm: unknown option --progress") + Plan::Exit(2),
          ": the tempo analyser ended with status 2: unknown option --progress."},
-        {"garbage", "echo 'tempo: fast'\n", ": the tempo analyser's answer could not be read."},
-        {"a tempo that is not a number", "echo '{\"path\":\"x\",\"bpm\":\"fast\",\"varies\":null}'\n",
+        {"garbage", Analyser::Planned, Plan::Out("tempo: fast"), ": the tempo analyser's answer could not be read."},
+        {"a tempo that is not a number", Analyser::Planned, Plan::Out("{\"path\":\"x\",\"bpm\":\"fast\",\"varies\":null}"),
          ": the tempo analyser's answer could not be read."},
-        {"an endless answer", "exec head -c 100000000 /dev/zero\n",
+        {"an endless answer", Analyser::Planned, Plan::Flood(Plan::Stream::Out, 100000000),
          ": the tempo analyser's answer could not be read: it ran past 64 KiB."},
-        {"a reason in pieces", "printf 'tavorin-bpm: %s: first\\rsecond\\vthird\\n' \"$last\" >&2\nexit 1\n",
+        {"a reason in pieces", Analyser::Planned, Plan::Err("tavorin-bpm: {last}: first\rsecond\vthird") + Plan::Exit(1),
          ": first second third."},
-        {"a reason too long to show",
-         "printf 'tavorin-bpm: %s: ' \"$last\" >&2\nhead -c 3000 /dev/zero | tr '\\0' x >&2\necho >&2\nexit 1\n",
-         longReason.c_str()},
-        {"an analyser that cannot run", "", " could not be started ("},
-        {"no analyser", nullptr, ": the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH."},
+        {"a reason too long to show", Analyser::Planned,
+         Plan::Err("tavorin-bpm: {last}: " + std::string(3000, 'x')) + Plan::Exit(1), longReason.c_str()},
+        {"an analyser that cannot run", Analyser::Missing, {}, " could not be started ("},
+        {"no analyser", Analyser::Nowhere, {}, ": the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH."},
     };
     watchdog.Expect(kFailureTitle);
     const QString file = AudioFile(QStringLiteral("loops/take 1.mp3"));
@@ -675,13 +713,13 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         const QByteArray path = qgetenv("PATH");
-        if (row.body == nullptr) {
+        if (row.analyser == Analyser::Nowhere) {
             dlg.SetTempoAnalyser({});
             qputenv("PATH", folder.filePath(QStringLiteral("loops")).toLocal8Bit());
-        } else if (*row.body == '\0') {
+        } else if (row.analyser == Analyser::Missing) {
             dlg.SetTempoAnalyser(folder.filePath(QStringLiteral("no-such-analyser")));
         } else {
-            UseAnalyser(row.body);
+            UseAnalyser(row.plan);
         }
         Drop(file);
         const bool seen = QTest::qWaitFor([&] { return watchdog.ExpectedSeen() == reported + 1; }, kPatienceMs);
@@ -700,6 +738,9 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
 // A file's name is shown as it is typed: markup in it is neither drawn as an
 // image nor as underlining, in the progress box or the failure box.
 TEST_F(TempoDetection, AFileNameThatLooksLikeMarkupIsShownAsPlainText) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows allows no < or > in a file's name";
+#endif
     const auto plain = [](const QLabel& label) {
         return label.textFormat() == Qt::PlainText ||
                (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
@@ -719,7 +760,7 @@ TEST_F(TempoDetection, AFileNameThatLooksLikeMarkupIsShownAsPlainText) {
             }
         });
         // Slow enough for the progress box, then a failure.
-        UseAnalyser("sleep 2\nexit 1\n");
+        UseAnalyser(Plan::Sleep(2) + Plan::Exit(1));
         Drop(file);
         QProgressDialog* progress = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -742,6 +783,9 @@ TEST_F(TempoDetection, AFileNameThatLooksLikeMarkupIsShownAsPlainText) {
 }
 
 TEST_F(TempoDetection, TheReasonIsFoundForANameThatTheAnalyserEscapes) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows allows neither a backslash nor a line break in a file's name";
+#endif
     const struct {
         const char* name;
         const char* escaped;  // as the analyser writes it on its error line
@@ -756,7 +800,7 @@ TEST_F(TempoDetection, TheReasonIsFoundForANameThatTheAnalyserEscapes) {
         const QString file = AudioFile(QString::fromUtf8(row.name));
         const std::string line = "tavorin-bpm: " + QFile::encodeName(folder.path()).toStdString() + "/" + row.escaped +
                                  ": holds no audio";
-        UseAnalyser("printf '%s\\n' '" + line + "' >&2\nexit 1\n");
+        UseAnalyser(Plan::Err(line) + Plan::Exit(1));
         Drop(file);
         ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.ExpectedSeen() == reported + 1; }, kPatienceMs));
         ++reported;
@@ -806,7 +850,7 @@ TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile)
 
     QFile::remove(ArgsFile());
     CTavorinDlg started;
-    started.SetTempoAnalyser(folder.filePath(QStringLiteral("fake-analyser")));
+    started.SetTempoAnalyser(analyser);
     started.OpenAudioFileOnShow(QFile::encodeName(file));
     started.Create();
     EXPECT_FALSE(QFile::exists(ArgsFile())) << "nothing happens before the window shows";
@@ -816,6 +860,9 @@ TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile)
 }
 
 TEST_F(TempoDetection, TheOpenDialogStartsInTheMusicFolderThenInTheLastFolderUsed) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the music folder is the shell's known folder on Windows, which a test cannot move";
+#endif
     // The user's music folder as the desktop names it.
     const QString music = folder.filePath(QStringLiteral("My Music"));
     ASSERT_TRUE(QDir().mkpath(music));
@@ -846,7 +893,7 @@ TEST_F(TempoDetection, TheOpenDialogStartsInTheMusicFolderThenInTheLastFolderUse
 }
 
 TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
-    UseAnalyser("case \"$last\" in *slow*) exec sleep 120;; esac\n" + Answer("124.0"));
+    UseAnalyser(Plan::When({"slow"}) + Plan::Sleep(120) + Plan::When({}) + Answer("124.0"));
     watchdog.OnBox(QStringLiteral("Tempo of quick.wav"), [](QDialog& box) { Press(box, "Close"); });
     Drop(AudioFile(QStringLiteral("slow.wav")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return AnalyserRunning(); }, kPatienceMs));
@@ -889,7 +936,7 @@ TEST_F(TempoDetection, AFileDroppedOnAFieldIsAnalysedThoughItsDragCarriesText) {
 // The Open command can be given while an analysis runs and before its
 // progress box makes the window wait.
 TEST_F(TempoDetection, ACancelledChooserLeavesTheAnalysisRunningAndItsTempoComesAfter) {
-    UseAnalyser("sleep 1\n" + Answer("124.0"));
+    UseAnalyser(Plan::Sleep(1) + Answer("124.0"));
     const QString title = QStringLiteral("Tempo of slow.wav");
     bool overChooser = false;
     watchdog.OnBox(QStringLiteral("Open Audio File"), [&](QDialog& chooser) {
@@ -1089,24 +1136,27 @@ TEST_F(TempoDetection, AnotherTempoChosenInTheBoxIsTheOneHandedOver) {
 constexpr qsizetype kHeldAtMost = 1024 * 1024;
 
 TEST_F(TempoDetection, AnAnalyserThatFloodsAStreamIsEndedAndLittleOfItIsHeld) {
-    const std::string ranToTheEnd = folder.filePath(QStringLiteral("ran to the end")).toStdString();
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QProcess on Windows drains a pipe into a buffer of its own without bound, "
+                    "before the window reads any of it";
+#endif
+    const QString ranToTheEnd = folder.filePath(QStringLiteral("ran to the end"));
     const char* const longLine = "the tempo analyser's messages could not be read: a line was too long";
     const struct {
         const char* what;
-        const char* flood;
+        Plan flood;
         const char* reason;
     } rows[] = {
-        {"an endless answer", "head -c 100000000 /dev/zero",
+        {"an endless answer", Plan::Flood(Plan::Stream::Out, 100000000),
          "the tempo analyser's answer could not be read: it ran past 64 KiB"},
-        {"an endless message", "head -c 100000000 /dev/zero >&2", longLine},
-        {"messages of endless lines", "yes \"$(head -c 8192 /dev/zero | tr '\\0' x)\" | head -c 100000000 >&2",
-         longLine},
+        {"an endless message", Plan::Flood(Plan::Stream::Err, 100000000), longLine},
+        {"messages of endless lines", Plan::Flood(Plan::Stream::Err, 100000000, 8192), longLine},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        UseAnalyser(std::string(row.flood) + "\ntouch '" + ranToTheEnd + "'\n");
+        UseAnalyser(row.flood + Plan::Write(ranToTheEnd));
         std::optional<AnalysisOutcome> outcome;
-        CTempoAnalysis analysis(dlg, folder.filePath(QStringLiteral("fake-analyser")),
+        CTempoAnalysis analysis(dlg, analyser,
                                 QFile::encodeName(AudioFile(QStringLiteral("flood.wav"))), AnalyserRequest{},
                                 [&outcome](const AnalysisOutcome& o) { outcome = o; });
         analysis.Start();
@@ -1115,7 +1165,7 @@ TEST_F(TempoDetection, AnAnalyserThatFloodsAStreamIsEndedAndLittleOfItIsHeld) {
         EXPECT_EQ(outcome->reason, row.reason);
         EXPECT_LT(analysis.PeakBuffered(), kHeldAtMost);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.findChildren<QProcess*>().isEmpty(); }, kPatienceMs));
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(ranToTheEnd))) << "the analyser was not ended";
+        EXPECT_FALSE(QFile::exists(ranToTheEnd)) << "the analyser was not ended";
     }
 }
 
