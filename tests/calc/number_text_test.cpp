@@ -143,11 +143,16 @@ TEST(NumberText, HundredthsTextRoundsHalvesAwayFromZero) {
 class DecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        // Windows' C library names its locales by language and country.
+        ASSERT_NE(std::setlocale(LC_ALL, "German_Germany.1252"), nullptr);
+#else
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) return;
         if (std::getenv("CI") != nullptr) {
             FAIL() << "the de_DE.UTF-8 locale is missing; scripts/test generates it";
         }
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+#endif
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
