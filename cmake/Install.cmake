@@ -5,6 +5,13 @@ include(GNUInstallDirs)
 install(TARGETS tavorin tavorin-bpm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(WIN32)
   install(FILES LICENSE DESTINATION . RENAME COPYING.txt)
+  # The licences of the libraries linked into the programs, which the
+  # prefix keeps; the test framework's is not among them.
+  set(library_licenses ${TAVORIN_WINDOWS_PREFIX}/share/licenses)
+  if(NOT IS_DIRECTORY ${library_licenses})
+    message(FATAL_ERROR "${library_licenses} is missing: scripts/windows builds the prefix that has it")
+  endif()
+  install(DIRECTORY ${library_licenses}/ DESTINATION licenses PATTERN googletest EXCLUDE)
   include(cmake/Installer.cmake)
   return()
 endif()

@@ -36,6 +36,12 @@ unpack() {
         fi
     )
     mv "$dir.part" "$dir"
+    # Linked statically, each library travels inside the programs, and its
+    # licence with the installer: Debian's full account of its copyrights
+    # where the package has one, else the upstream licence.
+    local notice="$dir/debian/copyright"
+    [ -f "$notice" ] || notice="$dir/COPYING"
+    install -D -m 644 "$notice" "$PREFIX/share/licenses/$package/copyright"
 }
 
 # Runs step $1 (a function named build_$1) once per prefix.

@@ -85,10 +85,13 @@ check_mode() {
     wine "$installer" /S "/$mode" >/dev/null 2>&1 || fail "$mode: the installer failed"
     wineserver --wait
     local installed=(bin/tavorin.exe bin/tavorin-bpm.exe COPYING.txt uninstall.exe
-                     translations/tavorin_de.qm translations/qtbase_de.qm translations/tavorin_ja.qm)
+                     translations/tavorin_de.qm translations/qtbase_de.qm translations/tavorin_ja.qm
+                     licenses/qt6-base/copyright licenses/libsndfile/copyright licenses/qm-dsp/copyright
+                     licenses/taglib/copyright)
     for file in "${installed[@]}"; do
         [ -f "$folder/$file" ] || fail "$mode: $file was not installed"
     done
+    [ ! -e "$folder/licenses/googletest" ] || fail "$mode: the test framework's licence was installed"
     [ -f "$start_menu/Tavorin.lnk" ] || fail "$mode: no Start menu entry in $start_menu"
     has_value "$uninstall_key" UninstallString || fail "$mode: not in the installed programs' list"
     for extension in "${EXTENSIONS[@]}"; do
