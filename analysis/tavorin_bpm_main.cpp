@@ -26,8 +26,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include <shellapi.h>
 #else
 #include <pthread.h>
 #include <signal.h>
@@ -505,19 +503,6 @@ void ReportNotWritten(const std::string& path, const STagAction& action) {
     Exit(anyFailed ? 1 : 0);
 }
 
-#ifdef _WIN32
-// The arguments as given, in UTF-8: the narrow ones main() gets are in the
-// code page, which loses every character it lacks.
-std::vector<std::string> Utf8Arguments() {
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(tavorin::Utf8OfPath(wide[i]));
-    LocalFree(wide);
-    return arguments;
-}
-#endif
-
 #if TAVORIN_LISTEN
 std::string StateName(ELiveState state) {
     switch (state) {
@@ -662,7 +647,7 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     // A console shows the UTF-8 written as UTF-8.
     SetConsoleOutputCP(CP_UTF8);
-    std::vector<std::string> arguments = Utf8Arguments();
+    std::vector<std::string> arguments = tavorin::Utf8Arguments();
     std::vector<char*> utf8Argv;
     for (std::string& argument : arguments) utf8Argv.push_back(argument.data());
     utf8Argv.push_back(nullptr);

@@ -1,5 +1,11 @@
 #include "path_text.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 namespace tavorin {
 
 std::string EscapedPathText(std::string_view path) {
@@ -34,6 +40,15 @@ std::filesystem::path PathOfUtf8(std::string_view utf8) {
 std::string Utf8OfPath(const std::filesystem::path& path) {
     const std::u8string utf8 = path.u8string();
     return std::string(utf8.begin(), utf8.end());
+}
+
+std::vector<std::string> Utf8Arguments() {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(Utf8OfPath(wide[i]));
+    LocalFree(wide);
+    return arguments;
 }
 #endif
 

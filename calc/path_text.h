@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavorin {
 
@@ -23,6 +24,9 @@ std::string EscapedPathText(std::string_view path);
 std::filesystem::path PathOfUtf8(std::string_view utf8);
 // And back.
 std::string Utf8OfPath(const std::filesystem::path& path);
+// The program's arguments as given, in UTF-8: the narrow ones main() gets
+// are in the code page, which loses every character it lacks.
+std::vector<std::string> Utf8Arguments();
 #endif
 
 }  // namespace tavorin

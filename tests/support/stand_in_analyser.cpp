@@ -1,5 +1,6 @@
 // What the tests run in place of tavorin-bpm: a program of the standard
-// library alone that does what a test planned for it. The plan is the file
+// library, and on Windows the project's path helpers, that does what a
+// test planned for it. The plan is the file
 // beside the program with its name and ".plan" for its extension
 // (tavorin-bpm.exe reads tavorin-bpm.plan), so that each copy in a test's
 // folder acts on its own.
@@ -45,8 +46,9 @@
 #include <io.h>
 #include <windows.h>
 
-#include <shellapi.h>
 #include <tlhelp32.h>
+
+#include "path_text.h"
 #else
 #include <spawn.h>
 #include <sys/wait.h>
@@ -71,24 +73,7 @@ constexpr int kBadPlan = 125;
 }
 
 #ifdef _WIN32
-std::string Utf8(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
-    return text;
-}
-
-// The arguments whole, as UTF-8: the narrow ones main() gets are in the
-// code page, which loses every character it lacks.
-std::vector<std::string> Arguments(int, char**) {
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(Utf8(wide[i]));
-    LocalFree(wide);
-    return arguments;
-}
+std::vector<std::string> Arguments(int, char**) { return tavorin::Utf8Arguments(); }
 
 fs::path Self() {
     std::wstring path(32768, L'\0');
@@ -96,7 +81,7 @@ fs::path Self() {
     return path;
 }
 
-fs::path PathOf(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+fs::path PathOf(const std::string& text) { return tavorin::PathOfUtf8(text); }
 
 unsigned long ParentId() {
     const DWORD self = GetCurrentProcessId();
