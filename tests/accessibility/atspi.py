@@ -78,7 +78,8 @@ def xdotool(*args):
 
 def start(program, *args, **env):
     """The program on this display with settings of its own and `env` besides."""
-    env.setdefault("XDG_CONFIG_HOME", tempfile.mkdtemp(prefix="tavorin-a11y-"))
+    # In the session's runtime folder, which the session removes as it ends.
+    env.setdefault("XDG_CONFIG_HOME", tempfile.mkdtemp(prefix="tavorin-a11y-", dir=os.environ["XDG_RUNTIME_DIR"]))
     return subprocess.Popen([program, *args], env=dict(os.environ, QT_QPA_PLATFORM="xcb", **env),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 

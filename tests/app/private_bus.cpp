@@ -21,8 +21,12 @@ PrivateBus::PrivateBus() {
 }
 
 PrivateBus::~PrivateBus() {
-    m_daemon.kill();
-    m_daemon.waitForFinished(30000);
+    // Asked to end, the daemon removes its socket; killed, it would leave it.
+    m_daemon.terminate();
+    if (!m_daemon.waitForFinished(10000)) {
+        m_daemon.kill();
+        m_daemon.waitForFinished(30000);
+    }
 }
 
 QProcessEnvironment PrivateBus::Environment() const {

@@ -411,7 +411,17 @@ TEST_F(TempoDetection, AKilledWindowTakesTheAnalyserAlong) {
     // own: the file for the analyser's number is named here, in the
     // environment the child inherits.
     constexpr const char* kPidFile = "TAVORIN_TEST_ANALYSER_PID_FILE";
-    if (qEnvironmentVariableIsEmpty(kPidFile)) qputenv(kPidFile, folder.filePath(QStringLiteral("analyser")).toLocal8Bit());
+    // Killed, the child removes none of its temporary folders: they are made
+    // inside this test's folder, which this process removes.
+    const std::vector<const char*> kTemporaryRoots = {"TMPDIR", "TMP"};
+    std::vector<std::optional<QByteArray>> temporaryRoots;
+    for (const char* name : kTemporaryRoots) {
+        temporaryRoots.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    }
+    if (qEnvironmentVariableIsEmpty(kPidFile)) {
+        qputenv(kPidFile, folder.filePath(QStringLiteral("analyser")).toLocal8Bit());
+        for (const char* name : kTemporaryRoots) qputenv(name, QDir::toNativeSeparators(folder.path()).toLocal8Bit());
+    }
     const QString pidFile = qEnvironmentVariable(kPidFile);
     EXPECT_EXIT(
         {
@@ -425,6 +435,13 @@ TEST_F(TempoDetection, AKilledWindowTakesTheAnalyserAlong) {
         },
         KilledOutright(), "");
     qunsetenv(kPidFile);
+    for (std::size_t i = 0; i < kTemporaryRoots.size(); ++i) {
+        if (temporaryRoots[i]) {
+            qputenv(kTemporaryRoots[i], *temporaryRoots[i]);
+        } else {
+            qunsetenv(kTemporaryRoots[i]);
+        }
+    }
     const qint64 analyserPid = PidIn(pidFile);
     ASSERT_GT(analyserPid, 0) << "the analyser did not start";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(analyserPid); }, kPatienceMs)) << "the analyser outlived the window";
