@@ -2,7 +2,8 @@
 """How exact tavorin-bpm is where the length decides, and how untouched where
 it must not: trimmed loops of 1 to 16 bars at 60 to 200 BPM in WAV, AIFF,
 FLAC, Ogg and MP3 (drum one-shots arranged by the audio tools' loop
-generator, cut to exactly their bars), and excerpts cut at random points out
+generator, each groove within the tempo range the generator gives it, cut
+to exactly their bars), and excerpts cut at random points out
 of the corpus' real pieces of constant tempo.
 
   bench/loop_precision.py AUDIO_TOOLS CORPUS [--out DIR] [--loops N]
@@ -46,10 +47,16 @@ def make_loops(tools, out, count, seed):
     import synth_loops as S
     rng = random.Random(seed)
     rows = []
+    per_groove = -(-count // len(GROOVES))
     for i in range(count):
         kind = GROOVES[i % len(GROOVES)]
         bars = BARS[(i // len(GROOVES)) % len(BARS)]
-        bpm = round(60 + 140 * (i + rng.random()) / count, rng.choice([0, 1, 2]))
+        # Each groove at the tempi the generator gives it, where the beat it
+        # counts is the beat a listener taps (a one drop played at 190 is
+        # heard at 95), spread evenly over that range.
+        (low, high), _ = S.KINDS[kind]
+        low, high = max(low, 60), min(high, 200)
+        bpm = round(low + (high - low) * (i // len(GROOVES) + rng.random()) / per_groove, rng.choice([0, 1, 2]))
         beats_per_bar, _ = S.groove(kind, random.Random(i))
         seconds = bars * beats_per_bar * 60.0 / bpm
         kit = S.KIT_NAMES[rng.randrange(len(S.KIT_NAMES))]
@@ -76,12 +83,20 @@ def groove(name):
     return name.split('_', 1)[1].rsplit('_', 1)[0]
 
 
+def peak(wav):
+    """The largest sample magnitude of a file, full scale being 1."""
+    stat = subprocess.run(['sox', wav, '-n', 'stat'], check=True, capture_output=True, text=True).stderr
+    values = dict(line.split(':', 1) for line in stat.splitlines() if ':' in line)
+    return max(abs(float(values['Maximum amplitude'])), abs(float(values['Minimum amplitude'])))
+
+
 def make_excerpts(corpus, out, count, seed):
     rng = random.Random(seed + 1)
     with open(os.path.join(corpus, 'truth.tsv')) as f:
         pieces = [r for r in csv.DictReader(f, delimiter='\t') if r['part'] == 'real' and float(r['seconds']) >= 40]
     rows = []
-    for i in range(count):
+    while len(rows) < count:
+        i = len(rows)
         piece = pieces[rng.randrange(len(pieces))]
         length = rng.uniform(5, 30)
         start = rng.uniform(0, float(piece['seconds']) - length - 1)
@@ -90,6 +105,10 @@ def make_excerpts(corpus, out, count, seed):
         wav = os.path.join(out, name + '.tmp.wav')
         subprocess.run(['sox', os.path.join(corpus, piece['file']), wav, 'trim', '%.4f' % start, '%.4f' % length],
                        check=True, capture_output=True)
+        # A cut from a pause in the piece has no tempo to keep: another is drawn.
+        if peak(wav) < 1e-3:
+            os.remove(wav)
+            continue
         convert(wav, os.path.join(out, name))
         rows.append((name, float(piece['bpm']), fmt, '%.1f s' % length))
     return rows
