@@ -26,7 +26,7 @@ struct SConfidenceWeights {
     double dOctaves;     // per octave of the answer above 120 BPM (below: negative)
     double dOctavesSquared;
 };
-constexpr SConfidenceWeights kConfidenceWeights = {-2.3, 0.03, 0.01, 5.2, -1.1, -4.2};
+constexpr SConfidenceWeights kConfidenceWeights = {-1.5, 0.44, -1.1, 4.7, -0.51, -3.2};
 constexpr double kConfidentBeats = 8.0;
 
 double Logit(double p) {

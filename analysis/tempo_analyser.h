@@ -62,10 +62,13 @@ struct STempoEstimate {
 
 class CTempoAnalyser {
 public:
-    // Default fold range: the tempi of the pieces and loops it was tuned on
-    // (48 to 210 BPM), with a margin.
+    // Default fold range. Few listeners count a beat faster than 190 BPM,
+    // and a slow piece read at twice its tempo often lands above it: a
+    // faster reading is folded to its half. The top is fitted by
+    // bench/fit_level_model.py with the level model, one source left out
+    // at a time; the bottom holds the slowest pieces it was tuned on (48 BPM).
     static constexpr double kDefaultMinBpm = 45.0;
-    static constexpr double kDefaultMaxBpm = 220.0;
+    static constexpr double kDefaultMaxBpm = 190.0;
 
     explicit CTempoAnalyser(int sampleRate);
     ~CTempoAnalyser();

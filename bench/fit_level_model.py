@@ -17,8 +17,10 @@ of a generated loop. Each source in turn is left out, the model is fitted on
 the others and scored on it: those held-out figures, not the in-sample ones,
 are what to expect of music the model never heard. The confidence is then
 calibrated the same way, on held-out answers only, and its reliability
-table printed. Last come the weights fitted on everything, as level_model.cpp
-spells them.
+table printed. The fastest answer (tavorin-bpm's default --max, above which a
+reading is folded to its half) is fitted with the weights, on the same
+sources. Last come the numbers fitted on everything, as level_model.cpp and
+tempo_analyser.h spell them.
 
 --sets DIR scores the level choice on the trimmed loops and excerpts that
 bench/loop_precision.py writes into DIR, held out in the same way: a loop's
@@ -32,7 +34,12 @@ from collections import defaultdict
 
 import numpy as np
 
-RANGE = (45.0, 220.0)          # tavorin-bpm's default fold range
+LOWEST = 45.0                  # tavorin-bpm's default --min
+# The fastest answer tavorin-bpm gives by default (--max) is a fitted number
+# too: a reading above it is folded to its half. It is chosen from these,
+# fitted on the other sources for each source left out.
+TOPS = (160.0, 170.0, 180.0, 190.0, 200.0, 210.0, 220.0)
+WIDEST = max(TOPS)
 CONFIDENT_BEATS = 8.0
 
 
@@ -47,10 +54,10 @@ def band(bpm):
     return next(i for i in range(len(BAND_EDGES) - 1) if bpm < BAND_EDGES[i + 1])
 
 
-def fold(bpm):
-    while bpm > RANGE[1]:
+def fold(bpm, top=WIDEST):
+    while bpm > top:
         bpm /= 2
-    while bpm < RANGE[0]:
+    while bpm < LOWEST:
         bpm *= 2
     return bpm
 
@@ -138,7 +145,7 @@ def fit(files, l2, dim):
     return w
 
 
-def choose(f, w):
+def choose(f, w, top):
     if len(f.bpm) == 0:
         return None, 0.0
     s = f.x @ w
@@ -146,7 +153,15 @@ def choose(f, w):
     p /= p.sum()
     best = int(np.argmax(p))
     share = sum(p[i] for i in range(len(p)) if abs(f.bpm[i] - f.bpm[best]) <= 0.03 * f.bpm[best])
-    return fold(f.bpm[best]), float(share)
+    return fold(f.bpm[best], top), float(share)
+
+
+def fit_top(files, w):
+    """The fastest answer that serves `files` best under the weights `w`;
+    of equals, the fastest, which folds the least."""
+    def right(top):
+        return sum(1 for f in files if (lambda a: a is not None and acc1(a, f.truth))(choose(f, w, top)[0]))
+    return max(TOPS, key=lambda top: (right(top), top))
 
 
 
@@ -178,13 +193,17 @@ def score(files, answers):
     return 100.0 * a1 / n, 100.0 * a2 / n, n
 
 
+def committed(name):
+    """The text of analysis/NAME, or '' where it is not there."""
+    try:
+        return open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'analysis', name)).read()
+    except OSError:
+        return ''
+
+
 def committed_weights(count):
     """The level weights as analysis/level_model.cpp spells them, if it is there."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'analysis', 'level_model.cpp')
-    try:
-        text = open(path).read()
-    except OSError:
-        return None
+    text = committed('level_model.cpp')
     at = text.find('kLevelWeights = {')
     if at < 0:
         return None
@@ -192,7 +211,14 @@ def committed_weights(count):
     return values if len(values) == count else None
 
 
-def score_sets(args, files, left_out, w_all, columns):
+def committed_top():
+    """The default --max as analysis/tempo_analyser.h spells it, if it is there."""
+    text = committed('tempo_analyser.h')
+    at = text.find('kDefaultMaxBpm = ')
+    return float(text[at + len('kDefaultMaxBpm = '):text.index(';', at)]) if at >= 0 else None
+
+
+def score_sets(args, files, left_out, left_top, w_all, top_all, columns):
     """The held-out level choice on the loop and excerpt sets of --sets."""
     with open(os.path.join(args.sets, 'truth.tsv')) as f:
         rows = [r for r in csv.DictReader(f, delimiter='\t') if r['file']]
@@ -204,7 +230,7 @@ def score_sets(args, files, left_out, w_all, columns):
         # loop_precision.py names a loop NNN_GROOVE_Bbar and an excerpt NNN_PIECE.
         source = stem.rsplit('_', 1)[0] if r['set'] == 'loops' else piece_source.get(stem)
         f = File(dict(r, part=r['set'], kind=r['set'], source=source or 'unknown'), found.get(r['file']), columns)
-        answer = choose(f, left_out.get(source, w_all))[0]
+        answer = choose(f, left_out.get(source, w_all), left_top.get(source, top_all))[0]
         t = tally[r['set']]
         t[0] += answer is not None and acc1(answer, f.truth)
         t[1] += 1
@@ -247,13 +273,21 @@ def main():
           % (len(files), len(sources), reachable, 100.0 * reachable / len(files)))
 
     w_all = fit(files, args.l2, len(columns))
-    inside = {f.name: choose(f, w_all)[0] for f in files}
-    held, shares, left_out = {}, {}, {}
+    top_all = fit_top(files, w_all)
+    inside = {f.name: choose(f, w_all, top_all)[0] for f in files}
+    held, shares, left_out, left_top = {}, {}, {}, {}
     for s in sources:
-        w = left_out[s] = fit([f for f in files if f.source != s], args.l2, len(columns))
+        others = [f for f in files if f.source != s]
+        w = left_out[s] = fit(others, args.l2, len(columns))
+        top = left_top[s] = fit_top(others, w)
         for f in files:
             if f.source == s:
-                held[f.name], shares[f.name] = choose(f, w)
+                held[f.name], shares[f.name] = choose(f, w, top)
+    tops = defaultdict(int)
+    for top in left_top.values():
+        tops[top] += 1
+    print('the fastest answer, fitted with each source left out: %s' %
+          ', '.join('%g BPM (%d times)' % (t, tops[t]) for t in sorted(tops)))
     print('\n%-6s %22s %22s' % ('part', 'in-sample Acc1 / Acc2', 'held-out Acc1 / Acc2'))
     for name, pick in parts:
         sel = [f for f in files if pick(f)]
@@ -278,7 +312,7 @@ def main():
         print('  %-12s %5.1f / %5.1f  (%d)' % (kind, h1, h2, n))
 
     if args.sets:
-        score_sets(args, files, left_out, w_all, columns)
+        score_sets(args, files, left_out, left_top, w_all, top_all, columns)
 
     if args.errors:
         print('\nheld-out misses (answer / truth):')
@@ -314,11 +348,12 @@ def main():
     print('  largest gap in a band of 20 or more: %.3f' % worst)
     c_all = fit_logistic(np.array([x[f.name] for f in files]), np.array([y[f.name] for f in files]))
 
-    spelled = committed_weights(len(names))
-    if spelled is not None:
+    spelled, spelled_top = committed_weights(len(names)), committed_top()
+    if spelled is not None and spelled_top is not None:
         mine = np.array([spelled[c] for c in columns])
-        c1, c2, _ = score(files, {f.name: choose(f, mine)[0] for f in files})
-        print('\nthe weights level_model.cpp holds now, in sample: Acc1 %.1f / Acc2 %.1f' % (c1, c2))
+        c1, c2, _ = score(files, {f.name: choose(f, mine, spelled_top)[0] for f in files})
+        print('\nthe weights level_model.cpp holds now, with --max %g, in sample: Acc1 %.1f / Acc2 %.1f'
+              % (spelled_top, c1, c2))
 
     print('\nweights fitted on every source, for level_model.cpp:')
     full = np.zeros(len(names))
@@ -327,6 +362,7 @@ def main():
     print('constexpr LevelFeatures kLevelWeights = {%s};' % ', '.join('%.3g' % v for v in full))
     print('  (' + ', '.join('%s %.3g' % (n, v) for n, v in zip(names, full)) + ')')
     print('constexpr SConfidenceWeights kConfidenceWeights = {%s};' % ', '.join('%.3g' % v for v in c_all))
+    print('and for tempo_analyser.h: static constexpr double kDefaultMaxBpm = %.1f;' % top_all)
 
 
 if __name__ == '__main__':

@@ -391,16 +391,17 @@ TEST_F(BpmCli, a_loop_of_one_bar_is_exact_from_60_to_200_bpm_and_stays_in_the_ra
     struct SLoop {
         double bpm;
         int beats;
-        const char* range;  // --min,--max; empty for the default 45 to 220
+        const char* range;  // --min,--max; empty for the default 45 to 190
         const char* text;
     };
     // A bar alone may be counted at either of two levels; the range says
-    // which is meant. Above 175 BPM a bar is too short for its own
-    // repetition to time it. 218 BPM for 4.334 s holds 15.75 beats: not a
-    // loop, though 16 beats would imply 221.5, beyond the default range.
+    // which is meant, and past the default's 190 BPM the half is. Above 175
+    // BPM a bar is too short for its own repetition to time it. 218 BPM for
+    // 4.334 s holds 15.75 beats: not a loop, though 16 beats would imply
+    // 221.5, beyond the range.
     const SLoop loops[] = {{200.0, 4, "110,220", "200.0"}, {175.0, 4, "100,200", "175.0"}, {152.5, 4, "", "152.5"},
-                           {185.0, 4, "", "185.0"},        {199.0, 4, "", "199.0"},        {60.0, 4, "40,100", "60.0"},
-                           {72.0, 8, "40,100", "72.0"},    {218.0, 16, "", "109.0"}};
+                           {185.0, 4, "", "185.0"},        {199.0, 4, "100,200", "199.0"}, {199.0, 4, "", "99.5"},
+                           {60.0, 4, "40,100", "60.0"},    {72.0, 8, "40,100", "72.0"},    {218.0, 16, "", "109.0"}};
     for (const SLoop& loop : loops) {
         SCOPED_TRACE(loop.text);
         SSignal s;
@@ -827,7 +828,7 @@ TEST_F(BpmCli, usage_errors_exit_with_two_and_help_and_version_with_zero) {
     EXPECT_EQ(help.nStatus, 0);
     EXPECT_NE(help.strOut.find("Confidence"), std::string::npos);
     EXPECT_NE(help.strOut.find("default 45"), std::string::npos);
-    EXPECT_NE(help.strOut.find("default 220"), std::string::npos);
+    EXPECT_NE(help.strOut.find("default 190"), std::string::npos);
     const SRun version = Run({"--version"});
     EXPECT_EQ(version.nStatus, 0);
     EXPECT_EQ(version.strOut, std::string("tavorin-bpm ") + TAVORIN_RELEASE_VERSION + "\n");
