@@ -125,7 +125,9 @@ const ControlTemplate kAboutControls[] = {
      G, nullptr},
     {IDC_ABOUT_CREDIT_FFTW, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses FFTW (GPL-2.0-or-later)."), 40, 91, 323, 8,
      G, nullptr},
-    {IDC_ABOUT_CREDIT_QT, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses Qt (LGPL-3.0)."), 40, 100, 323, 8, G,
+    {IDC_ABOUT_CREDIT_TAGLIB, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses TagLib (LGPL-2.1 OR MPL-1.1)."), 40,
+     100, 323, 8, G, nullptr},
+    {IDC_ABOUT_CREDIT_QT, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses Qt (LGPL-3.0)."), 40, 109, 323, 8, G,
      nullptr},
 };
 
@@ -142,7 +144,7 @@ const ControlTemplate kNoteTableControls[] = {
 const DialogTemplate kTavorinDialogTemplate = {
     QT_TRANSLATE_NOOP("CTavorinDlg", "Quelbrook Tavorin"), 233, 199, kMainControls, kMainMenu, true, "CTavorinDlg"};
 const DialogTemplate kAboutDialogTemplate = {
-    QT_TRANSLATE_NOOP("CAboutDlg", "About Tavorin"), 370, 115, kAboutControls, {}, false, "CAboutDlg"};
+    QT_TRANSLATE_NOOP("CAboutDlg", "About Tavorin"), 370, 124, kAboutControls, {}, false, "CAboutDlg"};
 // The table titles itself with the tempo it shows.
 const DialogTemplate kNoteTableDialogTemplate = {"", 324, 179, kNoteTableControls, {}, false, "CNoteTableDlg"};
 

@@ -40,6 +40,10 @@
         <translation>Usa FFTW (GPL-2.0-or-later).</translation>
     </message>
     <message>
+        <source>Uses TagLib (LGPL-2.1 OR MPL-1.1).</source>
+        <translation>Usa TagLib (LGPL-2.1 OR MPL-1.1).</translation>
+    </message>
+    <message>
         <source>Uses Qt (LGPL-3.0).</source>
         <translation>Usa Qt (LGPL-3.0).</translation>
     </message>

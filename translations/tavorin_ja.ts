@@ -40,6 +40,10 @@
         <translation>FFTW を使用しています (GPL-2.0-or-later)。</translation>
     </message>
     <message>
+        <source>Uses TagLib (LGPL-2.1 OR MPL-1.1).</source>
+        <translation>TagLib を使用しています (LGPL-2.1 OR MPL-1.1)。</translation>
+    </message>
+    <message>
         <source>Uses Qt (LGPL-3.0).</source>
         <translation>Qt を使用しています (LGPL-3.0)。</translation>
     </message>

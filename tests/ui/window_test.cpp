@@ -426,6 +426,7 @@ TEST(WindowTemplates, TheAboutBoxShowsEachLineWholeAtEveryFontSize) {
         QStringLiteral("Uses libsndfile (LGPL-2.1-or-later)."),
         QStringLiteral("Uses libmpg123 (LGPL-2.1)."),
         QStringLiteral("Uses FFTW (GPL-2.0-or-later)."),
+        QStringLiteral("Uses TagLib (LGPL-2.1 OR MPL-1.1)."),
         QStringLiteral("Uses Qt (LGPL-3.0)."),
     };
     const QFont original = QApplication::font();
