@@ -12,7 +12,8 @@ of the corpus' real pieces of constant tempo.
 A loop counts as exact when the answer is its tempo to 0.1 BPM; an excerpt
 as untouched when the answer is within 0.5 % of its piece's tempo (and,
 separately, at any metrical level: half, double, third, triple). Loops are
-tallied by format, by bars and by groove; excerpts by format. The sets
+tallied by format, by bars and by groove; excerpts by format, and by
+whether the whole piece they were cut from comes out right. The sets
 are written once into DIR (default: a folder in /tmp named for the seed)
 and reused. tavorin-bpm analyses --jobs files at once (default: one per
 core). Needs sox, oggenc (vorbis-tools) and lame.
@@ -130,6 +131,20 @@ def sets(args):
         return out, list(csv.DictReader(f, delimiter='\t'))
 
 
+def whole_answers(args, excerpts):
+    """The answer for the whole piece each excerpt was cut from, by the
+    excerpt's file name (NNN_PIECE.FORMAT, PIECE being the corpus file's stem)."""
+    with open(os.path.join(args.corpus, 'truth.tsv')) as f:
+        files = {os.path.splitext(os.path.basename(r['file']))[0]: r['file']
+                 for r in csv.DictReader(f, delimiter='\t') if r['file']}
+    piece = {r['file']: files.get(os.path.splitext(r['file'].split('_', 1)[1])[0]) for r in excerpts}
+    wanted = sorted({p for p in piece.values() if p})
+    run = subprocess.run([args.bpm, '--json', '-j', str(args.jobs), '--'] + wanted, cwd=args.corpus,
+                         capture_output=True, text=True)
+    answers = {json.loads(line)['path']: json.loads(line)['bpm'] for line in run.stdout.splitlines()}
+    return {name: answers.get(p) for name, p in piece.items()}
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument('audio_tools')
@@ -145,6 +160,8 @@ def main():
     run = subprocess.run([args.bpm, '--json', '-j', str(args.jobs), '--'] + [r['file'] for r in rows], cwd=out,
                          capture_output=True, text=True)
     answers = {json.loads(line)['path']: json.loads(line)['bpm'] for line in run.stdout.splitlines()}
+    wholes = whole_answers(args, [r for r in rows if r['set'] == 'excerpts'])
+    by_whole = defaultdict(lambda: [0, 0])  # whole piece right or not: excerpts right, all
     tally = defaultdict(lambda: [0, 0, 0])  # right, right at some level, all
     misses = []
     for r in rows:
@@ -163,13 +180,26 @@ def main():
             t[0] += right
             t[1] += level
             t[2] += 1
+        whole = ''
+        if r['set'] == 'excerpts':
+            whole_got = wholes.get(r['file'])
+            whole_right = whole_got is not None and abs(whole_got - truth) <= 0.04 * truth
+            by_whole[whole_right][0] += right
+            by_whole[whole_right][1] += 1
+            whole = '  whole piece %s' % whole_got
         if not right:
-            misses.append('  %-9s %-44s truth %8.3f  got %s' % (r['set'], r['file'], truth, got))
+            misses.append('  %-9s %-44s truth %8.3f  got %s%s' % (r['set'], r['file'], truth, got, whole))
     print('%-22s %8s %14s %5s' % ('set', 'right', 'at some level', 'n'))
     for key in sorted(tally, key=lambda k: (k[0], k[1], int(k[2].split()[0]) if k[1] == 2 else k[2])):
         right, level, n = tally[key]
         print('%-22s %7.1f%% %13.1f%% %5d' % ((key[0] + ' ' + key[2]).strip(), 100.0 * right / n, 100.0 * level / n, n))
     print('loops: right = the tempo to 0.1 BPM; excerpts: within 0.5 % of the piece\'s tempo')
+    # An excerpt is seldom right where its whole piece is not, so the
+    # pieces' own accuracy all but bounds the excerpts' figure.
+    for whole_right, label in ((True, 'right'), (False, 'missed')):
+        right, n = by_whole[whole_right]
+        if n:
+            print('excerpts of a piece whose whole file is %s (within 4 %%): %d of %d right' % (label, right, n))
     if misses:
         print('misses:')
         print('\n'.join(misses))
