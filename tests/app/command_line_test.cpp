@@ -103,11 +103,20 @@ protected:
     }
 
     // What the analyser noted, once it has: the number of the process that
-    // ran it, then its arguments.
+    // ran it, then its arguments. The note appears whole, renamed into
+    // place; Windows may still refuse to open it for a moment while the
+    // rename's own handle on it closes, so the opening is what is waited for.
     QByteArray Noted() {
-        QFile noted(folder.filePath(QStringLiteral("noted")));
-        if (!QTest::qWaitFor([&] { return noted.exists(); }, 60000)) return "(the analyser did not run)";
-        return noted.open(QIODevice::ReadOnly) ? noted.readAll() : QByteArray("(the analyser did not run)");
+        QByteArray text;
+        const bool read = QTest::qWaitFor(
+            [&] {
+                QFile noted(folder.filePath(QStringLiteral("noted")));
+                if (!noted.open(QIODevice::ReadOnly)) return false;
+                text = noted.readAll();
+                return true;
+            },
+            60000);
+        return read ? text : QByteArray("(the analyser did not run)");
     }
 
     // What the analyser is given for `path` when process `pid` runs it.
