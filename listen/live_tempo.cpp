@@ -145,7 +145,9 @@ void CLiveTempo::Update() {
         if (m_nSilentUpdates >= kSilentUpdates) Restart();
     } else {
         m_nSilentUpdates = 0;
-        const STempoRange range{kMinBpm, kMaxBpm};
+        // Shown folded as the file analyser folds by default, so that the
+        // window and a file of the same music agree on the level.
+        const STempoRange range{CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm};
         const std::size_t held = m_pAnalyser->GetFrameCount();
         std::optional<STempoEstimate> recent;
         if (held >= Frames(kFirstSeconds, frameRate)) {

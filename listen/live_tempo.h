@@ -52,9 +52,6 @@ public:
 
     // Seconds of audio between readings.
     static constexpr double kUpdateSeconds = 0.5;
-    // Tempi shown are folded into this range, the file analyser's.
-    static constexpr double kMinBpm = 45.0;
-    static constexpr double kMaxBpm = 220.0;
     // Quieter than this, RMS in dB below full scale, is silence.
     static constexpr double kSilenceDb = -65.0;
 
