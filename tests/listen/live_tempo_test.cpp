@@ -12,6 +12,7 @@
 
 #include "fixtures.h"
 #include "live_tempo.h"
+#include "tempo_analyser.h"
 
 namespace {
 
@@ -95,6 +96,22 @@ INSTANTIATE_TEST_SUITE_P(Patterns, SteadyTempo,
                                            SPattern{"clicks_120", 120.0, AppendClicks},
                                            SPattern{"clicks_80", 80.0, AppendClicks}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A beat faster than the file analyser's default range is shown at the
+// level a file of the same music is answered at, not at one of its own.
+TEST(LiveTempo, FoldsAFastBeatAsTheFileAnalyserDoes) {
+    SSignal signal;
+    AppendDrums(signal, 200.0, 20.0);
+    CTempoAnalyser file(kRate);
+    file.Push(signal.vecMono.data(), signal.vecMono.size());
+    file.Flush();
+    const auto answer = file.Estimate({CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm}, 20.0);
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_LE(answer->dBpm, CTempoAnalyser::kDefaultMaxBpm);
+    const std::vector<SLiveReading> readings = Listen(signal.vecMono);
+    EXPECT_GE(LockTime(readings, answer->dBpm), 0.0)
+        << "the file is answered " << answer->dBpm << ", the window last showed " << readings.back().dBpm;
+}
 
 // A pitch fader moved twice: each new tempo is shown within 5 s, and on the
 // way the tempo shown is never a level away from either.
