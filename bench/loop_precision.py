@@ -7,7 +7,7 @@ to exactly their bars), and excerpts cut at random points out
 of the corpus' real pieces of constant tempo.
 
   bench/loop_precision.py AUDIO_TOOLS CORPUS [--out DIR] [--loops N]
-                          [--excerpts N] [--seed S] [--bpm PATH] [--jobs N]
+                          [--excerpts N] [--seed S ...] [--bpm PATH] [--jobs N]
 
 A loop counts as exact when the answer is its tempo to 0.1 BPM; an excerpt
 as untouched when the answer is within 0.5 % of its piece's tempo (and,
@@ -15,8 +15,10 @@ separately, at any metrical level: half, double, third, triple). Loops are
 tallied by format, by bars and by groove; excerpts by format, and by
 whether the whole piece they were cut from comes out right. The sets
 are written once into DIR (default: a folder in /tmp named for the seed)
-and reused. tavorin-bpm analyses --jobs files at once (default: one per
-core). Needs sox, oggenc (vorbis-tools) and lame.
+and reused. Given several seeds, the script pools their sets, one folder
+each: twenty loops a format move a format's figure by 5 % a loop.
+tavorin-bpm analyses --jobs files at once (default: one per core). Needs
+sox, oggenc (vorbis-tools) and lame.
 """
 import argparse, csv, json, os, random, subprocess, sys
 from collections import defaultdict
@@ -115,13 +117,13 @@ def make_excerpts(corpus, out, count, seed):
     return rows
 
 
-def sets(args):
-    out = args.out or '/tmp/tavorin-loop-precision-%d' % args.seed
+def sets(args, seed):
+    out = args.out or '/tmp/tavorin-loop-precision-%d' % seed
     truth = os.path.join(out, 'truth.tsv')
     if not os.path.exists(truth):
         os.makedirs(out, exist_ok=True)
-        rows = [('loops',) + r for r in make_loops(args.audio_tools, out, args.loops, args.seed)]
-        rows += [('excerpts',) + r for r in make_excerpts(args.corpus, out, args.excerpts, args.seed)]
+        rows = [('loops',) + r for r in make_loops(args.audio_tools, out, args.loops, seed)]
+        rows += [('excerpts',) + r for r in make_excerpts(args.corpus, out, args.excerpts, seed)]
         with open(truth + '.part', 'w') as f:
             f.write('set\tfile\tbpm\tformat\tdetail\n')
             for r in rows:
@@ -139,10 +141,15 @@ def whole_answers(args, excerpts):
                  for r in csv.DictReader(f, delimiter='\t') if r['file']}
     piece = {r['file']: files.get(os.path.splitext(r['file'].split('_', 1)[1])[0]) for r in excerpts}
     wanted = sorted({p for p in piece.values() if p})
-    run = subprocess.run([args.bpm, '--json', '-j', str(args.jobs), '--'] + wanted, cwd=args.corpus,
-                         capture_output=True, text=True)
-    answers = {json.loads(line)['path']: json.loads(line)['bpm'] for line in run.stdout.splitlines()}
+    answers = answers_in(args, args.corpus, wanted)
     return {name: answers.get(p) for name, p in piece.items()}
+
+
+def answers_in(args, folder, files):
+    """tavorin-bpm's answer for each of `files`, relative to `folder`."""
+    run = subprocess.run([args.bpm, '--json', '-j', str(args.jobs), '--'] + files, cwd=folder,
+                         capture_output=True, text=True)
+    return {json.loads(line)['path']: json.loads(line)['bpm'] for line in run.stdout.splitlines()}
 
 
 def main():
@@ -152,23 +159,33 @@ def main():
     ap.add_argument('--out')
     ap.add_argument('--loops', type=int, default=100)
     ap.add_argument('--excerpts', type=int, default=100)
-    ap.add_argument('--seed', type=int, default=1)
+    ap.add_argument('--seed', type=int, nargs='+', default=[1])
     ap.add_argument('--bpm', default=os.path.join(os.path.dirname(__file__), '..', 'build', 'app', 'tavorin-bpm'))
     ap.add_argument('--jobs', type=int, default=os.cpu_count() or 1)
     args = ap.parse_args()
-    out, rows = sets(args)
-    run = subprocess.run([args.bpm, '--json', '-j', str(args.jobs), '--'] + [r['file'] for r in rows], cwd=out,
-                         capture_output=True, text=True)
-    answers = {json.loads(line)['path']: json.loads(line)['bpm'] for line in run.stdout.splitlines()}
-    wholes = whole_answers(args, [r for r in rows if r['set'] == 'excerpts'])
+    if args.out and len(args.seed) > 1:
+        ap.error('--out names the folder of one seed')
+    # Each row is known by its seed and its file: the seeds' sets reuse names.
+    rows, answers, wholes = [], {}, {}
+    for seed in args.seed:
+        out, seed_rows = sets(args, seed)
+        got = answers_in(args, out, [r['file'] for r in seed_rows])
+        whole = whole_answers(args, [r for r in seed_rows if r['set'] == 'excerpts'])
+        for r in seed_rows:
+            r['seed'] = seed
+            answers[seed, r['file']] = got.get(r['file'])
+            wholes[seed, r['file']] = whole.get(r['file'])
+        rows += seed_rows
     by_whole = defaultdict(lambda: [0, 0])  # whole piece right or not: excerpts right, all
     tally = defaultdict(lambda: [0, 0, 0])  # right, right at some level, all
     misses = []
     for r in rows:
-        truth, got = float(r['bpm']), answers.get(r['file'])
+        truth, got = float(r['bpm']), answers[r['seed'], r['file']]
         if r['set'] == 'loops':
             right = got is not None and abs(got - truth) <= 0.05 + 1e-9
-            level = got is not None and any(abs(got - truth * k) <= 0.05 * k + 1e-9 for k in (0.5, 1, 2, 1 / 3, 3))
+            # The answer is given to 0.1 BPM, so no level of it is nearer than 0.05.
+            level = got is not None and any(abs(got - truth * k) <= 0.05 * max(k, 1) + 1e-9
+                                            for k in (0.5, 1, 2, 1 / 3, 3))
         else:
             right = got is not None and abs(got - truth) <= 0.005 * truth
             level = got is not None and any(abs(got - truth * k) <= 0.005 * truth * k for k in (0.5, 1, 2, 1 / 3, 3))
@@ -182,13 +199,14 @@ def main():
             t[2] += 1
         whole = ''
         if r['set'] == 'excerpts':
-            whole_got = wholes.get(r['file'])
+            whole_got = wholes[r['seed'], r['file']]
             whole_right = whole_got is not None and abs(whole_got - truth) <= 0.04 * truth
             by_whole[whole_right][0] += right
             by_whole[whole_right][1] += 1
             whole = '  whole piece %s' % whole_got
         if not right:
-            misses.append('  %-9s %-44s truth %8.3f  got %s%s' % (r['set'], r['file'], truth, got, whole))
+            seed = 'seed %d  ' % r['seed'] if len(args.seed) > 1 else ''
+            misses.append('  %s%-9s %-44s truth %8.3f  got %s%s' % (seed, r['set'], r['file'], truth, got, whole))
     print('%-22s %8s %14s %5s' % ('set', 'right', 'at some level', 'n'))
     for key in sorted(tally, key=lambda k: (k[0], k[1], int(k[2].split()[0]) if k[1] == 2 else k[2])):
         right, level, n = tally[key]
