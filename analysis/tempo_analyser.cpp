@@ -305,7 +305,10 @@ bool GridStartsWithFile(const std::vector<float>& onsets, double frameRate, doub
 }
 
 // How many distinct onsets a second the music holds: peaks of the onsets
-// that stand out from the loudest tenth's level and are 50 ms apart or more.
+// above 0.3 of the level that a tenth of the frames exceed, 50 ms apart or
+// more. In sparse music that level is the noise between the hits, so soft
+// onsets count too; the level model's weights are fitted on this count, and
+// a floor set by the loudest hits instead scored worse on music held out.
 double OnsetRate(const std::vector<float>& onsets, double frameRate) {
     if (onsets.empty()) return 0.0;
     std::vector<float> sorted(onsets);
