@@ -21,6 +21,8 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 #endif
 
 namespace {
@@ -282,6 +284,11 @@ CSettingsKey::CSettingsKey(Mode mode)
 #endif
     // A damaged copy is no administrator's intent: none of it is used.
     if (m_admin->status() != QSettings::NoError) m_admin.reset();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // The new file is begun as a first start begins one: a save that left
+    // it unstamped would have the next start reset what the save wrote.
+    if (damaged && mode == kWrite) WriteDefaultSettings();
+#endif
 }
 
 CSettingsKey::~CSettingsKey() = default;
@@ -337,6 +344,24 @@ std::optional<std::string> CSettingsKey::Close() {
     if (m_mode != kWrite) return std::nullopt;
     if (m_refused) return m_refused;
     m_user->sync();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // QSettings writes back a key it did not write (a hand's, or damage's)
+    // as it read it, and some such keys in a form that it would read as a
+    // serialised value: the next opening would take the whole file for
+    // damage and lose what this save wrote. The file is then written again
+    // with this program's own values alone, which are never written so.
+    // (They are kept rather than the others removed: QSettings takes
+    // removing an empty name, which such a key may have, for removing all.)
+    if (m_user->status() != QSettings::AccessError && HoldsSerialisedValue(m_filePath)) {
+        std::vector<std::pair<QString, QVariant>> own;
+        for (const Setting* setting : settings::kAll) {
+            if (m_user->contains(Key(*setting))) own.emplace_back(Key(*setting), m_user->value(Key(*setting)));
+        }
+        m_user->clear();
+        for (const auto& [name, value] : own) m_user->setValue(name, value);
+        m_user->sync();
+    }
+#endif
     // A damaged file reads as a format error, which stays set even when the
     // new file was written; only an access error means the write failed.
 #ifdef Q_OS_WIN

@@ -276,6 +276,54 @@ TEST(SettingsStore, ASerialisedValueReadsAsNoFileHoweverItIsSpelt) {
     }
 }
 
+// QSettings writes a key it did not write back as it read it: this one, a
+// hand's or damage's, it writes in a form that it would read as a
+// serialised value, which makes the next opening take the whole file for
+// damage. What a save wrote must still be there after the next start.
+TEST(SettingsStore, AJunkKeyCostsNoSavedValue) {
+    SKIP_WITHOUT_SETTINGS_FILE();
+    const QByteArray junk("a\\\\\f=c=@Variant(\xc3\xa9)\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } files[] = {
+        {"stamped", "[General]\nVERSION=1.3\n" + junk},
+        {"unstamped, so the first start writes the defaults beside it", "[General]\n" + junk},
+        {"beside a key with no name", "[General]\nVERSION=1.3\n=x\n" + junk},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        WriteRaw(SettingsFile(), f.bytes);
+        EnsureSettingsKey();
+        {
+            CSettingsKey key(CSettingsKey::kWrite);
+            key.WriteSetting(kOriginalBpm, "98");
+            ASSERT_FALSE(key.Close().has_value());
+        }
+        EnsureSettingsKey();
+        EXPECT_EQ(Read(kOriginalBpm), "98");
+        EXPECT_EQ(Read(kTargetBpm), "120");
+        EXPECT_TRUE(CSettingsKey(CSettingsKey::kRead).HasCurrentStamp());
+    }
+}
+
+// A file found damaged when a save opens it is begun anew, and stamped:
+// otherwise the next start would take it for an old format and put the
+// defaults back over what the save wrote.
+TEST(SettingsStore, ASaveOverAFileDamagedSinceTheStartKeepsItsValuesThroughTheNextStart) {
+    SKIP_WITHOUT_SETTINGS_FILE();
+    EnsureSettingsKey();
+    WriteRaw(SettingsFile(), "[General]\nVERSION=1.3\nNOTE_TYPE=@Variant(\\0\\0\\0\\x7f)\n");
+    {
+        CSettingsKey key(CSettingsKey::kWrite);
+        key.WriteSetting(kOriginalBpm, "98");
+        ASSERT_FALSE(key.Close().has_value());
+    }
+    EnsureSettingsKey();
+    EXPECT_EQ(Read(kOriginalBpm), "98");
+    EXPECT_EQ(Read(kNoteType), "2");
+}
+
 TEST(SettingsStore, AHandEditedCommaIsReadBack) {
     SKIP_WITHOUT_SETTINGS_FILE();
     WriteRaw(SettingsFile(), "[General]\nVERSION=1.3\nTSTRCH_ORIG_BPM=1,5\n");
