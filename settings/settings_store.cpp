@@ -323,6 +323,7 @@ void CSettingsKey::WriteSetting(const Setting& setting, const std::string& text)
     if (value.startsWith(QChar(0xFEFF)) || value.startsWith(QChar(0xFFFE))) value.prepend(QChar(0xFEFF));
 #endif
     m_user->setValue(Key(setting), value);
+    m_changed = true;
 }
 
 void CSettingsKey::WriteDefaultSettings() {
@@ -334,6 +335,7 @@ void CSettingsKey::WriteDefaultSettings() {
         // of it is gone.
         if (setting != &settings::kVersion && AdminText(*setting)) {
             m_user->remove(Key(*setting));
+            m_changed = true;
         } else {
             WriteSetting(*setting, setting->defaultText);
         }
@@ -352,7 +354,7 @@ std::optional<std::string> CSettingsKey::Close() {
     // with this program's own values alone, which are never written so.
     // (They are kept rather than the others removed: QSettings takes
     // removing an empty name, which such a key may have, for removing all.)
-    if (m_user->status() != QSettings::AccessError && HoldsSerialisedValue(m_filePath)) {
+    if (m_changed && m_user->status() != QSettings::AccessError && HoldsSerialisedValue(m_filePath)) {
         std::vector<std::pair<QString, QVariant>> own;
         for (const Setting* setting : settings::kAll) {
             if (m_user->contains(Key(*setting))) own.emplace_back(Key(*setting), m_user->value(Key(*setting)));

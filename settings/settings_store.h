@@ -106,6 +106,9 @@ private:
     // m_user is then null.
     std::optional<std::string> m_refused;
     std::unique_ptr<QSettings> m_user;
+    // Whether a value was written or removed: only then does the save
+    // rewrite the file.
+    bool m_changed = false;
     std::unique_ptr<QSettings> m_admin;  // null when there is none that reads well
 };
 
