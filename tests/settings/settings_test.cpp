@@ -41,6 +41,13 @@ QByteArray Bytes(const QString& path) {
 
 std::string Read(const Setting& setting) { return CSettingsKey(CSettingsKey::kRead).ReadSetting(setting); }
 
+// Saves one value, as Save Settings saves each.
+void Save(const Setting& setting, const std::string& text) {
+    CSettingsKey key(CSettingsKey::kWrite);
+    key.WriteSetting(setting, text);
+    ASSERT_FALSE(key.Close().has_value());
+}
+
 // A test of what the INI file holds or is, byte for byte or as a file:
 // Windows keeps the settings in the registry instead.
 #ifdef Q_OS_WIN
@@ -210,9 +217,7 @@ TEST(SettingsStore, AnOldStampGivesBackTheAdministratorsValuesAndTheUsersOwnCome
     EXPECT_EQ(Read(kOriginalBpm), "77") << "a reset value falls back to the administrator's";
     EXPECT_EQ(Read(kTapTempoBpm), "133");
 
-    CSettingsKey key(CSettingsKey::kWrite);
-    key.WriteSetting(kTargetBpm, "100");
-    ASSERT_FALSE(key.Close().has_value());
+    Save(kTargetBpm, "100");
     EXPECT_EQ(Read(kTargetBpm), "100") << "the user's own value comes first";
     EXPECT_EQ(Read(kOriginalBpm), "77");
 }
@@ -234,9 +239,7 @@ TEST(SettingsStore, TextsAreStoredWholeAndExactly) {
     };
     for (const auto& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
-        CSettingsKey key(CSettingsKey::kWrite);
-        key.WriteSetting(kOriginalBpm, text);
-        ASSERT_FALSE(key.Close().has_value());
+        Save(kOriginalBpm, text);
         EXPECT_EQ(Read(kOriginalBpm), text);
     }
 }
@@ -269,9 +272,7 @@ TEST(SettingsStore, ASerialisedValueReadsAsNoFileHoweverItIsSpelt) {
     // Texts that only look like one are the program's own and read back.
     for (const char* text : {"@Variant(x)", "a, @Variant(x)", "x=@@Variant(x)", "\\x40"}) {
         SCOPED_TRACE(text);
-        CSettingsKey key(CSettingsKey::kWrite);
-        key.WriteSetting(kOriginalBpm, text);
-        ASSERT_FALSE(key.Close().has_value());
+        Save(kOriginalBpm, text);
         EXPECT_EQ(Read(kOriginalBpm), text);
     }
 }
@@ -295,11 +296,7 @@ TEST(SettingsStore, AJunkKeyCostsNoSavedValue) {
         SCOPED_TRACE(f.what);
         WriteRaw(SettingsFile(), f.bytes);
         EnsureSettingsKey();
-        {
-            CSettingsKey key(CSettingsKey::kWrite);
-            key.WriteSetting(kOriginalBpm, "98");
-            ASSERT_FALSE(key.Close().has_value());
-        }
+        Save(kOriginalBpm, "98");
         EnsureSettingsKey();
         EXPECT_EQ(Read(kOriginalBpm), "98");
         EXPECT_EQ(Read(kTargetBpm), "120");
@@ -314,11 +311,7 @@ TEST(SettingsStore, ASaveOverAFileDamagedSinceTheStartKeepsItsValuesThroughTheNe
     SKIP_WITHOUT_SETTINGS_FILE();
     EnsureSettingsKey();
     WriteRaw(SettingsFile(), "[General]\nVERSION=1.3\nNOTE_TYPE=@Variant(\\0\\0\\0\\x7f)\n");
-    {
-        CSettingsKey key(CSettingsKey::kWrite);
-        key.WriteSetting(kOriginalBpm, "98");
-        ASSERT_FALSE(key.Close().has_value());
-    }
+    Save(kOriginalBpm, "98");
     EnsureSettingsKey();
     EXPECT_EQ(Read(kOriginalBpm), "98");
     EXPECT_EQ(Read(kNoteType), "2");
