@@ -12,15 +12,18 @@ of the corpus' real pieces of constant tempo.
 A loop counts as exact when the answer is its tempo to 0.1 BPM; an excerpt
 as untouched when the answer is within 0.5 % of its piece's tempo (and,
 separately, at any metrical level: half, double, third, triple). Loops are
-tallied by format, by bars and by groove; excerpts by format, and by
-whether the whole piece they were cut from comes out right. The sets
+tallied by format, by bars and by groove; excerpts by format, by
+whether the whole piece they were cut from comes out right, and by whether
+its tempo lies in tavorin-bpm's default range (an excerpt of a piece
+outside it is also scored against the tempo folded into the range, halved
+or doubled until it fits, as the answer is given). The sets
 are written once into DIR (default: a folder in /tmp named for the seed)
 and reused. Given several seeds, the script pools their sets, one folder
 each: twenty loops a format move a format's figure by 5 % a loop.
 tavorin-bpm analyses --jobs files at once (default: one per core). Needs
 sox, oggenc (vorbis-tools) and lame.
 """
-import argparse, csv, json, os, random, subprocess, sys
+import argparse, csv, json, os, random, re, subprocess, sys
 from collections import defaultdict
 
 FORMATS = ['wav', 'aiff', 'flac', 'ogg', 'mp3']
@@ -152,6 +155,21 @@ def answers_in(args, folder, files):
     return {json.loads(line)['path']: json.loads(line)['bpm'] for line in run.stdout.splitlines()}
 
 
+def default_range(bpm):
+    """tavorin-bpm's default --min and --max, as its --help gives them."""
+    text = subprocess.run([bpm, '--help'], capture_output=True, text=True).stdout
+    return tuple(float(re.search(r'--%s BPM .*?\(default ([0-9.]+)\)' % name, text, re.S).group(1))
+                 for name in ('min', 'max'))
+
+
+def fold(bpm, low, high):
+    while bpm > high:
+        bpm /= 2
+    while bpm < low:
+        bpm *= 2
+    return bpm
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument('audio_tools')
@@ -176,7 +194,9 @@ def main():
             answers[seed, r['file']] = got.get(r['file'])
             wholes[seed, r['file']] = whole.get(r['file'])
         rows += seed_rows
+    low, high = default_range(args.bpm)
     by_whole = defaultdict(lambda: [0, 0])  # whole piece right or not: excerpts right, all
+    by_range = defaultdict(lambda: [0, 0])  # piece's tempo in the range or not: excerpts right (folded), all
     tally = defaultdict(lambda: [0, 0, 0])  # right, right at some level, all
     misses = []
     for r in rows:
@@ -203,6 +223,10 @@ def main():
             whole_right = whole_got is not None and abs(whole_got - truth) <= 0.04 * truth
             by_whole[whole_right][0] += right
             by_whole[whole_right][1] += 1
+            inside = low <= truth <= high
+            folded = fold(truth, low, high)
+            by_range[inside][0] += got is not None and abs(got - folded) <= 0.005 * folded
+            by_range[inside][1] += 1
             whole = '  whole piece %s' % whole_got
         if not right:
             seed = 'seed %d  ' % r['seed'] if len(args.seed) > 1 else ''
@@ -218,6 +242,11 @@ def main():
         right, n = by_whole[whole_right]
         if n:
             print('excerpts of a piece whose whole file is %s (within 4 %%): %d of %d right' % (label, right, n))
+    for inside, label in ((True, 'in'), (False, 'outside')):
+        right, n = by_range[inside]
+        if n:
+            print('excerpts of a piece %s the default range, %g to %g BPM: %d of %d right%s'
+                  % (label, low, high, right, n, '' if inside else ' at the tempo folded into it'))
     if misses:
         print('misses:')
         print('\n'.join(misses))
