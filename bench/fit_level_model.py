@@ -30,7 +30,7 @@ the right level; the length then times a loop exactly. The sets' evidence is
 kept in DIR/level_features.jsonl.
 """
 import argparse, concurrent.futures as cf, csv, json, math, os, subprocess, sys
-from collections import defaultdict
+from collections import Counter, defaultdict
 
 import numpy as np
 
@@ -160,7 +160,8 @@ def fit_top(files, w):
     """The fastest answer that serves `files` best under the weights `w`;
     of equals, the fastest, which folds the least."""
     def right(top):
-        return sum(1 for f in files if (lambda a: a is not None and acc1(a, f.truth))(choose(f, w, top)[0]))
+        answers = (choose(f, w, top)[0] for f in files)
+        return sum(a is not None and acc1(a, f.truth) for a, f in zip(answers, files))
     return max(TOPS, key=lambda top: (right(top), top))
 
 
@@ -283,9 +284,7 @@ def main():
         for f in files:
             if f.source == s:
                 held[f.name], shares[f.name] = choose(f, w, top)
-    tops = defaultdict(int)
-    for top in left_top.values():
-        tops[top] += 1
+    tops = Counter(left_top.values())
     print('the fastest answer, fitted with each source left out: %s' %
           ', '.join('%g BPM (%d times)' % (t, tops[t]) for t in sorted(tops)))
     print('\n%-6s %22s %22s' % ('part', 'in-sample Acc1 / Acc2', 'held-out Acc1 / Acc2'))

@@ -413,14 +413,17 @@ TEST_F(TempoDetection, AKilledWindowTakesTheAnalyserAlong) {
     constexpr const char* kPidFile = "TAVORIN_TEST_ANALYSER_PID_FILE";
     // Killed, the child removes none of its temporary folders: they are made
     // inside this test's folder, which this process removes.
-    const std::vector<const char*> kTemporaryRoots = {"TMPDIR", "TMP"};
-    std::vector<std::optional<QByteArray>> temporaryRoots;
-    for (const char* name : kTemporaryRoots) {
-        temporaryRoots.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    struct STemporaryRoot {
+        const char* name;
+        std::optional<QByteArray> before;  // to put back once the child is gone
+    };
+    std::vector<STemporaryRoot> temporaryRoots;
+    for (const char* name : {"TMPDIR", "TMP"}) {
+        temporaryRoots.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
     }
     if (qEnvironmentVariableIsEmpty(kPidFile)) {
         qputenv(kPidFile, folder.filePath(QStringLiteral("analyser")).toLocal8Bit());
-        for (const char* name : kTemporaryRoots) qputenv(name, QDir::toNativeSeparators(folder.path()).toLocal8Bit());
+        for (const auto& root : temporaryRoots) qputenv(root.name, QDir::toNativeSeparators(folder.path()).toLocal8Bit());
     }
     const QString pidFile = qEnvironmentVariable(kPidFile);
     EXPECT_EXIT(
@@ -435,11 +438,11 @@ TEST_F(TempoDetection, AKilledWindowTakesTheAnalyserAlong) {
         },
         KilledOutright(), "");
     qunsetenv(kPidFile);
-    for (std::size_t i = 0; i < kTemporaryRoots.size(); ++i) {
-        if (temporaryRoots[i]) {
-            qputenv(kTemporaryRoots[i], *temporaryRoots[i]);
+    for (const auto& [name, before] : temporaryRoots) {
+        if (before) {
+            qputenv(name, *before);
         } else {
-            qunsetenv(kTemporaryRoots[i]);
+            qunsetenv(name);
         }
     }
     const qint64 analyserPid = PidIn(pidFile);
