@@ -177,8 +177,11 @@ TEST_F(ProgramBesideAnalyser, AloneItRunsTheAnalyserOnTheFileItWasGiven) {
 
 // With a window running for the user, a second start on a file hands the
 // file, bytes and all, to that window and ends at once with status 0: the
-// window that analyses it is the first one's.
+// window that analyses it is the first one's. The stand-in leaves that
+// window running: ended at once, it could go before its answer to the
+// second start had left it.
 TEST_F(ProgramBesideAnalyser, ASecondStartHandsItsFileToTheRunningWindowAndEnds) {
+    PlaceAnalyser({});
     const WindowSession session;
     ASSERT_EQ(session.Problem(), QString());
     QProcess first;
@@ -193,7 +196,9 @@ TEST_F(ProgramBesideAnalyser, ASecondStartHandsItsFileToTheRunningWindowAndEnds)
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
     EXPECT_EQ(Noted().toStdString(), AnalysedBy(first.processId(), file).toStdString());
-    EXPECT_TRUE(first.state() == QProcess::NotRunning || first.waitForFinished(60000));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(60000);
 }
 
 // Two started at once both open a window before either holds the name;
