@@ -77,17 +77,44 @@ def xdotool(*args):
 
 
 def start(program, *args, **env):
-    """The program on this display with settings of its own and `env` besides."""
+    """The program on this display with settings of its own and `env` besides;
+    what it says on standard error is kept for `appeared` to tell."""
     # In the session's runtime folder, which the session removes as it ends.
-    env.setdefault("XDG_CONFIG_HOME", tempfile.mkdtemp(prefix="tavorin-a11y-", dir=os.environ["XDG_RUNTIME_DIR"]))
-    return subprocess.Popen([program, *args], env=dict(os.environ, QT_QPA_PLATFORM="xcb", **env),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    runtime = os.environ["XDG_RUNTIME_DIR"]
+    env.setdefault("XDG_CONFIG_HOME", tempfile.mkdtemp(prefix="tavorin-a11y-", dir=runtime))
+    with tempfile.NamedTemporaryFile(prefix="tavorin-err-", dir=runtime, delete=False) as err:
+        proc = subprocess.Popen([program, *args], env=dict(os.environ, QT_QPA_PLATFORM="xcb", **env),
+                                stdout=subprocess.DEVNULL, stderr=err)
+    proc.err_path = err.name
+    return proc
+
+
+def appeared(program, find, what):
+    """What `find` returns once it returns something; fails saying `what` did
+    not appear, and how the program ended if it did. A busy machine can take
+    many seconds to start a program, so only its end cuts the wait short."""
+    found = []
+
+    def found_or_ended():
+        node = find()
+        if node:
+            found.append(node)
+        return node or program.poll() is not None
+
+    wait_for(found_or_ended, 60)
+    if found:
+        return found[0]
+    if program.poll() is None:
+        ended = "the program still runs"
+    else:
+        ended = "the program ended with status %d" % program.returncode
+    with open(program.err_path, errors="replace") as err:
+        said = err.read().strip()
+    fail("%s appeared; %s%s" % (what, ended, ", saying:\n" + said if said else ""))
 
 
 def main_window(program, title):
     """The program's showing window named `title` once it appears, with its
     named nodes; fails when it does not appear."""
-    window = wait_for(lambda: shown_window(program.pid, title), 20)
-    if window is None:
-        fail("no window titled %r appeared" % title)
+    window = appeared(program, lambda: shown_window(program.pid, title), "no window titled %r" % title)
     return window, {n.name: n for n in walk(window) if n.name}

@@ -132,8 +132,14 @@ def main():
         settled = settled_name()
         at_settle = names.index(settled) + 1
         pump(5.0)
-        if names[at_settle:]:
-            fail("the same tempo was announced again: %r" % names[at_settle:])
+        # A busy machine can drop a buffer of the track, which moves the
+        # tempo heard by a tenth or two: that change is announced, as it
+        # should be, but an unchanged tempo never is.
+        later = names[at_settle:]
+        if any(a == b for a, b in zip([settled] + later, later)):
+            fail("an unchanged tempo was announced again: %r" % later)
+        if any(abs(float(n.split()[1]) - BPM) > 0.5 for n in later if n.endswith(" BPM")):
+            fail("after settling, the tempo line announced %r for a track of %d BPM" % (later, BPM))
         if "Tempo Listening…" not in names[:names.index(settled)]:
             fail("listening was not announced before the tempo: %r" % names)
         level = next((n for n in walk(listening) if n.name == "Level"), None)

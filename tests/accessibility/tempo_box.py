@@ -18,7 +18,7 @@ import sys
 import tempfile
 
 import pyatspi
-from atspi import fail, start, wait_for, walk, window_named
+from atspi import appeared, fail, start, wait_for, walk, window_named
 
 
 def analyser_plan(folder):
@@ -69,9 +69,8 @@ def main():
 
         proc = start(program, audio, XDG_CONFIG_HOME=os.path.join(folder, "config"), PATH="/usr/bin:/bin")
         try:
-            box = wait_for(lambda: window_named(proc.pid, "Tempo of -x beat.wav"), 20)
-            if box is None:
-                fail("no box titled 'Tempo of -x beat.wav' appeared")
+            box = appeared(proc, lambda: window_named(proc.pid, "Tempo of -x beat.wav"),
+                           "no box titled 'Tempo of -x beat.wav'")
             shown = labels(box)
             if shown != ["Detected BPM 124.0, varies from 118.0 to 126.0", "Not sure: it may also be 92.0 or 46.0",
                          "Tagged BPM 120"]:
