@@ -17,17 +17,12 @@
 
 #include "number_text.h"
 #include "program_icon.h"
+#include "spoken_line.h"
 
 namespace {
 
 // The tempo's figures, this many times the window's font.
 constexpr double kTempoScale = 3.0;
-
-QLabel* PlainLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);  // names of inputs come from the system
-    return label;
-}
 
 }  // namespace
 
@@ -55,19 +50,19 @@ CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTemp
     m_level->setAccessibleName(tr("Level"));
     layout->addWidget(m_level);
 
-    m_tempo = PlainLabel(this);
+    m_tempo = NewPlainLine(this);
     QFont large = m_tempo->font();
     large.setPointSizeF(large.pointSizeF() * kTempoScale);
     m_tempo->setFont(large);
     m_tempo->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_tempo);
-    m_details = PlainLabel(this);
+    m_details = NewPlainLine(this);
     m_details->setAlignment(Qt::AlignCenter);
     // Its text changes every second; a fixed name keeps a screen reader
     // from reading it out each time.
     m_details->setAccessibleName(tr("Tempo details"));
     layout->addWidget(m_details);
-    m_problem = PlainLabel(this);
+    m_problem = NewPlainLine(this);
     m_problem->setWordWrap(true);
     m_problem->hide();
     layout->addWidget(m_problem);
@@ -173,10 +168,7 @@ void CListenDlg::ShowTempo() {
     }
     if (m_status && m_status->capture == ECaptureState::kPaused) tempo = tr("Paused");
     // Only a change is announced: the name changes with the text alone.
-    if (tempo != m_tempo->text()) {
-        m_tempo->setText(tempo);
-        m_tempo->setAccessibleName(tr("Tempo %1").arg(tempo));
-    }
+    ShowLine(*m_tempo, tempo, tr("Tempo %1").arg(tempo));
     m_details->setText(details);
     m_details->setAccessibleDescription(details);
     m_moves->setEnabled(known);
@@ -189,9 +181,6 @@ void CListenDlg::ShowTempo() {
         problem = tr("The input cannot be heard: %1. Trying again every second.")
                       .arg(QString::fromStdString(m_status->strProblem));
     }
-    if (problem != m_problem->text()) {
-        m_problem->setText(problem);
-        m_problem->setAccessibleName(problem);
-    }
+    ShowLine(*m_problem, problem, problem);
     m_problem->setVisible(!problem.isEmpty());
 }

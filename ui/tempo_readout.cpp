@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "number_text.h"
+#include "spoken_line.h"
 
 namespace {
 
@@ -75,11 +76,9 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
 
     // Widgets are made in reading order, which is the tab order.
-    m_tempoLine = new QLabel(this);
-    m_tempoLine->setTextFormat(Qt::PlainText);
+    m_tempoLine = NewPlainLine(this);
     layout->addWidget(m_tempoLine);
-    m_doubtLine = new QLabel(this);
-    m_doubtLine->setTextFormat(Qt::PlainText);
+    m_doubtLine = NewPlainLine(this);
     layout->addWidget(m_doubtLine);
 
     auto* others = new QHBoxLayout;
@@ -136,8 +135,7 @@ void CTempoReadout::Show() {
     } else {
         tempo = tr("Detected BPM %1").arg(shownBpm);
     }
-    m_tempoLine->setText(tempo);
-    m_tempoLine->setAccessibleName(tempo);
+    ShowLine(*m_tempoLine, tempo, tempo);
 
     const bool unsure = m_detected.confidence && *m_detected.confidence < kSure;
     // After a ratio move the tempo shown may be one of the others: it is not
@@ -152,8 +150,7 @@ void CTempoReadout::Show() {
     }
     const QString doubt =
         others.isEmpty() ? tr("Not sure of this tempo") : tr("Not sure: it may also be %1").arg(Listed(others));
-    m_doubtLine->setText(doubt);
-    m_doubtLine->setAccessibleName(doubt);
+    ShowLine(*m_doubtLine, doubt, doubt);
     m_doubtLine->setVisible(unsure);
     for (std::size_t i = 0; i < m_otherButtons.size(); ++i) {
         QPushButton* button = m_otherButtons[i];

@@ -12,15 +12,15 @@
 
 #include "path_bytes.h"
 #include "program_icon.h"
+#include "spoken_line.h"
 #include "window_placement.h"
 
 namespace {
 
-QLabel* PlainLine(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);  // what it shows comes from the file and the analyser
-    label->hide();
-    return label;
+QLabel* HiddenPlainLine(QWidget* parent) {
+    QLabel* line = NewPlainLine(parent);
+    line->hide();
+    return line;
 }
 
 }  // namespace
@@ -40,9 +40,9 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_readout = new CTempoReadout(detected.tempo, std::move(use), this);
     layout->addWidget(m_readout);
-    m_tagLine = PlainLine(this);
+    m_tagLine = HiddenPlainLine(this);
     layout->addWidget(m_tagLine);
-    m_status = PlainLine(this);
+    m_status = HiddenPlainLine(this);
     layout->addWidget(m_status);
 
     auto* buttons = new QHBoxLayout;
@@ -84,15 +84,13 @@ CTempoResultDlg::~CTempoResultDlg() = default;
 
 void CTempoResultDlg::ShowTag() {
     const QString text = tr("Tagged BPM %1").arg(QString::fromStdString(m_taggedBpm));
-    m_tagLine->setText(text);
-    m_tagLine->setAccessibleName(text);
+    ShowLine(*m_tagLine, text, text);
     m_tagLine->setVisible(!m_taggedBpm.empty());
 }
 
 // Said where the user looks, and to a screen reader as the line's name.
 void CTempoResultDlg::ShowStatus(const QString& text) {
-    m_status->setText(text);
-    m_status->setAccessibleName(text);
+    ShowLine(*m_status, text, text);
     m_status->show();
 }
 

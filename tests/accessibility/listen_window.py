@@ -6,8 +6,8 @@ JACK server on its dummy driver whose player feeds Tavorin's ports.
   session.sh listen_window.py PATH-TO-TAVORIN [pulse|jack]
 
 Opens View > Listen with Ctrl+L and checks that the tempo line is announced
-as listening and then as the tempo once it settles, and not again while the
-same tempo is heard, though readings come twice a second; that the level
+as listening and then as the tempo once it settles, each once, and not again
+while the same tempo is heard, though readings come twice a second; that the level
 meter's value follows the sound. Exits 77 when the server cannot start here,
 non-zero on the first check that fails.
 """
@@ -130,15 +130,14 @@ def main():
         if not wait_for(lambda: settled_name() is not None, 20):
             fail("the tempo line announced %r, never a tempo of %.1f BPM" % (names, BPM))
         settled = settled_name()
-        at_settle = names.index(settled) + 1
         pump(5.0)
         # A busy machine can drop a buffer of the track, which moves the
         # tempo heard by a tenth or two: that change is announced, as it
-        # should be, but an unchanged tempo never is.
-        later = names[at_settle:]
-        if any(a == b for a, b in zip([settled] + later, later)):
-            fail("an unchanged tempo was announced again: %r" % later)
-        if any(abs(float(n.split()[1]) - BPM) > 0.5 for n in later if n.endswith(" BPM")):
+        # should be, but an unchanged name never is.
+        if any(a == b for a, b in zip(names, names[1:])):
+            fail("an unchanged name was announced again: %r" % names)
+        later = names[names.index(settled) + 1:]
+        if any(n.endswith(" BPM") and abs(float(n.split()[1]) - BPM) > 0.5 for n in later):
             fail("after settling, the tempo line announced %r for a track of %d BPM" % (later, BPM))
         if "Tempo Listening…" not in names[:names.index(settled)]:
             fail("listening was not announced before the tempo: %r" % names)

@@ -10,15 +10,17 @@ and names its buttons; that choosing another tempo and Halve change what it
 announces; and that Use as Target BPM pressed through the accessibility
 action fills the field with the shown number; that the BPM the file's tag
 holds is read out, and Write to File asks before replacing it and then says
-what it wrote. Exits non-zero on the first check that fails.
+what it wrote; that each line announces each change once. Exits non-zero on
+the first check that fails.
 """
 import os
 import shutil
 import sys
 import tempfile
+from collections import Counter
 
 import pyatspi
-from atspi import appeared, fail, start, wait_for, walk, window_named
+from atspi import appeared, fail, pump, start, wait_for, walk, window_named
 
 
 def analyser_plan(folder):
@@ -71,6 +73,16 @@ def main():
         try:
             box = appeared(proc, lambda: window_named(proc.pid, "Tempo of -x beat.wav"),
                            "no box titled 'Tempo of -x beat.wav'")
+            # Which lines announced a new name, once per announcement. Qt's
+            # events carry no name, and the one read as an event arrives may
+            # already be a later one: each line is told by its last.
+            heard = []
+
+            def on_name(event):
+                if event.source.getRoleName() == "label":
+                    heard.append(event.source)
+
+            pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
             shown = labels(box)
             if shown != ["Detected BPM 124.0, varies from 118.0 to 126.0", "Not sure: it may also be 92.0 or 46.0",
                          "Tagged BPM 120"]:
@@ -116,6 +128,11 @@ def main():
                     "Wrote BPM 46 to the file."]
             if not wait_for(lambda: labels(box) == want, 10):
                 fail("after Write to File the box reads %r" % labels(box))
+            # Two choices, the status while writing and once written, the tag written.
+            pump(1.0)
+            counts = Counter(line.name for line in heard if line in showing(box, "label"))
+            if counts != {want[0]: 2, want[1]: 2, want[2]: 1, want[3]: 2}:
+                fail("the box's lines announced %r, each change once expected" % dict(counts))
             with open(os.path.join(folder, "write-args"), encoding="utf-8") as f:
                 args = f.read().splitlines()
             if args != ["--json", "--write-tags", "--tempo", "46.0", "--overwrite", "--", audio]:
