@@ -8,6 +8,7 @@ XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
 # The server takes the first free display and names it once it accepts
 # connections, so that sessions started at once never share one.
+: >"$XDG_RUNTIME_DIR/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" \
     >"$XDG_RUNTIME_DIR/xvfb.log" 2>&1 </dev/null &
 xvfb=$!
