@@ -36,16 +36,19 @@ def main():
             fail("could not focus the number of notes")
         x, y, w, h = count.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         xdotool("mousemove", str(x + w // 2), str(y + h // 2))
-        for key in ("Up", "Up", "Down"):
-            xdotool("key", key)
-            pump(0.1)
-        nodes["Number of notes"].queryEditableText().setTextContents("7")  # the arrows follow the field
         arrows = nodes["Number of notes arrows"]
-        for _ in range(2):
-            arrows.queryAction().doAction(0)  # increase, as an assistive tool steps it
-            pump(0.1)
+        steps = [lambda: xdotool("key", "Up"), lambda: xdotool("key", "Up"), lambda: xdotool("key", "Down"),
+                 lambda: count.queryEditableText().setTextContents("7"),  # the arrows follow the field
+                 lambda: arrows.queryAction().doAction(0),  # increase, as an assistive tool steps it
+                 lambda: arrows.queryAction().doAction(0)]
+        # The value is read as each event arrives, so each move waits for the
+        # one before it to be heard; a move heard twice still shows below.
+        for done, step in enumerate(steps, 1):
+            step()
+            wait_for(lambda: len(heard) >= done, 5)
+        pump(0.3)
         want = [2, 3, 2, 7, 8, 9]
-        if not wait_for(lambda: heard == want, 5):
+        if heard != want:
             fail("the arrows announced %r, expected %r" % (heard, want))
 
         box = nodes["Use for note / measure"]
