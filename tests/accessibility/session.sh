@@ -7,9 +7,12 @@ set -u
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
 # The server takes the first free display and names it once it accepts
-# connections, so that sessions started at once never share one.
+# connections, so that sessions started at once never share one. It never
+# resets: by default it does as its last client leaves, and a program
+# connecting just then, as the accessibility bus's helpers come and go, is
+# turned away.
 : >"$XDG_RUNTIME_DIR/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" \
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" \
     >"$XDG_RUNTIME_DIR/xvfb.log" 2>&1 </dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
@@ -45,3 +48,9 @@ dbus-run-session -- bash -c '
   kill "$bus" 2>/dev/null
   exit "$status"
 ' session "$@"
+status=$?
+if [ "$status" -ne 0 ] && ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "Xvfb on $DISPLAY ended during the session:" >&2
+    cat "$XDG_RUNTIME_DIR/xvfb.log" >&2
+fi
+exit "$status"
