@@ -130,7 +130,8 @@ def main():
                 fail("after Write to File the box reads %r" % labels(box))
             # Two choices, the status while writing and once written, the tag written.
             pump(1.0)
-            counts = Counter(line.name for line in heard if line in showing(box, "label"))
+            lines = showing(box, "label")
+            counts = Counter(line.name for line in heard if line in lines)
             if counts != {want[0]: 2, want[1]: 2, want[2]: 1, want[3]: 2}:
                 fail("the box's lines announced %r, each change once expected" % dict(counts))
             with open(os.path.join(folder, "write-args"), encoding="utf-8") as f:
