@@ -3,6 +3,7 @@
 #include <tfilestream.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <random>
 

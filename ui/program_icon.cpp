@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <cstddef>
+
 #include "icon_pixels.h"
 
 // From pixels compiled in: loading the images from files would scan the

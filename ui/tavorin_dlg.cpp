@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "about_dlg.h"

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
