@@ -13,6 +13,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev l
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool)
 # What making and checking the Debian package needs besides.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xdg-utils libglib2.0-bin bash-completion)
+# What building and running the fuzz targets needs besides: clang and its
+# sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # What cross-building for Windows and testing there need: MinGW-w64's
 # compilers, Wine with the fonts Windows programs expect, a private X
@@ -61,6 +64,32 @@ ensure_packages() {
     as_root apt-get update -q
     echo "jackd2 jackd/tweak_rt_limits boolean false" | as_root debconf-set-selections
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Brings every installed Debian package to the archive's current version,
+# so that what is built here sees the headers and libraries that a machine
+# set up today has, not those this one happened to keep.
+upgrade_packages() {
+    echo "Upgrading the installed packages" >&2
+    as_root apt-get update -q
+    echo "jackd2 jackd/tweak_rt_limits boolean false" | as_root debconf-set-selections
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get upgrade -y -q \
+        -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold
+}
+
+# Prints the compilers' own versions, then each named Debian package's
+# version, or that it is not installed.
+print_build_versions() {
+    g++ --version | head -n 1
+    if command -v clang++ >/dev/null; then clang++ --version | head -n 1; fi
+    local package state
+    for package in "$@"; do
+        state="$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$package" 2>/dev/null)" || true
+        case "$state" in
+            "installed "*) printf '%-28s %s\n' "$package" "${state#installed }" ;;
+            *) printf '%-28s not installed\n' "$package" ;;
+        esac
+    done
 }
 
 # Configures and builds the tree in build dir $1, with any further
