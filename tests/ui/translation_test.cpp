@@ -1,9 +1,9 @@
-// The windows in another language. `Translated.*` runs with
-// TAVORIN_TEST_LANGUAGE set to one of the program's languages, whose
-// translations the test main then installs as the program does: each window is built once in English and
+// The windows in another language. `Translated.*` runs once for each of
+// the program's languages, installing its translations from the build tree
+// as the program installs them: each window is built once in English and
 // once translated, and what a person reads or a screen reader announces is
-// compared item by item. `Loader.*` runs in English and checks which
-// language a list of the user's languages installs.
+// compared item by item. `Loader.*` checks which language a list of the
+// user's languages installs.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -229,17 +229,40 @@ Windows Collect() {
     return windows;
 }
 
-QString Language() { return qEnvironmentVariable("LANGUAGE").section(u':', 0, 0); }
+void RemoveTranslations() {
+    for (QTranslator* t : InstalledTranslators()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
 
-class Translated : public ::testing::Test {
+// Each test installs what it reads in itself: one the test main installed
+// would stand beneath it, unseen.
+void ExpectNoTranslationInstalled() {
+    ASSERT_TRUE(InstalledTranslators().empty()) << "run without TAVORIN_TEST_LANGUAGE";
+}
+
+// The program's languages, as its translation files name them ("pt_BR").
+std::vector<std::string> ProgramLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& language : QStringLiteral(TAVORIN_LANGUAGES).split(u',')) languages.push_back(S(language));
+    return languages;
+}
+
+class Translated : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(InstalledTranslators().empty())
-            << "no translation installed: run with TAVORIN_TEST_LANGUAGE set to one of the program's languages";
+        ExpectNoTranslationInstalled();
+        if (HasFatalFailure()) return;
+        // As a user's languages name it: "pt-BR".
+        const QString userLanguage = QString(Language()).replace(u'_', u'-');
+        ASSERT_EQ(S(InstallTranslations({userLanguage}, {QStringLiteral(TAVORIN_TRANSLATIONS_DIR)})), S(Language()));
     }
+    void TearDown() override { RemoveTranslations(); }
+    static QString Language() { return QString::fromStdString(GetParam()); }
 };
 
-TEST_F(Translated, EveryTextAndAccessibleNameDiffersFromEnglishWhereTheTranslationDoes) {
+TEST_P(Translated, EveryTextAndAccessibleNameDiffersFromEnglishWhereTheTranslationDoes) {
     Windows english;
     InEnglish([&] { english = Collect(); });
     const Windows translated = Collect();
@@ -269,7 +292,7 @@ TEST_F(Translated, EveryTextAndAccessibleNameDiffersFromEnglishWhereTheTranslati
 }
 
 // Stored settings and the display rules rely on the point.
-TEST_F(Translated, NumbersKeepTheDecimalPoint) {
+TEST_P(Translated, NumbersKeepTheDecimalPoint) {
     Windows english;
     InEnglish([&] { english = Collect(); });
     const Windows translated = Collect();
@@ -278,15 +301,18 @@ TEST_F(Translated, NumbersKeepTheDecimalPoint) {
                 translated.numbers.end());
 }
 
-TEST_F(Translated, NoTwoItemsOfAMenuOrAFormShareAMnemonic) {
+TEST_P(Translated, NoTwoItemsOfAMenuOrAFormShareAMnemonic) {
     EveryWindow([](const std::string& name, QWidget& w) { ExpectDistinctMnemonics(S(Language()) + ", " + name, w); });
 }
 
 // The file chooser and the standard buttons speak the language too.
-TEST_F(Translated, QtsOwnTextsAreTranslated) {
+TEST_P(Translated, QtsOwnTextsAreTranslated) {
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::ValuesIn(ProgramLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
 
 // The languages a user lists, and the translation that installs.
 struct LoaderRow {
@@ -297,15 +323,8 @@ struct LoaderRow {
 
 class Loader : public ::testing::TestWithParam<LoaderRow> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(InstalledTranslators().empty()) << "run in English, without TAVORIN_TEST_LANGUAGE";
-    }
-    void TearDown() override {
-        for (QTranslator* t : InstalledTranslators()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-    }
+    void SetUp() override { ExpectNoTranslationInstalled(); }
+    void TearDown() override { RemoveTranslations(); }
 };
 
 TEST_P(Loader, InstallsTheFirstLanguageThatHasATranslationUnlessEnglishComesFirst) {
