@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
@@ -232,23 +233,33 @@ void CTavorinDlg::OnSysCommand(unsigned id) {
 
 // ---- Timestretch section
 
-void CTavorinDlg::SetTempo(std::string& field, void (CTempoCalculator::*set)(double)) {
+// A text snapped back is selected whole, so that the next key replaces it
+// rather than run on from it: "-5" reads "5", not "1205".
+void CTavorinDlg::SelectWholeText(int id) {
+    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) edit->selectAll();
+}
+
+void CTavorinDlg::SetTempo(int id, std::string& field, void (CTempoCalculator::*set)(double)) {
     UpdateData(true);
     field = CTempoCalculator::WithDecimalPoint(field);  // shown with the point by the exchange below
-    if (m_calc.IsDecimalText(field)) {
-        // Set from the text without changing it, so "12." keeps its point.
-        (m_calc.*set)(tavorin::atof(field));
-    } else {
+    const bool snapped = !m_calc.IsDecimalText(field);
+    if (snapped) {
         (m_calc.*set)(120.0);
         field = "120";
+    } else {
+        // Set from the text without changing it, so "12." keeps its point.
+        (m_calc.*set)(tavorin::atof(field));
     }
     m_strStretchPct = StretchText(m_calc);
     UpdateData(false);
+    if (snapped) SelectWholeText(id);
 }
 
-void CTavorinDlg::OnChangeOriginalBpm() { SetTempo(m_strOriginalBpm, &CTempoCalculator::SetOriginalBpm); }
+void CTavorinDlg::OnChangeOriginalBpm() {
+    SetTempo(IDC_ORIGINAL_BPM, m_strOriginalBpm, &CTempoCalculator::SetOriginalBpm);
+}
 
-void CTavorinDlg::OnChangeTargetBpm() { SetTempo(m_strTargetBpm, &CTempoCalculator::SetTargetBpm); }
+void CTavorinDlg::OnChangeTargetBpm() { SetTempo(IDC_TARGET_BPM, m_strTargetBpm, &CTempoCalculator::SetTargetBpm); }
 
 // Output fields: whatever was typed gives way to the field's value at once.
 void CTavorinDlg::OnChangeStretchPct() { UpdateData(false); }
@@ -336,6 +347,7 @@ void CTavorinDlg::OnChangeNoteLengthBpm() {
         m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
         UpdateLengths();
         UpdateData(false);
+        SelectWholeText(IDC_NOTE_LENGTH_BPM);
         return;
     }
     if (tavorin::atof(m_strNoteLengthBpm) == 0.0) {
@@ -369,7 +381,7 @@ void CTavorinDlg::OnNoteDotted() { SetNoteModifier(1); }
 // changes its text, this handler runs again inside itself and completes the
 // update with a valid count. So "0", "" and "x" become "1", "100" becomes
 // "64" and "007" becomes "7".
-void CTavorinDlg::OnChangeCount(std::string& field, CSpinButtonCtrl& spin,
+void CTavorinDlg::OnChangeCount(int id, std::string& field, CSpinButtonCtrl& spin,
                                 void (CTempoCalculator::*set)(int), void (CTavorinDlg::*showLength)()) {
     if (m_bInitializing != 0) return;
     UpdateData(true);
@@ -377,9 +389,11 @@ void CTavorinDlg::OnChangeCount(std::string& field, CSpinButtonCtrl& spin,
         field = "1";
         spin.SetPos(1);
         UpdateData(false);
+        SelectWholeText(id);
         return;
     }
-    // A count beyond int reads as the int limit, so it too becomes "64".
+    // A count beyond int reads as the int limit, so it too becomes "64":
+    // clamped rather than snapped back, so the text stays as typing left it.
     const int count = tavorin::atoi(field);
     if (count < 1) {
         field = "1";
@@ -389,15 +403,16 @@ void CTavorinDlg::OnChangeCount(std::string& field, CSpinButtonCtrl& spin,
     spin.SetPos(tavorin::atoi(field));
     (m_calc.*set)(tavorin::atoi(field));
     (this->*showLength)();
+    if (count < 1) SelectWholeText(id);
 }
 
 void CTavorinDlg::OnChangeNumberOfMeasures() {
-    OnChangeCount(m_strNumberOfMeasures, m_spinMeasures, &CTempoCalculator::SetMeasures,
+    OnChangeCount(IDC_NUMBER_OF_MEASURES, m_strNumberOfMeasures, m_spinMeasures, &CTempoCalculator::SetMeasures,
                   &CTavorinDlg::UpdateMeasureLength);
 }
 
 void CTavorinDlg::OnChangeNumberOfNotes() {
-    OnChangeCount(m_strNumberOfNotes, m_spinNotes, &CTempoCalculator::SetNotes,
+    OnChangeCount(IDC_NUMBER_OF_NOTES, m_strNumberOfNotes, m_spinNotes, &CTempoCalculator::SetNotes,
                   &CTavorinDlg::UpdateNoteLength);
 }
 

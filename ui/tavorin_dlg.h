@@ -98,9 +98,10 @@ private:
     void OnViewNoteTable();
     void OnViewListen();
 
-    void SetTempo(std::string& field, void (CTempoCalculator::*set)(double));
-    void OnChangeCount(std::string& field, CSpinButtonCtrl& spin,
+    void SetTempo(int id, std::string& field, void (CTempoCalculator::*set)(double));
+    void OnChangeCount(int id, std::string& field, CSpinButtonCtrl& spin,
                        void (CTempoCalculator::*set)(int), void (CTavorinDlg::*showLength)());
+    void SelectWholeText(int id);
     void SetRounding(int mode);
     void SetNoteModifier(int modifier);
     void SetSampleRate(double rate);

@@ -124,6 +124,29 @@ TEST_F(Window, TempoTextThatIsNotDecimalSnapsBackTo120) {
     EXPECT_EQ(Text("Stretch %"), "120.00%");
 }
 
+// A snap-back leaves the whole text selected: the keys that follow replace
+// it rather than run on from it ("-5" must not read "1205").
+TEST_F(Window, TheKeyAfterASnapBackReplacesTheSnappedText) {
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* shown;
+    } rows[] = {
+        {"Original BPM", "-5", "5"},       {"Original BPM", "1e9", "9"},       {"Original BPM", "12-", "120"},
+        {"Original BPM", "12-7", "7"},     {"Target BPM", "-5", "5"},          {"Note and measure BPM", "-5", "5"},
+        {"Number of notes", "x5", "5"},    {"Number of notes", "05", "5"},     {"Number of measures", "x5", "5"},
+        {"Number of measures", "-3", "3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.field) + " <- \"" + row.typed + "\"");
+        Type(row.field, row.typed);
+        EXPECT_EQ(Text(row.field).toStdString(), row.shown);
+    }
+    // A count clamped to 64 is not snapped back: the next key still appends.
+    Type("Number of notes", "65");
+    EXPECT_EQ(Text("Number of notes"), "64");
+}
+
 // Every output is what the text with a point gives, and the field shows the
 // point; a comma that no point could replace is as bad as any other text.
 TEST_F(Window, ACommaWhereAPointCouldStandIsTheDecimalPoint) {
