@@ -446,8 +446,10 @@ void CTavorinDlg::OnSampleRate96000() { SetSampleRate(96000.0); }
 void CTavorinDlg::OnFileOpenAudio() {
     m_bChoosingFile = true;
     // Looked up only here: the music folder costs a file read that start-up need not pay.
-    const QString folder =
+    QString folder =
         m_strAudioFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MusicLocation) : m_strAudioFolder;
+    // The dialog would type a folder that is not there into its name field.
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
     const QString filter = tr("Audio files (%1)").arg(QLatin1String(kAudioFilePatterns)) + QStringLiteral(";;") +
                            tr("All files (%1)").arg(QStringLiteral("*"));
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Audio File"), folder, filter);

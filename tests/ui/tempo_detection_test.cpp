@@ -912,6 +912,34 @@ TEST_F(TempoDetection, TheOpenDialogStartsInTheMusicFolderThenInTheLastFolderUse
     EXPECT_EQ(startedIn, (QStringList{music, QFileInfo(file).absolutePath()}));
 }
 
+// A folder that is not there would be typed into the name field as a name.
+TEST_F(TempoDetection, WithoutAMusicFolderTheOpenDialogStartsAtHomeWithNoNameTyped) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the music folder is the shell's known folder on Windows, which a test cannot move";
+#endif
+    const QString missing = folder.filePath(QStringLiteral("Music"));
+    QFile userDirs(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_MUSIC_DIR=\"" + QFile::encodeName(missing) + "\"\n");
+    userDirs.close();
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::MusicLocation), missing);
+    ASSERT_FALSE(QFileInfo::exists(missing));
+
+    QString startedIn;
+    QString typed;
+    watchdog.OnBox(QStringLiteral("Open Audio File"), [&](QDialog& box) {
+        auto* chooser = qobject_cast<QFileDialog*>(&box);
+        ASSERT_NE(chooser, nullptr);
+        startedIn = chooser->directory().absolutePath();
+        typed = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        box.reject();
+    });
+    MenuItem("&Open Audio File…")->trigger();
+    userDirs.remove();
+    EXPECT_EQ(startedIn.toStdString(), QDir::homePath().toStdString());
+    EXPECT_EQ(typed.toStdString(), "");
+}
+
 TEST_F(TempoDetection, ANewFileReplacesTheOneBeingAnalysed) {
     UseAnalyser(Plan::When({"slow"}) + Plan::Sleep(120) + Plan::When({}) + Answer("124.0"));
     watchdog.OnBox(QStringLiteral("Tempo of quick.wav"), [](QDialog& box) { Press(box, "Close"); });
