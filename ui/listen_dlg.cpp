@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -77,14 +77,22 @@ CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTemp
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    auto* close = new QShortcut(QKeySequence::Cancel, this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
     ShowTempo();
 }
 
 CListenDlg::~CListenDlg() {
     // No status may arrive for a window half destroyed.
     m_pSource->Stop();
+}
+
+// Esc as a key the window receives, not as a shortcut: an open list takes
+// it first and closes alone, as a dialog's would.
+void CListenDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CListenDlg::showEvent(QShowEvent* event) {

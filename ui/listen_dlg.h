@@ -38,6 +38,7 @@ public:
     static constexpr int kLowestLevelDb = -60;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

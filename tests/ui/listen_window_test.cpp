@@ -2,6 +2,7 @@
 // source of the test's own, read through the names a screen reader
 // announces.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -206,6 +207,22 @@ TEST_F(ListenWindow, PausesResumesAndStopsWhenClosed) {
     EXPECT_EQ(log.vecStarts.size(), 2U);
     EXPECT_EQ(tempo->text(), "Listening…");
     EXPECT_TRUE(ListenButton("Pause")->isVisible());
+}
+
+// Esc closes what the user is in: the open list first, the window after.
+TEST_F(ListenWindow, EscapeClosesTheOpenInputListAloneAndThenTheWindow) {
+    auto* input = FindByName<QComboBox>(*listen, QStringLiteral("Input"));
+    input->setFocus();
+    input->showPopup();
+    QWidget* popup = input->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QTest::keyClick(input->view(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, 2000)) << "the list stayed open";
+    EXPECT_TRUE(listen->isVisible()) << "the window closed with the list";
+    EXPECT_EQ(log.nStops, 0) << "listening stopped with the list";
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_FALSE(listen->isVisible());
+    EXPECT_EQ(log.nStops, 1);
 }
 
 TEST_F(ListenWindow, SaysWhenTheInputIsLostAndWhenItIsBack) {
