@@ -26,12 +26,17 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth d
 # The CMake arguments of a tree that is packaged: the hardening Debian's own
 # packages get (stack protector, fortified functions, relocations read-only
 # and bound at start), as dpkg-buildflags gives it, one argument a line.
+# The link flags go to the programs and to the module they load alike.
 package_build_flags() {
     (
         cd "$ROOT"
         export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        local link
+        link="$(dpkg-buildflags --get LDFLAGS)"
         echo "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-        echo "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+        echo "-DCMAKE_EXE_LINKER_FLAGS=$link"
+        echo "-DCMAKE_SHARED_LINKER_FLAGS=$link"
+        echo "-DCMAKE_MODULE_LINKER_FLAGS=$link"
     )
 }
 
