@@ -21,6 +21,7 @@
 #include "number_text.h"
 #include "program_icon.h"
 #include "resource.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -307,18 +308,5 @@ void CNoteTableDlg::Place(const QWidget& owner, std::optional<QPoint> stored) {
         setGeometry(QRect(*stored, size));
         return;
     }
-    const QRect frame = owner.frameGeometry();
-    const QRect inner = owner.geometry();
-    // The owner's frame stands in for this window's, which has none yet.
-    const int frameWidth = frame.width() - inner.width();
-    const int frameHeight = frame.height() - inner.height();
-    const int width = size.width() + frameWidth;
-    const QRect area = owner.screen()->availableGeometry();
-    constexpr int kGap = 8;
-    int x = frame.right() + 1 + kGap;
-    if (x + width > area.right() + 1) x = frame.left() - kGap - width;
-    if (x < area.left()) x = area.right() + 1 - width;
-    x = std::max(x, area.left());
-    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - size.height() - frameHeight));
-    move(x, y);
+    PlaceBeside(*this, owner);
 }

@@ -38,8 +38,8 @@ public:
     std::string TableText(bool selectedOnly) const;
 
     // Puts the window's client area at `stored` (as geometry() gives it) when
-    // its top would be on a screen there; otherwise beside `owner`, on the
-    // right where it fits.
+    // its top would be on a screen there; otherwise beside `owner` as every
+    // new window of the program opens (PlaceBeside).
     void Place(const QWidget& owner, std::optional<QPoint> stored);
 
 protected:

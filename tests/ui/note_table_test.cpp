@@ -421,8 +421,27 @@ TEST(NoteTableSettings, AStoredPlaceOffEveryScreenOrUnreadableGivesWayToOneOnThe
         OpenWindow w;
         ASSERT_TRUE(WaitFor([&w] { return w.Table() && w.Table()->isVisible(); }));
         const QRect screen = w.dlg.screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(w.Table()->frameGeometry().topLeft())) << w.Table()->x() << ", " << w.Table()->y();
+        const QRect placed = w.Table()->frameGeometry();
+        EXPECT_TRUE(screen.contains(placed)) << placed.x() << ", " << placed.y();
     }
+}
+
+// With no place stored, the table opens where the screen has room for it
+// clear of the main window, whose rows 1/1 to 1/16 "Use for note / measure"
+// changes: below it here, the room to either side being too narrow.
+TEST(NoteTableSettings, WithNoPlaceStoredTheTableOpensClearOfTheMainWindow) {
+    Store({});
+    OpenWindow w;
+    const QRect screen = w.dlg.screen()->availableGeometry();
+    w.dlg.move(screen.topLeft());
+    w.driver.MenuItem("&Note Length Table")->trigger();
+    ASSERT_TRUE(WaitFor([&w] { return w.Table() && w.Table()->isVisible(); }));
+    const QRect placed = w.Table()->frameGeometry();
+    const QRect main = w.dlg.frameGeometry();
+    const std::string where = std::to_string(placed.x()) + "," + std::to_string(placed.y()) + " beside " +
+                              std::to_string(main.right()) + "," + std::to_string(main.bottom());
+    EXPECT_TRUE(screen.contains(placed)) << where;
+    EXPECT_FALSE(placed.intersects(main)) << where;
 }
 
 }  // namespace
