@@ -22,17 +22,23 @@ unpack() {
     (
         cd "$WORK/download/$package"
         # A missing signature or Debian diff is not fatal here: what the
-        # unpacking needs is checked there.
-        apt_ apt-get source -qq --download-only "$package" >/dev/null 2>&1 || true
+        # unpacking needs is checked there, and what apt said is shown when
+        # it fails.
+        apt_ apt-get source -q --download-only "$package" >apt.log 2>&1 || true
+        failed() {
+            cat apt.log "$@" >&2
+            echo "The source package $package could not be downloaded or unpacked (above, what apt said)" >&2
+            exit 1
+        }
         if [ "$package" = qm-dsp ]; then
             # Debian's diff of qm-dsp is missing from the archive; its
             # upstream tarball builds as it is.
             local tarball
-            tarball="$(ls qm-dsp_*.orig.tar.gz)"
+            tarball="$(ls qm-dsp_*.orig.tar.gz 2>/dev/null)" || failed
             mkdir -p "$dir.part"
             tar -xzf "$tarball" -C "$dir.part" --strip-components=1
         else
-            dpkg-source --no-check -x ./*.dsc "$dir.part" >/dev/null 2>&1
+            dpkg-source --no-check -x ./*.dsc "$dir.part" >unpack.log 2>&1 || failed unpack.log
         fi
     )
     mv "$dir.part" "$dir"
