@@ -10,7 +10,9 @@ set -euo pipefail
 installer="$1"
 version="$2"
 scratch="$(mktemp -d)"
-export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+# The Start menu entry and file types it makes stay in the prefix: Wine's
+# menu builder would copy them into the user's own desktop.
+export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 failures=0
