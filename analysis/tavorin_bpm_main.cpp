@@ -117,10 +117,16 @@ std::string HelpText() {
     const std::string min = tavorin::FixedText(CTempoAnalyser::kDefaultMinBpm, 0);
     const std::string max = tavorin::FixedText(CTempoAnalyser::kDefaultMaxBpm, 0);
     return "Usage: tavorin-bpm [OPTION]... [--] FILE...\n"
+#if TAVORIN_FFMPEG
+           "Detects the tempo (BPM) of each audio file: WAV, AIFF, FLAC, Ogg Vorbis, Opus,\n"
+           "MP3, M4A (AAC, ALAC), WavPack, Monkey's Audio, WMA, the first audio stream of\n"
+           "a video file, and what else libsndfile and FFmpeg read.\n"
+#else
            "Detects the tempo (BPM) of each audio file: WAV, AIFF, FLAC, Ogg Vorbis, Opus, MP3\n"
-           "and what else libsndfile reads. Prints one line per file, in the order given,\n"
-           "as soon as that file and those before it are done: the tempo with one\n"
-           "decimal, a tab and the path.\n"
+           "and what else libsndfile reads.\n"
+#endif
+           "Prints one line per file, in the order given, as soon as that file and those\n"
+           "before it are done: the tempo with one decimal, a tab and the path.\n"
            "\n"
            "A path holding a backslash or a control byte is written as GNU sha256sum\n"
            "writes one, and its line starts with a backslash: \\\\ for a backslash, \\n, \\r\n"

@@ -1,17 +1,17 @@
 #include "audio_reader.h"
 
-#include <mpg123.h>
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+
+#include "decoder.h"
 
 #ifdef _WIN32
 #include "path_text.h"
@@ -92,20 +92,38 @@ private:
     std::FILE* m_pFile;
 };
 
-CByteSource& SourceOf(void* user) { return *static_cast<CByteSource*>(user); }
+#if TAVORIN_FFMPEG
+bool IsOgg(CByteSource& source) {
+    char magic[4] = {};
+    return source.Seek(0, SEEK_SET) == 0 && source.Read(magic, sizeof magic) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+}
+#endif
 
-sf_count_t VioLength(void* user) { return SourceOf(user).GetLength(); }
-sf_count_t VioSeek(sf_count_t offset, int whence, void* user) { return SourceOf(user).Seek(offset, whence); }
-sf_count_t VioRead(void* ptr, sf_count_t count, void* user) { return SourceOf(user).Read(ptr, count); }
-sf_count_t VioTell(void* user) { return SourceOf(user).Tell(); }
-// The file is opened for reading only; a write request is refused.
-sf_count_t VioWrite(const void*, sf_count_t, void*) { return 0; }
+std::unique_ptr<CDecoder> OpenDecoder(CByteSource& source, SStreamInfo& stream) {
+#if TAVORIN_FFMPEG
+    // libsndfile where it decodes faster than FFmpeg (PCM, FLAC), FFmpeg
+    // for MPEG audio and Ogg, where it is the faster, and for every format
+    // libsndfile does not read.
+    const bool ffmpegFirst = IsMpegAudio(source) || IsOgg(source);
+    if (source.Seek(0, SEEK_SET) != 0) return nullptr;
+    std::unique_ptr<CDecoder> decoder = ffmpegFirst ? nullptr : OpenSndFileDecoder(source, stream);
+    if (!decoder && source.Seek(0, SEEK_SET) == 0) {
+        stream = {};
+        decoder = OpenFfmpegDecoder(source, stream);
+    }
+#else
+    const bool mpeg = IsMpegAudio(source);
+    if (source.Seek(0, SEEK_SET) != 0) return nullptr;
+    std::unique_ptr<CDecoder> decoder = mpeg ? OpenMpegDecoder(source, stream) : OpenSndFileDecoder(source, stream);
+#endif
+    if (!decoder || stream.nChannels < 1 || stream.nSampleRate < 1) return nullptr;
+    return decoder;
+}
 
-SF_VIRTUAL_IO g_vio = {VioLength, VioSeek, VioRead, VioWrite, VioTell};
+constexpr const char* kNotAudio = "not an audio file this program can read";
 
-// A decoder's message as a reason: libsndfile's "Error : flac decoder lost
-// sync." reads "flac decoder lost sync", and libmpg123's "... on resync.
-// (code 28)" loses its number.
+}  // namespace
+
 std::string ReasonOf(std::string_view message) {
     constexpr std::string_view kPrefix = "Error : ";
     if (message.substr(0, kPrefix.size()) == kPrefix) message.remove_prefix(kPrefix.size());
@@ -124,142 +142,8 @@ std::string ReasonOf(std::string_view message) {
     return reason.empty() ? "the decoder failed" : reason;
 }
 
-struct SStreamInfo {
-    int nSampleRate = 0;
-    int nChannels = 0;
-    std::int64_t nDeclaredFrames = 0;
-    bool bDeclaredExactly = false;
-};
-
-}  // namespace
-
-// One decoder working through a source from its first byte.
-class CDecoder {
-public:
-    virtual ~CDecoder() = default;
-    // Up to `maxFrames` interleaved frames into `out`; 0 at the end and on
-    // failure, when `error` gets the decoder's reason.
-    virtual std::size_t Read(float* out, std::size_t maxFrames, std::string& error) = 0;
-};
-
-namespace {
-
-class CSndFileDecoder final : public CDecoder {
-public:
-    static std::unique_ptr<CDecoder> Open(CByteSource& source, SStreamInfo& stream) {
-        SF_INFO info{};
-        SNDFILE* file = sf_open_virtual(&g_vio, SFM_READ, &info, &source);
-        if (file == nullptr) return nullptr;
-        std::unique_ptr<CDecoder> decoder(new CSndFileDecoder(file));
-        stream.nSampleRate = info.samplerate;
-        stream.nChannels = info.channels;
-        stream.nDeclaredFrames = info.frames > 0 && info.frames < SF_COUNT_MAX ? info.frames : 0;
-        // libsndfile counts the frames its headers declare (for a WAV, the
-        // frames present), except for MPEG audio inside a WAV, whose length
-        // libmpg123 may only estimate.
-        const int codec = info.format & SF_FORMAT_SUBMASK;
-        stream.bDeclaredExactly = codec != SF_FORMAT_MPEG_LAYER_I && codec != SF_FORMAT_MPEG_LAYER_II &&
-                                  codec != SF_FORMAT_MPEG_LAYER_III;
-        return decoder;
-    }
-    ~CSndFileDecoder() override { sf_close(m_pFile); }
-    CSndFileDecoder(const CSndFileDecoder&) = delete;
-    CSndFileDecoder& operator=(const CSndFileDecoder&) = delete;
-
-    std::size_t Read(float* out, std::size_t maxFrames, std::string& error) override {
-        const sf_count_t got = sf_readf_float(m_pFile, out, static_cast<sf_count_t>(maxFrames));
-        if (got > 0) return static_cast<std::size_t>(got);
-        const int code = sf_error(m_pFile);
-        if (code != SF_ERR_NO_ERROR) error = ReasonOf(sf_error_number(code));
-        return 0;
-    }
-
-private:
-    explicit CSndFileDecoder(SNDFILE* file) : m_pFile(file) {}
-    SNDFILE* m_pFile;
-};
-
-mpg123_ssize_t MpegRead(void* user, void* buffer, std::size_t count) {
-    return static_cast<mpg123_ssize_t>(SourceOf(user).Read(buffer, static_cast<std::int64_t>(count)));
-}
-off_t MpegSeek(void* user, off_t offset, int whence) {
-    return static_cast<off_t>(SourceOf(user).Seek(offset, whence));
-}
-
-class CMpegDecoder final : public CDecoder {
-public:
-    static std::unique_ptr<CDecoder> Open(CByteSource& source, SStreamInfo& stream) {
-        // Once per process; later calls would only repeat it.
-        static const int init = mpg123_init();
-        if (init != MPG123_OK) return nullptr;
-        mpg123_handle* handle = mpg123_new(nullptr, nullptr);
-        if (handle == nullptr) return nullptr;
-        std::unique_ptr<CMpegDecoder> decoder(new CMpegDecoder(handle));
-        // Quiet: libmpg123 would otherwise print its notes on damaged
-        // streams. Gapless: the encoder's delay and padding that a LAME tag
-        // declares are dropped, so a loop keeps the length it was made with.
-        // One stream only: stitched streams are damage, and decoding stops
-        // at the frame count an Info frame declares.
-        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_NO_FRANKENSTEIN, 0.0);
-        mpg123_format_none(handle);
-        const long* rates = nullptr;
-        std::size_t rateCount = 0;
-        mpg123_rates(&rates, &rateCount);
-        for (std::size_t i = 0; i < rateCount; ++i) {
-            mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
-        }
-        long rate = 0;
-        int channels = 0;
-        int encoding = 0;
-        if (mpg123_replace_reader_handle(handle, MpegRead, MpegSeek, nullptr) != MPG123_OK ||
-            mpg123_open_handle(handle, &source) != MPG123_OK ||
-            mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK || encoding != MPG123_ENC_FLOAT_32) {
-            return nullptr;
-        }
-        stream.nSampleRate = static_cast<int>(rate);
-        stream.nChannels = channels;
-        const off_t length = mpg123_length(handle);
-        stream.nDeclaredFrames = length > 0 ? static_cast<std::int64_t>(length) : 0;
-        // Without an Info frame the length is guessed from the bytes and the
-        // bit rate. libmpg123 knows an encoder delay only from a LAME tag,
-        // which comes with the Info frame's count of frames.
-        long delay = -1;
-        stream.bDeclaredExactly = mpg123_getstate(handle, MPG123_ENC_DELAY, &delay, nullptr) == MPG123_OK && delay >= 0;
-        decoder->m_nFrameBytes = sizeof(float) * static_cast<std::size_t>(channels);
-        return decoder;
-    }
-    ~CMpegDecoder() override { mpg123_delete(m_pHandle); }
-    CMpegDecoder(const CMpegDecoder&) = delete;
-    CMpegDecoder& operator=(const CMpegDecoder&) = delete;
-
-    std::size_t Read(float* out, std::size_t maxFrames, std::string& error) override {
-        if (!m_strError.empty()) {
-            error = m_strError;
-            return 0;
-        }
-        std::size_t done = 0;
-        const int result = mpg123_read(m_pHandle, out, maxFrames * m_nFrameBytes, &done);
-        if (result == MPG123_NEW_FORMAT) {
-            m_strError = "the audio changes its format midway";
-        } else if (result != MPG123_OK && result != MPG123_DONE) {
-            m_strError = ReasonOf(mpg123_plain_strerror(mpg123_errcode(m_pHandle)));
-        }
-        // Audio decoded before a failure is kept; the failure is told next.
-        const std::size_t frames = done / m_nFrameBytes;
-        if (frames == 0 && !m_strError.empty()) error = m_strError;
-        return frames;
-    }
-
-private:
-    explicit CMpegDecoder(mpg123_handle* handle) : m_pHandle(handle) {}
-    mpg123_handle* m_pHandle;
-    std::size_t m_nFrameBytes = 0;
-    std::string m_strError;
-};
-
-// What libsndfile takes for MPEG audio: a frame header at the start, after
-// any ID3v2 tags. It looks for one only when no other format matched, and
-// no other format it reads begins with a frame sync.
+// libsndfile looks for a frame header only when no other format matched,
+// and no other format it reads begins with a frame sync.
 bool IsMpegAudio(CByteSource& source) {
     std::int64_t at = 0;
     for (;;) {
@@ -272,24 +156,12 @@ bool IsMpegAudio(CByteSource& source) {
             continue;
         }
         return got >= 4 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0  // frame sync
-               && (b[1] & 0x18) != 0x08                            // a known MPEG version
-               && (b[1] & 0x06) != 0                               // a layer
-               && (b[2] & 0xF0) != 0xF0                            // a bit rate
-               && (b[2] & 0x0C) != 0x0C;                           // a sample rate
+               && (b[1] & 0x18) != 0x08                           // a known MPEG version
+               && (b[1] & 0x06) != 0                              // a layer
+               && (b[2] & 0xF0) != 0xF0                           // a bit rate
+               && (b[2] & 0x0C) != 0x0C;                          // a sample rate
     }
 }
-
-std::unique_ptr<CDecoder> OpenDecoder(CByteSource& source, SStreamInfo& stream) {
-    const bool mpeg = IsMpegAudio(source);
-    if (source.Seek(0, SEEK_SET) != 0) return nullptr;
-    std::unique_ptr<CDecoder> decoder = mpeg ? CMpegDecoder::Open(source, stream) : CSndFileDecoder::Open(source, stream);
-    if (!decoder || stream.nChannels < 1 || stream.nSampleRate < 1) return nullptr;
-    return decoder;
-}
-
-constexpr const char* kNotAudio = "not an audio file this program can read";
-
-}  // namespace
 
 std::unique_ptr<CByteSource> MakeMemorySource(const std::uint8_t* data, std::size_t size) {
     return std::make_unique<CMemorySource>(data, size);
@@ -341,6 +213,7 @@ std::unique_ptr<CAudioReader> CAudioReader::Open(std::unique_ptr<CByteSource> so
     reader->m_nChannels = stream.nChannels;
     reader->m_nDeclaredFrames = stream.nDeclaredFrames;
     reader->m_bDeclaredExactly = stream.bDeclaredExactly;
+    reader->m_nUndeclaredPadding = stream.nUndeclaredPadding;
     return reader;
 }
 
@@ -365,8 +238,8 @@ std::span<const float> CAudioReader::Read(std::size_t maxFrames, std::string& er
     if (frames == 0) {
         if (!decoderError.empty()) {
             error = decoderError;
-        } else if (m_bDeclaredExactly && m_nFramesRead < m_nDeclaredFrames) {
-            error = "the file ends early";
+        } else if (m_bDeclaredExactly && m_nFramesRead + m_nUndeclaredPadding < m_nDeclaredFrames) {
+            error = kEndsEarly;
         }
         return {};
     }

@@ -4,11 +4,28 @@
 // through a CByteSource, so a file on disk and bytes in memory take the same
 // path; nothing here can write to a source.
 //
-// MPEG audio is decoded by libmpg123 directly and everything else by
-// libsndfile. libsndfile would hand MPEG to libmpg123 itself, but through a
-// handle of its own that prints notes about damaged streams on standard
-// error; this program's own handle is quiet, so that a failure is reported
-// in one line by the caller and nowhere else.
+// Built with FFmpeg (TAVORIN_FFMPEG), each format goes to the decoder that
+// is the faster on it. Decoded to float on one core, in seconds per minute
+// of 44.1 kHz stereo music (bench/decode_speed.sh, three pieces of 240 s,
+// median of five runs), libsndfile against FFmpeg:
+//
+//     WAV (16-bit)   0.0022   0.0045     FLAC   0.0223   0.0285
+//     Ogg Vorbis     0.0563   0.0227     Opus   0.1584   0.0621
+//     MP3            0.0338   0.0311     (libsndfile through libmpg123,
+//                                         as fast as libmpg123 alone)
+//
+// So libsndfile reads what it reads but Ogg and MPEG audio: PCM (WAV, AIFF
+// and the rest), FLAC. FFmpeg reads Ogg, MPEG audio (gapless by the LAME
+// tag), and every format libsndfile does not: M4A, MP4 and MOV (AAC, ALAC;
+// gapless by the edit list), WavPack, Monkey's Audio, ASF (WMA), Matroska
+// and WebM, and the first audio stream of a video file.
+//
+// Without FFmpeg, as on Windows, MPEG audio is decoded by libmpg123
+// directly and everything else by libsndfile. libsndfile would hand MPEG
+// to libmpg123 itself, but through a handle of its own that prints notes
+// about damaged streams on standard error; this program's own handle is
+// quiet, as FFmpeg is kept quiet, so that a failure is reported in one line
+// by the caller and nowhere else.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +62,8 @@ public:
     int GetSampleRate() const { return m_nSampleRate; }
     int GetChannels() const { return m_nChannels; }
     // What the header declares, which a damaged file may not hold; 0 when
-    // unknown. An estimate for MPEG audio without a frame count.
+    // unknown. An estimate for MPEG audio without a frame count; through
+    // FFmpeg, an MP3's count holds its encoder's padding (under 2 frames).
     std::int64_t GetDeclaredFrames() const { return m_nDeclaredFrames; }
 
     // Up to `maxFrames` interleaved frames (fewer when the channels are
@@ -66,8 +84,10 @@ private:
     int m_nSampleRate = 0;
     int m_nChannels = 0;
     std::int64_t m_nDeclaredFrames = 0;
-    // Whether ending before the declared frames means some were lost.
+    // Whether ending before the declared frames, less any padding they
+    // count, means some were lost.
     bool m_bDeclaredExactly = false;
+    std::int64_t m_nUndeclaredPadding = 0;
     std::int64_t m_nFramesRead = 0;
     std::vector<float> m_vecInterleaved;
 };

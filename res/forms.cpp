@@ -121,8 +121,15 @@ const ControlTemplate kAboutControls[] = {
      40, 64, 323, 8, G, nullptr},
     {IDC_ABOUT_CREDIT_SNDFILE, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses libsndfile (LGPL-2.1-or-later)."), 40,
      73, 323, 8, G, nullptr},
+#if TAVORIN_FFMPEG
+    // FFmpeg decodes MPEG audio where it is built in; Debian builds it
+    // under the GPL.
+    {IDC_ABOUT_CREDIT_FFMPEG, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses FFmpeg (GPL-2.0-or-later)."), 40, 82, 323,
+     8, G, nullptr},
+#else
     {IDC_ABOUT_CREDIT_MPG123, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses libmpg123 (LGPL-2.1)."), 40, 82, 323, 8,
      G, nullptr},
+#endif
     {IDC_ABOUT_CREDIT_FFTW, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses FFTW (GPL-2.0-or-later)."), 40, 91, 323, 8,
      G, nullptr},
     {IDC_ABOUT_CREDIT_TAGLIB, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses TagLib (LGPL-2.1 OR MPL-1.1)."), 40,

@@ -32,6 +32,10 @@
         <translation>Verwendet libsndfile (LGPL-2.1-or-later).</translation>
     </message>
     <message>
+        <source>Uses FFmpeg (GPL-2.0-or-later).</source>
+        <translation>Verwendet FFmpeg (GPL-2.0-or-later).</translation>
+    </message>
+    <message>
         <source>Uses libmpg123 (LGPL-2.1).</source>
         <translation>Verwendet libmpg123 (LGPL-2.1).</translation>
     </message>

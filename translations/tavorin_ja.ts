@@ -32,6 +32,10 @@
         <translation>libsndfile を使用しています (LGPL-2.1-or-later)。</translation>
     </message>
     <message>
+        <source>Uses FFmpeg (GPL-2.0-or-later).</source>
+        <translation>FFmpeg を使用しています (GPL-2.0-or-later)。</translation>
+    </message>
+    <message>
         <source>Uses libmpg123 (LGPL-2.1).</source>
         <translation>libmpg123 を使用しています (LGPL-2.1)。</translation>
     </message>

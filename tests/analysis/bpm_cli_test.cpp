@@ -32,6 +32,9 @@
 
 #include "fixtures.h"
 #include "release_version.h"
+#if TAVORIN_FFMPEG
+#include "ffmpeg_fixtures.h"
+#endif
 
 extern char** environ;
 
@@ -41,6 +44,18 @@ namespace fs = std::filesystem;
 
 // Long enough for a loaded machine under the sanitizers.
 constexpr auto kPatience = std::chrono::seconds(20);
+
+#if TAVORIN_FFMPEG
+// FFmpeg's MP3 demuxer passes over bytes that are no MPEG audio, so noise
+// reads as the end of the audio; libmpg123 says what it looked for.
+constexpr const char* kMpegNoise = "the file ends early";
+// What an MP3's frame count may hold beyond the audio: FFmpeg drops the
+// encoder's padding a LAME tag declares, but does not say how much it is.
+constexpr double kMpegPaddingSeconds = 2 * 1152 / 44100.0;
+#else
+constexpr const char* kMpegNoise = "failed to find valid MPEG data within limit on resync";
+constexpr double kMpegPaddingSeconds = 0.0;
+#endif
 
 struct SRun {
     int nStatus = -1;  // exit status, or -1 when the program did not exit
@@ -216,6 +231,76 @@ TEST_F(BpmCli, finds_the_tempo_of_drums_and_clicks_in_every_format) {
         EXPECT_NEAR(TempoOf(lines[i]), cases[i].bpm, cases[i].bpm * 0.01) << lines[i];
     }
 }
+
+#if TAVORIN_FFMPEG
+// What FFmpeg reads, made by its command line from drums at 124 BPM: what
+// music stores sell and players keep, and the audio of video files, whose
+// first audio stream is analysed (the second here is at 90 BPM).
+TEST_F(BpmCli, finds_the_tempo_of_the_formats_ffmpeg_reads_and_of_a_video_files_first_audio_stream) {
+    Write("drums.wav", Drums(124.0, 20.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    Write("slower.wav", Drums(90.0, 20.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::vector<std::string> video = WithPicture(20.0);
+    const auto withVideo = [&](std::vector<std::string> options) {
+        std::vector<std::string> all = video;
+        all.insert(all.end(), {"-map", "1:v", "-map", "0:a"});
+        all.insert(all.end(), options.begin(), options.end());
+        return all;
+    };
+    std::vector<std::string> twoTracks = {"-i", "slower.wav"};
+    twoTracks.insert(twoTracks.end(), video.begin(), video.end());
+    twoTracks.insert(twoTracks.end(), {"-map", "2:v", "-map", "0:a", "-map", "1:a", "-c:v", "mpeg4", "-c:a", "libvorbis"});
+    const SFfmpegKind kinds[] = {
+        {"aac.m4a", {"-c:a", "aac"}},
+        {"alac.m4a", {"-c:a", "alac"}},
+        {"drums.wv", {"-c:a", "wavpack"}},
+        {"drums.wma", {"-c:a", "wmav2"}},
+        {"opus.mka", {"-c:a", "libopus"}},
+        {"video.mp4", withVideo({"-c:v", "libx264", "-c:a", "aac"})},
+        {"video.webm", withVideo({"-c:v", "libvpx", "-c:a", "libopus"})},
+        {"video.mpg", withVideo({"-c:v", "mpeg1video", "-c:a", "mp2"})},
+        {"two-tracks.mkv", twoTracks},
+    };
+    std::vector<std::string> args{"--json", "-j", "4", "--"};
+    for (const SFfmpegKind& kind : kinds) {
+        std::vector<std::string> ffmpeg{"-i", "drums.wav"};
+        ffmpeg.insert(ffmpeg.end(), kind.options.begin(), kind.options.end());
+        ffmpeg.emplace_back(kind.name);
+        ASSERT_TRUE(RunFfmpeg(m_dir.string(), ffmpeg)) << kind.name;
+        args.emplace_back(kind.name);
+    }
+    // Debian's ffmpeg has no Monkey's Audio encoder: clicks at 120 BPM made
+    // by jmac (Debian's libjmac-java).
+    fs::copy_file(TestDataPath("clicks-120-bpm.ape"), m_dir / "clicks.ape");
+    args.emplace_back("clicks.ape");
+    const SRun run = Run(args);
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strErr, "");
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(kinds) + 1) << run.strOut;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double bpm = i < std::size(kinds) ? 124.0 : 120.0;
+        SCOPED_TRACE(i < std::size(kinds) ? kinds[i].name : "clicks.ape");
+        EXPECT_NEAR(Number(Field(lines[i], "bpm")), bpm, bpm * 0.01) << lines[i];
+        EXPECT_EQ(Field(lines[i], "damaged"), "null") << lines[i];
+    }
+}
+
+// A list of files is not followed, nor a playlist: nothing but the bytes of
+// the file named is ever read, though the names here lead to audio beside it.
+TEST_F(BpmCli, a_file_that_names_other_files_is_not_audio) {
+    Write("drums.wav", Drums(120.0, 10.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_TRUE(RunFfmpeg(m_dir.string(), {"-i", "drums.wav", "drums.ts"}));
+    WriteBytes(PathOf("list.ffconcat"), "ffconcat version 1.0\nfile 'drums.wav'\n");
+    WriteBytes(PathOf("list.m3u8"), "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10.0,\ndrums.ts\n#EXT-X-ENDLIST\n");
+    const SRun run = Run({"list.ffconcat", "list.m3u8"});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strOut, "");
+    EXPECT_EQ(Lines(run.strErr), (std::vector<std::string>{
+                                     "tavorin-bpm: list.ffconcat: not an audio file this program can read",
+                                     "tavorin-bpm: list.m3u8: not an audio file this program can read",
+                                 }));
+}
+#endif
 
 TEST_F(BpmCli, channels_that_cancel_or_a_silent_channel_leave_the_music_to_analyse) {
     struct SChannels {
@@ -682,13 +767,33 @@ TEST_F(BpmCli, a_file_damaged_after_some_audio_gets_the_tempo_of_what_came_befor
         std::string bytes;
         const char* declared;
         const char* reason;
+        double slack = 0.0;  // seconds the declared length may count beyond the audio
     };
-    const SDamaged files[] = {
+    std::vector<SDamaged> files = {
         {"half.flac", flac.substr(0, flac.size() / 2), "30.0", "flac decoder lost sync"},
         {"longer.flac", longer, "60.0", "the file ends early"},
-        {"half.mp3", mp3.substr(0, mp3.size() / 2), "30.0", "the file ends early"},
-        {"noisy.mp3", noisy, "30.0", "failed to find valid MPEG data within limit on resync"},
+        {"half.mp3", mp3.substr(0, mp3.size() / 2), "30.0", "the file ends early", kMpegPaddingSeconds},
+        {"noisy.mp3", noisy, "30.0", kMpegNoise, kMpegPaddingSeconds},
     };
+#if TAVORIN_FFMPEG
+    // Cut where a demuxer or decoder of FFmpeg meets the end of the bytes,
+    // in a container that counts the frames: an M4A with its index first,
+    // as iTunes writes it, and WavPack.
+    Write("whole.wav", Drums(120.0, 30.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const struct {
+        const char* cut;
+        SFfmpegKind whole;
+    } cuts[] = {{"half.m4a", {"whole.m4a", {"-c:a", "aac", "-movflags", "+faststart"}}},
+                {"half.wv", {"whole.wv", {"-c:a", "wavpack"}}}};
+    for (const auto& cut : cuts) {
+        std::vector<std::string> args{"-i", "whole.wav"};
+        args.insert(args.end(), cut.whole.options.begin(), cut.whole.options.end());
+        args.emplace_back(cut.whole.name);
+        ASSERT_TRUE(RunFfmpeg(m_dir.string(), args)) << cut.whole.name;
+        const std::string whole = ReadBytes(PathOf(cut.whole.name));
+        files.push_back({cut.cut, whole.substr(0, whole.size() / 2), "30.0", "the file ends early"});
+    }
+#endif
     std::vector<std::string> args{"--json", "-j", "4", "--"};
     for (const SDamaged& f : files) {
         WriteBytes(PathOf(f.name), f.bytes);
@@ -708,7 +813,7 @@ TEST_F(BpmCli, a_file_damaged_after_some_audio_gets_the_tempo_of_what_came_befor
         const std::string damaged = Field(out[i], "damaged");
         const double seconds = Number(Field(out[i], "seconds"));
         EXPECT_EQ(Number(Field(damaged, "decoded_seconds")), seconds) << damaged;
-        EXPECT_EQ(Number(Field(damaged, "declared_seconds")), Number(f.declared)) << damaged;
+        EXPECT_NEAR(Number(Field(damaged, "declared_seconds")), Number(f.declared), f.slack + 1e-9) << damaged;
         EXPECT_EQ(Field(damaged, "reason"), "\"" + std::string(f.reason) + "\"") << damaged;
         EXPECT_LT(seconds, Number(f.declared) - 5.0) << out[i];
         std::string decoded;
@@ -730,8 +835,8 @@ TEST_F(BpmCli, a_file_damaged_before_enough_audio_for_a_tempo_fails_with_the_dam
     const SRun run = Run({"damaged.mp3"});
     EXPECT_EQ(run.nStatus, 1);
     EXPECT_EQ(run.strOut, "");
-    EXPECT_TRUE(Matches(run.strErr, "tavorin-bpm: damaged\\.mp3: only 0\\.\\d s of 20\\.0 s could be decoded; the rest is "
-                                    "damaged \\(failed to find valid MPEG data within limit on resync\\)\n"))
+    EXPECT_TRUE(Matches(run.strErr, ("tavorin-bpm: damaged\\.mp3: only 0\\.\\d s of 20\\.0 s could be decoded; the rest is "
+                                     "damaged \\(" + std::string(kMpegNoise) + "\\)\n").c_str()))
         << run.strErr;
 }
 

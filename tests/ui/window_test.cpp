@@ -447,7 +447,11 @@ TEST(WindowTemplates, TheAboutBoxShowsEachLineWholeAtEveryFontSize) {
         QStringLiteral("Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London "
                        "(GPL-2.0-or-later)."),
         QStringLiteral("Uses libsndfile (LGPL-2.1-or-later)."),
+#if TAVORIN_FFMPEG
+        QStringLiteral("Uses FFmpeg (GPL-2.0-or-later)."),
+#else
         QStringLiteral("Uses libmpg123 (LGPL-2.1)."),
+#endif
         QStringLiteral("Uses FFTW (GPL-2.0-or-later)."),
         QStringLiteral("Uses TagLib (LGPL-2.1 OR MPL-1.1)."),
         QStringLiteral("Uses Qt (LGPL-3.0)."),
