@@ -62,6 +62,7 @@ struct SOptions {
     bool bDryRun = false;
     bool bOverwrite = false;
     bool bTouch = false;
+    bool bAllowOwnerChange = false;
     double dMinConfidence = 0.0;
     // --tempo: written as it is, with no analysis.
     std::optional<double> givenTempo;
@@ -175,6 +176,11 @@ std::string HelpText() {
            "                  and the path, or in JSON path, bpm, tag_bpm and written\n"
            "  --touch         with --write-tags: let a written file's modification time\n"
            "                  be the write's (by default it is kept)\n"
+           "  --allow-owner-change  with --write-tags: also write a file whose owner or\n"
+           "                  group the copy cannot be given (another user's file in a\n"
+           "                  folder this user may write), which then belongs to this\n"
+           "                  user, or to this user's group (without it such a file is\n"
+           "                  left as it is)\n"
            "  --read-tags     print the tempo each file's tag holds, without analysing it:\n"
            "                  the tag's text (or none), a tab and the path; in JSON path,\n"
            "                  format, field and tag_bpm\n"
@@ -221,14 +227,15 @@ std::string HelpText() {
            "\n"
            "A tag is written into a copy beside the file, which is checked (the tag read\n"
            "back, the audio decoded and compared sample for sample) and then renamed over\n"
-           "the file, keeping its permissions, owner where allowed, and modification\n"
-           "time. A link's target is written. A file that changed while it was analysed,\n"
-           "that has several hard links, that is read-only or in a read-only folder, or\n"
-           "that holds another format than its name says is left as it is, as is every\n"
-           "file on any failure: its line says why and so does a line 'tavorin-bpm:\n"
-           "PATH: not written: REASON' on standard error. A file already holding the\n"
-           "very text is not written at all. Ctrl+C or a kill leaves each file as it was\n"
-           "or completely written.\n"
+           "the file, keeping its permissions, owner and group, access control list,\n"
+           "extended attributes and modification time. A link's target is written. A\n"
+           "file that changed while it was analysed, that has several hard links, that\n"
+           "is read-only or in a read-only folder, whose owner, group or an extended\n"
+           "attribute the copy cannot be given, or that holds another format than its\n"
+           "name says is left as it is, as is every file on any failure: its line says\n"
+           "why and so does a line 'tavorin-bpm: PATH: not written: REASON' on standard\n"
+           "error. A file already holding the very text is not written at all. Ctrl+C\n"
+           "or a kill leaves each file as it was or completely written.\n"
            "\n"
            "Exit status: 0 when every file was analysed and its line written, 1 when any\n"
            "failed, a tag could not be written, or a write to standard output failed, 2\n"
@@ -323,6 +330,9 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (arg == "--touch") {
             options.bTouch = true;
             needsWrite = "--touch";
+        } else if (arg == "--allow-owner-change") {
+            options.bAllowOwnerChange = true;
+            needsWrite = "--allow-owner-change";
         } else if (is("--min-confidence")) {
             options.dMinConfidence = ParseConfidence(value("--min-confidence", 16));
             needsWrite = "--min-confidence";
@@ -438,6 +448,7 @@ STagAction WriteTag(const std::string& path, double bpm, const std::optional<tag
     request.bOverwrite = options.bOverwrite;
     request.bTouch = options.bTouch;
     request.bDryRun = options.bDryRun;
+    request.bAllowOwnerChange = options.bAllowOwnerChange;
     request.analysed = stamp;
     const tags::SWriteOutcome outcome = tags::WriteBpmTag(path, request);
     STagAction action;
@@ -451,7 +462,7 @@ STagAction WriteTag(const std::string& path, double bpm, const std::optional<tag
             action.strReason = "it holds BPM " + outcome.before->strBpmText + " (--overwrite replaces it)";
             break;
         case tags::EWriteResult::kFailed:
-            action.strReason = outcome.strError;
+            action.strReason = outcome.strError + (outcome.bOwnerChange ? " (--allow-owner-change allows it)" : "");
             action.bFailed = true;
             break;
     }

@@ -71,6 +71,9 @@ struct SWriteRequest {
     bool bOverwrite = false;  // replace a tempo the file already holds
     bool bTouch = false;      // let the modification time be the write's
     bool bDryRun = false;     // check and decide, write nothing
+    // Write a file whose owner or group the copy cannot be given: it
+    // becomes the writer's, as much of it as cannot be kept.
+    bool bAllowOwnerChange = false;
     std::optional<SFileStamp> analysed;
 };
 
@@ -88,10 +91,17 @@ struct SWriteOutcome {
     std::optional<STagContent> before;
     std::string strText;   // the tempo text written or meant
     std::string strError;  // why, for kFailed
+    // kFailed because the copy could not be given the file's owner or
+    // group, which bAllowOwnerChange allows.
+    bool bOwnerChange = false;
 };
 
 // A link is followed and its target written; a file of several hard links
-// is refused, since replacing it would part it from its other names.
+// is refused, since replacing it would part it from its other names. The
+// copy keeps the original's permissions, owner and group, and on Linux
+// its access control list and every extended attribute this process can
+// read; a file any of them cannot go with is refused, but for an owner
+// or group that bAllowOwnerChange lets go.
 SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request);
 
 // From then on SIGINT and SIGTERM (on Windows the console's Ctrl+C, Ctrl+Break

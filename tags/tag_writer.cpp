@@ -2,11 +2,13 @@
 
 #include <tfilestream.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -15,8 +17,14 @@
 #include "path_text.h"
 #else
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/acl.h>
+#include <sys/capability.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/types.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -159,10 +167,13 @@ int CopyBytes(HANDLE from, HANDLE to) {
     }
 }
 
+// The copy is the writer's, with the permissions its folder gives, as the
+// original's are unless someone set them apart: there is no owner to keep.
+std::optional<std::string> OwnerUnkept(const SStatus&) { return std::nullopt; }
+
 // The original's attributes and times (its creation too, which Windows
-// shows) go to the copy; permissions are the folder's, as the original's
-// are unless someone set them apart.
-std::optional<std::string> CopyMetadata(HANDLE copy, const SStatus& status, bool touch) {
+// shows) go to the copy.
+std::optional<std::string> CopyMetadata(HANDLE, HANDLE copy, const SStatus& status, const SWriteRequest& request) {
     FILE_BASIC_INFO info{};
     const auto time = [](const FILETIME& t) {
         LARGE_INTEGER value;
@@ -171,7 +182,7 @@ std::optional<std::string> CopyMetadata(HANDLE copy, const SStatus& status, bool
     };
     info.CreationTime = time(status.ftCreationTime);
     // Zero leaves a time as the system keeps it.
-    if (!touch) {
+    if (!request.bTouch) {
         info.LastAccessTime = time(status.ftLastAccessTime);
         info.LastWriteTime = time(status.ftLastWriteTime);
     }
@@ -248,6 +259,41 @@ std::optional<std::string> ResolvedPath(const std::string& path) {
     return target;
 }
 
+// Whether the process may do what `capability` allows, as its effective
+// set says; a process without the set is taken to hold none.
+bool HasCapability(cap_value_t capability) {
+    cap_t held = cap_get_proc();
+    if (held == nullptr) return false;
+    cap_flag_value_t value = CAP_CLEAR;
+    const bool has = cap_get_flag(held, capability, CAP_EFFECTIVE, &value) == 0 && value == CAP_SET;
+    cap_free(held);
+    return has;
+}
+
+bool IsOwnGroup(gid_t group) {
+    if (group == getegid()) return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// The name the system gives, else the number.
+std::string UserName(uid_t user) {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) return found->pw_name;
+    return std::to_string(user);
+}
+
+std::string GroupName(gid_t group) {
+    std::vector<char> buffer(16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    if (getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) return found->gr_name;
+    return std::to_string(group);
+}
+
 std::optional<std::string> Unreplaceable(const std::string& target, const std::string& folder, const SStatus&) {
     struct statvfs fileSystem {};
     if (statvfs(folder.c_str(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY) != 0) {
@@ -256,6 +302,22 @@ std::optional<std::string> Unreplaceable(const std::string& target, const std::s
     if (access(target.c_str(), W_OK) != 0) return "the file is read-only";
     if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder " + folder + " is not writable";
     return std::nullopt;
+}
+
+// Why the copy could not be given the original's owner and group: the
+// writer may give a file away only with CAP_CHOWN, and a group only of its
+// own.
+std::optional<std::string> OwnerUnkept(const SStatus& status) {
+    const bool mayChown = HasCapability(CAP_CHOWN);
+    const bool owner = status.st_uid == geteuid() || mayChown;
+    const bool group = IsOwnGroup(status.st_gid) || mayChown;
+    if (owner && group) return std::nullopt;
+    if (!owner && !group) {
+        return "its owner (" + UserName(status.st_uid) + ") and group (" + GroupName(status.st_gid) +
+               ") could not be kept";
+    }
+    return !owner ? "its owner (" + UserName(status.st_uid) + ") could not be kept"
+                  : "its group (" + GroupName(status.st_gid) + ") could not be kept";
 }
 
 // The copy's bytes: the original's, read through `from`.
@@ -276,15 +338,108 @@ int CopyBytes(int from, int to) {
     }
 }
 
-std::optional<std::string> CopyMetadata(int copy, const SStatus& status, bool touch) {
-    // Owner first: a change of owner clears the set-user and set-group bits.
-    if (fchown(copy, status.st_uid, status.st_gid) != 0 && errno != EPERM) {
-        return std::string("the copy's owner could not be set: ") + std::strerror(errno);
+// An attribute's value into `value`: 0, or errno.
+int ReadAttribute(int file, const char* name, std::string& value) {
+    for (;;) {
+        const ssize_t size = fgetxattr(file, name, nullptr, 0);
+        if (size < 0) return errno;
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t got = fgetxattr(file, name, value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return 0;
+        }
+        if (errno != ERANGE) return errno;  // else it grew meanwhile
     }
-    if (fchmod(copy, status.st_mode & 07777) != 0) {
+}
+
+// The names of the attributes `file` holds, each ended by a NUL: 0, or errno.
+int AttributeNames(int file, std::string& names) {
+    for (;;) {
+        const ssize_t size = flistxattr(file, nullptr, 0);
+        if (size < 0) return errno;
+        names.resize(static_cast<std::size_t>(size));
+        const ssize_t got = flistxattr(file, names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            return 0;
+        }
+        if (errno != ERANGE) return errno;
+    }
+}
+
+// Every extended attribute this process can read goes to the copy, or the
+// write is refused: none is lost. The access control list goes by libacl.
+std::optional<std::string> CopyAttributes(int original, int copy) {
+    std::string names;
+    if (const int error = AttributeNames(original, names)) {
+        if (error == ENOTSUP) return std::nullopt;  // a file system without them
+        return std::string("its extended attributes could not be read: ") + std::strerror(error);
+    }
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const char* name = names.c_str() + at;
+        if (std::string_view(name).starts_with("system.posix_acl_")) continue;
+        std::string value;
+        if (const int error = ReadAttribute(original, name, value)) {
+            if (error == ENODATA) continue;  // removed since it was listed
+            return "its extended attribute " + std::string(name) + " could not be read: " + std::strerror(error);
+        }
+        // One the copy was given alike, as a security label its folder
+        // gives, needs no right to be set.
+        std::string given;
+        if (ReadAttribute(copy, name, given) == 0 && given == value) continue;
+        if (fsetxattr(copy, name, value.data(), value.size(), 0) != 0) {
+            return "its extended attribute " + std::string(name) +
+                   " could not be carried over: " + std::strerror(errno);
+        }
+    }
+    return std::nullopt;
+}
+
+// The copy's ACL becomes the original's whole, even where the original
+// has only the one its mode makes: what the folder's default ACL gave the
+// copy must not stay.
+std::optional<std::string> CopyAcl(int original, int copy) {
+    acl_t acl = acl_get_fd(original);
+    if (acl == nullptr) {
+        if (errno == ENOTSUP) return std::nullopt;
+        return std::string("its access control list could not be read: ") + std::strerror(errno);
+    }
+    const int set = acl_set_fd(copy, acl);
+    const int error = errno;
+    acl_free(acl);
+    if (set != 0) return std::string("its access control list could not be kept: ") + std::strerror(error);
+    return std::nullopt;
+}
+
+// Owner first: a change of owner clears the set-user and set-group bits,
+// and drops a file capability. Then the attributes, while the copy is
+// still the writer's to change. The ACL comes before the mode, so that the
+// copy never grants more than the original, not for a moment: alone, the
+// mode's group bits would be the group's where they are the ACL's mask.
+// The mode then sets the set-ID bits, and the same bits and mask again.
+std::optional<std::string> CopyMetadata(int original, int copy, const SStatus& status, const SWriteRequest& request) {
+    if (fchown(copy, status.st_uid, status.st_gid) != 0) {
+        if (errno != EPERM || !request.bAllowOwnerChange) {
+            return std::string("the copy's owner could not be set: ") + std::strerror(errno);
+        }
+        // The group at least, where it is the writer's.
+        if (fchown(copy, static_cast<uid_t>(-1), status.st_gid) != 0 && errno != EPERM) {
+            return std::string("the copy's group could not be set: ") + std::strerror(errno);
+        }
+    }
+    SStatus given{};
+    if (fstat(copy, &given) != 0) return std::string("the copy could not be read: ") + std::strerror(errno);
+    mode_t mode = status.st_mode & 07777;
+    // A set-ID bit gives its owner's or group's rights, never a new one's.
+    if (given.st_uid != status.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+    if (given.st_gid != status.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+    if (const auto unset = CopyAttributes(original, copy)) return unset;
+    if (const auto unset = CopyAcl(original, copy)) return unset;
+    if (fchmod(copy, mode) != 0) {
         return std::string("the copy's permissions could not be set: ") + std::strerror(errno);
     }
-    if (!touch) {
+    if (!request.bTouch) {
         const timespec times[2] = {status.st_atim, status.st_mtim};
         if (futimens(copy, times) != 0) {
             return std::string("the copy's modification time could not be set: ") + std::strerror(errno);
@@ -469,6 +624,10 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     }
     const std::string folder = FolderOf(target);
     if (const auto unreplaceable = Unreplaceable(target, folder, status)) return Failed(outcome, *unreplaceable);
+    if (const auto unkept = OwnerUnkept(status); unkept && !request.bAllowOwnerChange) {
+        outcome.bOwnerChange = true;
+        return Failed(outcome, *unkept);
+    }
     if (request.bDryRun) {
         outcome.result = EWriteResult::kWouldWrite;
         return outcome;
@@ -503,7 +662,9 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     if (!copy.Reopen()) return Failed(outcome, "the tagged copy could not be opened again: " + WriteReason(copy.Error()));
 #endif
 
-    if (const auto unset = CopyMetadata(copy.Handle(), status, request.bTouch)) return Failed(outcome, *unset);
+    if (const auto unset = CopyMetadata(original.Get(), copy.Handle(), status, request)) {
+        return Failed(outcome, *unset);
+    }
     // On disk before it takes the original's name; a failure of the writes
     // TagLib made shows here at the latest.
     if (const int flushError = Flush(copy.Handle())) {

@@ -156,6 +156,7 @@ TEST_F(TagCli, TagOptionsAreUsageErrorsWhereTheyMeanNothingOrAreMalformed) {
         {"--write-tags", "--min-confidence", "1.5", "bare.mp3"},
         {"--write-tags", "--tag-format", "roman", "bare.mp3"},
         {"--write-tags", "--read-tags", "bare.mp3"},
+        {"--allow-owner-change", "bare.mp3"},
     };
     const std::string bytes = ReadFile(m_dir / "bare.mp3");
     for (const auto& args : cases) {

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,26 +46,8 @@ std::string DescribeOutcome(const tags::SWriteOutcome& outcome) {
 
 // The write, in a child process as nobody when `asNobody` and root.
 std::string WriteAs(bool asNobody, const fs::path& path, const tags::SWriteRequest& request) {
-    if (!asNobody || geteuid() != 0) return DescribeOutcome(tags::WriteBpmTag(path, request));
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeFds[0]);
-        std::string said = "could not become nobody";
-        if (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0) {
-            said = DescribeOutcome(tags::WriteBpmTag(path, request));
-        }
-        (void)!write(pipeFds[1], said.data(), said.size());
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(got));
-    close(pipeFds[0]);
-    waitpid(child, nullptr, 0);
-    return said;
+    const auto write = [&] { return DescribeOutcome(tags::WriteBpmTag(path, request)); };
+    return asNobody ? RunAs({kNobody, kNobody, {}}, write) : write();
 }
 
 struct SFailure {

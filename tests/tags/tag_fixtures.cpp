@@ -1,6 +1,7 @@
 #include "tag_fixtures.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,6 +172,29 @@ std::string DecodedAudio(const fs::path& path) {
         audio.append(reinterpret_cast<const char*>(block.data()), block.size_bytes());
     }
     return error.empty() ? audio : "damaged: " + error;
+}
+
+std::string RunAs(const SUser& user, const std::function<std::string()>& run) {
+    if (geteuid() != 0) return run();
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        std::string said = "could not become user " + std::to_string(user.uid);
+        if (setgroups(user.groups.size(), user.groups.data()) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0) {
+            said = run();
+        }
+        (void)!write(pipeFds[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(got));
+    close(pipeFds[0]);
+    waitpid(child, nullptr, 0);
+    return said;
 }
 
 std::string ReadFile(const fs::path& path) {

@@ -4,7 +4,10 @@
 // sox, lame, flac, oggenc and opusenc, from drums the analysis fixtures
 // write; and what an independent reader, Python's mutagen, finds in them.
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,17 @@ std::vector<std::string> MutagenTags(const fs::path& path);
 
 // The decoded audio, through the analyser's reader, as bytes.
 std::string DecodedAudio(const fs::path& path);
+
+// Who a case runs as, with the groups it is of besides `gid`.
+struct SUser {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// What `run` says, run as `user` in a child process of its own when this
+// one is root; else here, as whoever this is.
+std::string RunAs(const SUser& user, const std::function<std::string()>& run);
 
 std::string ReadFile(const fs::path& path);
 void WriteFile(const fs::path& path, const std::string& bytes);
