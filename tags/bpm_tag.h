@@ -101,7 +101,8 @@ struct SWriteOutcome {
 // copy keeps the original's permissions, owner and group, and on Linux
 // its access control list and every extended attribute this process can
 // read; a file any of them cannot go with is refused, but for an owner
-// or group that bAllowOwnerChange lets go.
+// or group that bAllowOwnerChange lets go. A file another program has
+// open for writing, or opens so while it is being written, is refused.
 SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request);
 
 // From then on SIGINT and SIGTERM (on Windows the console's Ctrl+C, Ctrl+Break

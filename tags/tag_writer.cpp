@@ -18,14 +18,19 @@
 #else
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <pwd.h>
 #include <sys/acl.h>
 #include <sys/capability.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <mutex>
 #endif
 
 #include "audio_reader.h"
@@ -90,14 +95,15 @@ std::string WriteReason(int error) {
     }
 }
 
-// Owns an open file, shared for reading, writing and deletion so that it
-// neither stops another program nor its own replacement.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Owns an open file, by default shared for reading, writing and deletion
+// so that it neither stops another program nor its own replacement.
 class CFile {
 public:
-    explicit CFile(const std::string& path, DWORD access, DWORD flags = 0)
-        : m_hFile(CreateFileW(tavorin::PathOfUtf8(path).c_str(), access,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              flags, nullptr)) {}
+    explicit CFile(const std::string& path, DWORD access, DWORD flags = 0, DWORD share = kShareAll)
+        : m_hFile(CreateFileW(tavorin::PathOfUtf8(path).c_str(), access, share, nullptr, OPEN_EXISTING, flags,
+                              nullptr)) {}
     ~CFile() { Close(); }
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
@@ -149,7 +155,7 @@ std::optional<std::string> ResolvedPath(HANDLE file) {
 }
 
 // A read-only volume shows as the copy's failure, ERROR_WRITE_PROTECT.
-std::optional<std::string> Unreplaceable(const std::string&, const std::string&, const SStatus& status) {
+std::optional<std::string> Unreplaceable(HANDLE, const std::string&, const std::string&, const SStatus& status) {
     if ((status.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return "the file is read-only";
     return std::nullopt;
 }
@@ -294,13 +300,40 @@ std::string GroupName(gid_t group) {
     return std::to_string(group);
 }
 
-std::optional<std::string> Unreplaceable(const std::string& target, const std::string& folder, const SStatus&) {
+// FS_IOC_GETFLAGS' flags of an open file or folder; none where the file
+// system keeps none.
+int InodeFlags(int file) {
+    int flags = 0;
+    return ioctl(file, FS_IOC_GETFLAGS, &flags) == 0 ? flags : 0;
+}
+
+// What the rename needs besides a writable folder: a file and folder the
+// system lets be replaced and changed, and in a sticky folder a file or
+// folder of the writer's own.
+std::optional<std::string> Unreplaceable(int original, const std::string& target, const std::string& folder,
+                                         const SStatus& status) {
     struct statvfs fileSystem {};
     if (statvfs(folder.c_str(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY) != 0) {
         return "the file system holding it is read-only";
     }
+    // Before the permissions: access() calls an immutable file read-only
+    // and sees nothing of one that is append-only.
+    const int flags = InodeFlags(original);
+    if ((flags & FS_IMMUTABLE_FL) != 0) return "the file is immutable";
+    if ((flags & FS_APPEND_FL) != 0) return "the file is append-only";
+    const CFile directory(folder, O_RDONLY | O_DIRECTORY);
+    const int folderFlags = directory.IsOpen() ? InodeFlags(directory.Get()) : 0;
+    if ((folderFlags & FS_IMMUTABLE_FL) != 0) return "its folder " + folder + " is immutable";
+    // Names may be added there, never taken away or replaced.
+    if ((folderFlags & FS_APPEND_FL) != 0) return "its folder " + folder + " is append-only";
     if (access(target.c_str(), W_OK) != 0) return "the file is read-only";
     if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder " + folder + " is not writable";
+    SStatus folderStatus{};
+    if (stat(folder.c_str(), &folderStatus) == 0 && (folderStatus.st_mode & S_ISVTX) != 0 && status.st_uid != geteuid() &&
+        folderStatus.st_uid != geteuid() && !HasCapability(CAP_FOWNER)) {
+        return "its folder " + folder + " is sticky, and only the file's owner (" + UserName(status.st_uid) +
+               ") may replace it";
+    }
     return std::nullopt;
 }
 
@@ -319,6 +352,52 @@ std::optional<std::string> OwnerUnkept(const SStatus& status) {
     return !owner ? "its owner (" + UserName(status.st_uid) + ") could not be kept"
                   : "its group (" + GroupName(status.st_gid) + ") could not be kept";
 }
+
+// A lease break stops the program opening the file for writing until the
+// lease is let go; it is let go at once, and the write, finding it gone,
+// refuses. A descriptor closed and taken again since holds no lease being
+// broken, which F_GETLEASE would tell as F_RDLCK.
+void ReleaseBrokenLease(int, siginfo_t* info, void*) {
+    const int saved = errno;
+    if (fcntl(info->si_fd, F_GETLEASE) == F_UNLCK) fcntl(info->si_fd, F_SETLEASE, F_UNLCK);
+    errno = saved;
+}
+
+// SIGIO, which a lease break sends, ends a process by default. A program
+// that handles or ignores it itself keeps its way: a break then waits
+// until the write is done, and is found all the same.
+void HandleLeaseBreaks() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current {};
+        if (sigaction(SIGIO, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0 ||
+            current.sa_handler != SIG_DFL) {
+            return;
+        }
+        struct sigaction action {};
+        action.sa_sigaction = ReleaseBrokenLease;
+        action.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGIO, &action, nullptr);
+    });
+}
+
+enum class ELease { kHeld, kWriterOpen, kUnavailable };
+
+// A read lease on the original, open for reading alone: the system grants
+// none while any program has the file open for writing, and breaks it when
+// one opens it so. Only the file's owner (or CAP_LEASE) may take one, and
+// some file systems, NFS among them, grant none: there a writer cannot be
+// told, and the write goes on as it would without.
+ELease TakeLease(int original) {
+    HandleLeaseBreaks();
+    // So that the break's signal names the descriptor.
+    fcntl(original, F_SETSIG, SIGIO);
+    if (fcntl(original, F_SETLEASE, F_RDLCK) == 0) return ELease::kHeld;
+    return errno == EAGAIN ? ELease::kWriterOpen : ELease::kUnavailable;
+}
+
+bool LeaseBroken(int original) { return fcntl(original, F_GETLEASE) != F_RDLCK; }
 
 // The copy's bytes: the original's, read through `from`.
 int CopyBytes(int from, int to) {
@@ -559,9 +638,17 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     // Everything from here on is of this one file, whatever the name comes
     // to lead to meanwhile.
 #ifdef _WIN32
-    CFile original(path, GENERIC_READ);
+    // Not shared for writing: no program can have it open to write it
+    // while this is open, nor open it so until this closes.
+    CFile original(path, GENERIC_READ, 0, FILE_SHARE_READ | FILE_SHARE_DELETE);
     if (!original.IsOpen()) {
-        return Failed(outcome, GetLastError() == ERROR_ACCESS_DENIED ? "the file is not readable" : SystemMessage(LastError()));
+        const int openError = LastError();
+        // Shared for writing it opens: the program in the way writes it.
+        if (openError == ERROR_SHARING_VIOLATION && CFile(path, GENERIC_READ).IsOpen()) {
+            return Failed(outcome, "another program has it open for writing");
+        }
+        return Failed(outcome,
+                      openError == ERROR_ACCESS_DENIED ? "the file is not readable" : SystemMessage(openError));
     }
     // A link's target is written, in the target's folder.
     const std::optional<std::string> resolved = ResolvedPath(original.Get());
@@ -576,6 +663,9 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     if (!original.IsOpen()) {
         return Failed(outcome, errno == EACCES ? "the file is not readable" : std::strerror(errno));
     }
+    // Held until the rename, and let go with the descriptor.
+    const ELease lease = TakeLease(original.Get());
+    if (lease == ELease::kWriterOpen) return Failed(outcome, "another program has it open for writing");
 #endif
     SStatus status {};
     if (!StatusOf(original.Get(), status)) return Failed(outcome, SystemMessage(LastError()));
@@ -623,7 +713,9 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
                                    " hard links, which replacing it would part from it");
     }
     const std::string folder = FolderOf(target);
-    if (const auto unreplaceable = Unreplaceable(target, folder, status)) return Failed(outcome, *unreplaceable);
+    if (const auto unreplaceable = Unreplaceable(original.Get(), target, folder, status)) {
+        return Failed(outcome, *unreplaceable);
+    }
     if (const auto unkept = OwnerUnkept(status); unkept && !request.bAllowOwnerChange) {
         outcome.bOwnerChange = true;
         return Failed(outcome, *unkept);
@@ -674,6 +766,10 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
 #ifdef _WIN32
     // Windows replaces no file that is open.
     original.Close();
+#else
+    if (lease == ELease::kHeld && LeaseBroken(original.Get())) {
+        return Failed(outcome, "another program opened it for writing while it was being tagged");
+    }
 #endif
     // The last look before the replacement: another program's change
     // between it and the replacement is the one thing this cannot see.

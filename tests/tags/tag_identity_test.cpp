@@ -1,9 +1,12 @@
 // What a write keeps of a file besides its bytes, and the files it must
 // refuse though their bytes could be written: one whose extended
-// attributes, ACL or owner the copy cannot have.
+// attributes, ACL or owner the copy cannot have, one another program has
+// open for writing, and one its folder or its own flags keep from being
+// replaced, which a dry run must tell as the write would.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/acl.h>
@@ -11,11 +14,14 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bpm_tag.h"
@@ -27,6 +33,7 @@ constexpr uid_t kNobody = 65534;
 // Another user than the file's owner, and not root: daemon on Debian.
 constexpr uid_t kWriter = 1;
 const SUser kWriterUser{kWriter, kWriter, {}};
+const SUser kRoot{0, 0, {}};
 
 std::string UserName(uid_t user) {
     const passwd* entry = getpwuid(user);
@@ -244,6 +251,153 @@ TEST(TagOwner, AFileWhoseOwnerOrGroupCannotBeKeptIsWrittenOnlyWhenAllowed) {
             EXPECT_TRUE(ReadFile(file) == bytes) << "the file changed";
         }
     }
+}
+
+// A recorder still appending to its file, and a program that opens the file
+// to write while the copy is being made: either would go on writing into
+// the file the rename unnames, so the write is refused.
+TEST(TagRefusal, AFileAnotherProgramHasOpenForWritingIsRefused) {
+    CScratch scratch;
+    const fs::path file = scratch / "rec.wav";
+    ASSERT_TRUE(MakeFile(file, "wav"));
+    const std::string bytes = ReadFile(file);
+    {
+        const int recorder = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        ASSERT_GE(recorder, 0);
+        for (const bool dryRun : {true, false}) {
+            EXPECT_EQ(Described(tags::WriteBpmTag(file, Request(dryRun))), "failed: another program has it open for writing")
+                << (dryRun ? "dry run" : "write");
+        }
+        close(recorder);
+    }
+    EXPECT_TRUE(ReadFile(file) == bytes) << "the file changed";
+    EXPECT_EQ(Described(tags::WriteBpmTag(file, Request(true))), "would write") << "once the recorder has closed it";
+
+    // The opener waits for the copy to show, then opens the file to write
+    // without blocking: EWOULDBLOCK says it came while the write held the
+    // file. Should it come after (a long stall), the case is made again.
+    const fs::path longFile = scratch / "long.wav";
+    bool caught = false;
+    for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+        ASSERT_TRUE(MakeFile(longFile, "wav", 60.0));
+        const std::string longBytes = ReadFile(longFile);
+        std::atomic<bool> done{false};
+        int openError = 0;
+        std::thread opener([&] {
+            while (!done.load()) {
+                for (const auto& entry : fs::directory_iterator(scratch.Path())) {
+                    if (!entry.path().filename().string().starts_with(".long.wav.tavorin-")) continue;
+                    const int fd = open(longFile.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    openError = fd < 0 ? errno : 0;
+                    if (fd >= 0) close(fd);
+                    return;
+                }
+            }
+        });
+        const tags::SWriteOutcome outcome = tags::WriteBpmTag(longFile, Request());
+        done.store(true);
+        opener.join();
+        if (openError != EWOULDBLOCK) continue;
+        caught = true;
+        EXPECT_EQ(Described(outcome), "failed: another program opened it for writing while it was being tagged");
+        EXPECT_TRUE(ReadFile(longFile) == longBytes) << "the file changed";
+    }
+    EXPECT_TRUE(caught) << "the opener never came while the file was being written";
+}
+
+// Clears the flags chattr set, so that the folder can be removed.
+class CFlagged {
+public:
+    ~CFlagged() {
+        for (const fs::path& path : m_paths) RunProgram({"chattr", "-a", "-i", path.string()});
+    }
+    // False when the file system keeps no such flag.
+    bool Set(const fs::path& path, const char* flag) {
+        m_paths.push_back(path);
+        return RunProgram({"chattr", flag, path.string()}) == 0;
+    }
+
+private:
+    std::vector<fs::path> m_paths;
+};
+
+// What keeps a file from being replaced though its folder is writable, as
+// a dry run tells it and the write refuses it, the file left as it was.
+TEST(TagRefusal, ADryRunTellsWhatKeepsTheRenameFromBeingMade) {
+    if (geteuid() != 0) GTEST_SKIP() << "the cases need root: another user's file, and chattr";
+    struct SCase {
+        const char* name;
+        std::string reason;
+        SUser writer;
+        // Makes the case in `dir`, the flags set through `flagged`; the file
+        // written, or empty where the file system keeps no such flag.
+        std::function<fs::path(const fs::path& dir, CFlagged& flagged)> setup;
+    };
+    const auto made = [](const fs::path& dir) {
+        const fs::path file = dir / "song.ogg";
+        EXPECT_TRUE(MakeFile(file, "ogg"));
+        return file;
+    };
+    const SCase cases[] = {
+        {"another user's file in a sticky folder", "is sticky, and only the file's owner (" + UserName(kNobody) +
+                                                       ") may replace it",
+         kWriterUser,
+         [&](const fs::path& dir, CFlagged&) {
+             const fs::path file = made(dir);
+             EXPECT_EQ(chmod(dir.c_str(), 01777), 0);
+             EXPECT_EQ(chown(file.c_str(), kNobody, kWriter), 0);
+             EXPECT_EQ(chmod(file.c_str(), 0666), 0);
+             return file;
+         }},
+        {"an append-only file", "the file is append-only", kRoot,
+         [&](const fs::path& dir, CFlagged& flagged) {
+             const fs::path file = made(dir);
+             return flagged.Set(file, "+a") ? file : fs::path();
+         }},
+        {"an immutable file", "the file is immutable", kRoot,
+         [&](const fs::path& dir, CFlagged& flagged) {
+             const fs::path file = made(dir);
+             return flagged.Set(file, "+i") ? file : fs::path();
+         }},
+        {"an append-only folder", "is append-only", kRoot,
+         [&](const fs::path& dir, CFlagged& flagged) {
+             const fs::path file = made(dir);
+             return flagged.Set(dir, "+a") ? file : fs::path();
+         }},
+    };
+    std::vector<std::string> unflagged;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScratch scratch;
+        const fs::path dir = scratch / "music";
+        fs::create_directory(dir);
+        CFlagged flagged;
+        const fs::path file = c.setup(dir, flagged);
+        if (file.empty()) {
+            unflagged.push_back(c.name);
+            continue;
+        }
+        const std::string bytes = ReadFile(file);
+        for (const bool dryRun : {true, false}) {
+            SCOPED_TRACE(dryRun ? "dry run" : "write");
+            const std::string said = RunAs(c.writer, [&] { return Described(tags::WriteBpmTag(file, Request(dryRun))); });
+            EXPECT_EQ(said.rfind("failed: ", 0), 0U) << said;
+            EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        }
+        EXPECT_TRUE(ReadFile(file) == bytes) << "the file changed";
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a copy was left";
+    }
+
+    // The writer's own file in a sticky folder is its to replace.
+    CScratch scratch;
+    const fs::path dir = scratch / "shared";
+    fs::create_directory(dir);
+    ASSERT_EQ(chmod(dir.c_str(), 01777), 0);
+    const fs::path own = made(dir);
+    ASSERT_EQ(chown(own.c_str(), kWriter, kWriter), 0);
+    EXPECT_EQ(RunAs(kWriterUser, [&] { return Described(tags::WriteBpmTag(own, Request(true))); }), "would write");
+    EXPECT_EQ(RunAs(kWriterUser, [&] { return Described(tags::WriteBpmTag(own, Request())); }), "written");
+    if (!unflagged.empty()) GTEST_SKIP() << "the file system here keeps no flag for: " << unflagged.front();
 }
 
 }  // namespace
