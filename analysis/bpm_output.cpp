@@ -127,7 +127,8 @@ std::string TagFields(const STagAction& action) {
     std::string fields = ",\"tag_bpm\":" + JsonTagBpm(action.before) + ",\"written\":";
     fields += action.bWritten ? "true" : action.strReason.empty() ? "false" : JsonString(action.strReason);
     // The tag's own text, which is always a plain decimal number.
-    return fields + ",\"written_bpm\":" + (action.strText.empty() ? "null" : action.strText);
+    fields += ",\"written_bpm\":" + (action.strText.empty() ? "null" : action.strText);
+    return fields + ",\"stamp\":" + (action.stamp ? JsonString(tags::StampText(*action.stamp)) : "null");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // newline: the command line's alone, so neither the analysis nor the window
 // carries them.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ struct STagAction {
     // would have.
     std::string strReason;
     bool bFailed = false;  // the reason is a failure
+    // The file as this run last saw it, as analysed or as written, which a
+    // later write may require it still to be; empty when the write failed.
+    std::optional<tags::SFileStamp> stamp;
 };
 
 // The BPM a tag holds as JSON: a number where the text is one, else the
@@ -40,6 +44,7 @@ std::string JsonTagBpm(const std::optional<tags::STagContent>& content);
 
 // The analysis line with tag_bpm and written (true; false in a dry run;
 // else the reason nothing was written) before its closing brace.
+// The JSON line gains tag_bpm, written, written_bpm and stamp.
 std::string FormatJsonTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);
 // The tempo, a tab, what was done, a tab and the name.
 std::string FormatTextTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);

@@ -66,6 +66,8 @@ struct SOptions {
     double dMinConfidence = 0.0;
     // --tempo: written as it is, with no analysis.
     std::optional<double> givenTempo;
+    // --stamp: the file as it was analysed, which a --tempo write requires.
+    std::optional<tags::SFileStamp> givenStamp;
     tags::ERounding rounding = tags::ERounding::kStandard;
     std::vector<std::string> vecFiles;
     // --listen: an input instead of files.
@@ -158,9 +160,12 @@ std::string HelpText() {
            "                  WAV and AIFF, the Vorbis comment BPM in FLAC, Ogg Vorbis and\n"
            "                  Opus (or a TEMPO field it holds alone); each line gains what\n"
            "                  was done between the tempo and the path, and a JSON line\n"
-           "                  gains tag_bpm (what the tag held, or null) and written\n"
-           "                  (true, false in a dry run, or the reason it was not) and\n"
-           "                  written_bpm (the tempo as written or meant, or null)\n"
+           "                  gains tag_bpm (what the tag held, or null), written\n"
+           "                  (true, false in a dry run, or the reason it was not),\n"
+           "                  written_bpm (the tempo as written or meant, or null) and\n"
+           "                  stamp (the file as analysed, or as written:\n"
+           "                  DEVICE:INODE:SIZE:MODIFIED_NS, which --stamp takes; null\n"
+           "                  when the write failed)\n"
            "  --dry-run       with --write-tags: say what would be written, write nothing\n"
            "  --overwrite     with --write-tags: replace a tempo the tag already holds\n"
            "                  (without it such a file is left as it is)\n"
@@ -173,7 +178,10 @@ std::string HelpText() {
            "                  half up\n"
            "  --tempo BPM     with --write-tags: write this tempo instead of a detected one,\n"
            "                  with no analysis; each line is then the tempo, what was done\n"
-           "                  and the path, or in JSON path, bpm, tag_bpm and written\n"
+           "                  and the path, or in JSON path, bpm, tag_bpm, written,\n"
+           "                  written_bpm and stamp\n"
+           "  --stamp STAMP   with --tempo and one file: the stamp a JSON line gave for it;\n"
+           "                  a file that has changed since is left as it is\n"
            "  --touch         with --write-tags: let a written file's modification time\n"
            "                  be the write's (by default it is kept)\n"
            "  --allow-owner-change  with --write-tags: also write a file whose owner or\n"
@@ -229,7 +237,7 @@ std::string HelpText() {
            "back, the audio decoded and compared sample for sample) and then renamed over\n"
            "the file, keeping its permissions, owner and group, access control list,\n"
            "extended attributes and modification time. A link's target is written. A\n"
-           "file that changed while it was analysed, that another program has open for\n"
+           "file that changed since it was analysed, that another program has open for\n"
            "writing, that has several hard links, that is read-only, append-only or\n"
            "immutable, in a folder where it cannot be replaced, whose owner, group or\n"
            "an extended attribute the copy cannot be given, or that holds another format\n"
@@ -334,6 +342,14 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (arg == "--allow-owner-change") {
             options.bAllowOwnerChange = true;
             needsWrite = "--allow-owner-change";
+        } else if (is("--stamp")) {
+            const std::string_view text = value("--stamp", 7);
+            options.givenStamp = tags::ParseStamp(text);
+            if (!options.givenStamp) {
+                UsageError("--stamp wants DEVICE:INODE:SIZE:MODIFIED_NS as a JSON line gives it, not '" +
+                           std::string(text) + "'");
+            }
+            needsWrite = "--stamp";
         } else if (is("--min-confidence")) {
             options.dMinConfidence = ParseConfidence(value("--min-confidence", 16));
             needsWrite = "--min-confidence";
@@ -388,6 +404,10 @@ SOptions ParseArguments(int argc, char** argv) {
     if (options.givenTempo && options.dMinConfidence > 0.0) {
         UsageError("--min-confidence means nothing with --tempo, which has no analysis");
     }
+    if (options.givenStamp && !options.givenTempo) {
+        UsageError("--stamp needs --tempo: an analysis stamps the file itself");
+    }
+    if (options.givenStamp && options.vecFiles.size() != 1) UsageError("--stamp is of one file");
     if (options.range.dMaxBpm < 2 * options.range.dMinBpm) {
         UsageError("--max (" + tavorin::FixedText(options.range.dMaxBpm, 1) + ") must be at least twice --min (" +
                    tavorin::FixedText(options.range.dMinBpm, 1) + ") so that every tempo folds into the range");
@@ -455,6 +475,7 @@ STagAction WriteTag(const std::string& path, double bpm, const std::optional<tag
     STagAction action;
     action.before = outcome.before;
     action.strText = outcome.strText;
+    action.stamp = outcome.stamp;
     switch (outcome.result) {
         case tags::EWriteResult::kWritten: action.bWritten = true; break;
         case tags::EWriteResult::kWouldWrite: break;
@@ -480,6 +501,7 @@ STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std
         action.before = tags::ReadBpmTag(path).content;
         action.strReason = "confidence " + tavorin::FixedText(confidence, 2) + " is below " +
                            tavorin::FixedText(options.dMinConfidence, 2);
+        action.stamp = stamp;
         return action;
     }
     return WriteTag(path, analysis.tempo.dBpm, stamp, options);
@@ -495,7 +517,7 @@ void ReportNotWritten(const std::string& path, const STagAction& action) {
     if (!options.bDryRun) tags::RemoveTemporaryFilesOnInterrupt();
     bool anyFailed = false;
     for (const std::string& path : options.vecFiles) {
-        const STagAction action = WriteTag(path, *options.givenTempo, std::nullopt, options);
+        const STagAction action = WriteTag(path, *options.givenTempo, options.givenStamp, options);
         WriteOutput((options.bJson ? FormatJsonGivenTagLine(path, *options.givenTempo, action)
                                    : FormatTextGivenTagLine(path, *options.givenTempo, action)) + "\n");
         if (action.bFailed) {

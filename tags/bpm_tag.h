@@ -65,6 +65,12 @@ struct SFileStamp {
 // Of what `path` leads to; empty with `error` set when it cannot be read.
 std::optional<SFileStamp> StampFile(const std::string& path, std::string& error);
 
+// "DEVICE:INODE:SIZE:MODIFIED_NS" in decimal, a form that goes through a
+// command line and back whole.
+std::string StampText(const SFileStamp& stamp);
+// Empty when `text` is not a stamp's text.
+std::optional<SFileStamp> ParseStamp(std::string_view text);
+
 struct SWriteRequest {
     double dBpm = 0.0;
     ERounding rounding = ERounding::kStandard;
@@ -94,6 +100,9 @@ struct SWriteOutcome {
     // kFailed because the copy could not be given the file's owner or
     // group, which bAllowOwnerChange allows.
     bool bOwnerChange = false;
+    // The file as the call leaves it, the written one for kWritten; empty
+    // for kFailed.
+    std::optional<SFileStamp> stamp;
 };
 
 // A link is followed and its target written; a file of several hard links

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -603,6 +605,7 @@ std::optional<std::string> AudioDiffers(const std::string& original, const std::
 SWriteOutcome Failed(SWriteOutcome outcome, std::string reason) {
     outcome.result = EWriteResult::kFailed;
     outcome.strError = std::move(reason);
+    outcome.stamp.reset();
     return outcome;
 }
 
@@ -628,6 +631,32 @@ std::optional<SFileStamp> StampFile(const std::string& path, std::string& error)
         return std::nullopt;
     }
     return StampOf(status);
+}
+
+std::string StampText(const SFileStamp& stamp) {
+    return std::to_string(stamp.nDevice) + ":" + std::to_string(stamp.nInode) + ":" + std::to_string(stamp.nSize) +
+           ":" + std::to_string(stamp.nModifiedNs);
+}
+
+std::optional<SFileStamp> ParseStamp(std::string_view text) {
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    // Each field a whole number, the next after one colon.
+    const auto field = [&](auto& value, bool last) {
+        const auto [ptr, ec] = std::from_chars(at, end, value);
+        if (ec != std::errc() || ptr == at) return false;
+        at = ptr;
+        if (last) return at == end;
+        if (at == end || *at != ':') return false;
+        ++at;
+        return true;
+    };
+    SFileStamp stamp;
+    if (!field(stamp.nDevice, false) || !field(stamp.nInode, false) || !field(stamp.nSize, false) ||
+        !field(stamp.nModifiedNs, true) || stamp.nSize < 0) {
+        return std::nullopt;
+    }
+    return stamp;
 }
 
 SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request) {
@@ -673,7 +702,7 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     const SFileStamp stamp = StampOf(status);
     if (request.analysed) {
         if (const auto change = Change(*request.analysed, stamp)) {
-            return Failed(outcome, "the file changed while it was analysed (" + *change + ")");
+            return Failed(outcome, "the file changed since it was analysed (" + *change + ")");
         }
     }
 
@@ -694,6 +723,7 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     if (!file) return Failed(outcome, error);
     outcome.before = file->Content();
     outcome.strText = BpmTagText(*format, request.dBpm, request.rounding);
+    outcome.stamp = stamp;
     if (outcome.before->strBpmText == outcome.strText) {
         outcome.result = EWriteResult::kUnchanged;
         return outcome;
@@ -762,6 +792,10 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     if (const int flushError = Flush(copy.Handle())) {
         return Failed(outcome, "the tagged copy could not be written: " + WriteReason(flushError));
     }
+    SStatus written{};
+    if (!StatusOf(copy.Handle(), written)) {
+        return Failed(outcome, "the tagged copy could not be read: " + SystemMessage(LastError()));
+    }
 
 #ifdef _WIN32
     // Windows replaces no file that is open.
@@ -784,6 +818,7 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     if (!copy.Commit()) return Failed(outcome, "the tagged copy could not replace it: " + WriteReason(copy.Error()));
     SyncFolder(folder);
     outcome.result = EWriteResult::kWritten;
+    outcome.stamp = StampOf(written);
     return outcome;
 }
 

@@ -50,6 +50,8 @@ constexpr qsizetype kAnswerCap = 64 * 1024;
 constexpr qsizetype kLineCapBesideName = 4 * 1024;
 // Of a reason shown to the user, in characters.
 constexpr qsizetype kReasonCap = 200;
+// Of a stamp: four numbers of 20 digits at most and their colons.
+constexpr qsizetype kStampCap = 4 * 21;
 
 std::optional<double> PositiveNumber(const QJsonValue& value) {
     if (!value.isDouble()) return std::nullopt;
@@ -139,9 +141,20 @@ std::optional<DetectedTempo> TempoOf(const QJsonObject& object) {
     return tempo;
 }
 
+// An answer's "stamp", which the window only hands back: digits and colons,
+// as the analyser writes one, or none.
+std::string StampOf(const QJsonObject& object) {
+    const QString stamp = object.value(QLatin1String("stamp")).toString();
+    if (stamp.isEmpty() || stamp.size() > kStampCap) return {};
+    for (const QChar c : stamp) {
+        if (!c.isDigit() && c != u':' && c != u'-') return {};
+    }
+    return stamp.toStdString();
+}
+
 // What an answer says of the file's tag: its "tag_bpm" (null, a number or a
 // text) and "written" (false where a tempo could be written, or the reason
-// it could not), or nothing when it holds neither as such.
+// it could not), or nothing when it holds neither as such; and its stamp.
 std::optional<FileTag> FileTagOf(const QJsonObject& object) {
     const QJsonValue held = object.value(QLatin1String("tag_bpm"));
     const QJsonValue written = object.value(QLatin1String("written"));
@@ -157,6 +170,7 @@ std::optional<FileTag> FileTagOf(const QJsonObject& object) {
     } else if (written != QJsonValue(false)) {
         return std::nullopt;
     }
+    tag.stamp = StampOf(object);
     return tag;
 }
 
@@ -295,6 +309,7 @@ QStringList CTempoAnalysis::Arguments() const {
         arguments << QStringLiteral("--progress") << QStringLiteral("--dry-run") << QStringLiteral("--overwrite");
     } else {
         arguments << QStringLiteral("--tempo") << QString::fromStdString(m_request.bpm);
+        if (!m_request.stamp.empty()) arguments << QStringLiteral("--stamp") << QString::fromStdString(m_request.stamp);
         if (m_request.overwrite) arguments << QStringLiteral("--overwrite");
     }
     return arguments << QStringLiteral("--") << PathText(m_file);
@@ -414,14 +429,14 @@ std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, in
     if (object->value(QLatin1String("written")) == QJsonValue(true)) {
         if (exitCode != 0 || !writtenBpm) return std::nullopt;
         outcome.kind = AnalysisOutcome::Kind::Written;
-        outcome.tag = FileTag{*writtenBpm, {}};
+        outcome.tag = FileTag{*writtenBpm, {}, StampOf(*object)};
         return outcome;
     }
     if (!tag) return std::nullopt;
     // Not written: the tag holds that very tempo, or another, or the reason.
     if (exitCode == 0 && !tag->bpm.empty()) {
         outcome.kind = writtenBpm == tag->bpm ? AnalysisOutcome::Kind::Written : AnalysisOutcome::Kind::Kept;
-        outcome.tag = FileTag{tag->bpm, {}};
+        outcome.tag = FileTag{tag->bpm, {}, tag->stamp};
         return outcome;
     }
     if (tag->unwritable.empty()) return std::nullopt;

@@ -51,6 +51,10 @@ struct FileTag {
     std::string bpm;
     // Why no tempo can be written into it; empty when one can.
     std::string unwritable;
+    // The file as the analyser saw it, or as it wrote it: handed back with
+    // the next write, which a file changed since refuses. Empty when the
+    // analyser gave none.
+    std::string stamp{};
 };
 
 // What the analyser is asked to do with the file: detect its tempo (and
@@ -61,6 +65,7 @@ struct AnalyserRequest {
     Kind kind = Kind::Detect;
     std::string bpm;         // WriteTag: the tempo to write, as shown
     bool overwrite = false;  // WriteTag: replace a tempo the tag holds
+    std::string stamp{};     // WriteTag: FileTag::stamp; empty: the file is not checked
 };
 
 struct AnalysisOutcome {

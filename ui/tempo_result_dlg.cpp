@@ -65,7 +65,10 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     const std::string unwritable =
         !detected.tag ? tr("the tempo analyser did not say whether a tempo can be written into this file").toStdString()
                       : detected.tag->unwritable;
-    if (detected.tag) m_taggedBpm = detected.tag->bpm;
+    if (detected.tag) {
+        m_taggedBpm = detected.tag->bpm;
+        m_stamp = detected.tag->stamp;
+    }
     ShowTag();
     if (!unwritable.empty()) {
         const QString reason = QString::fromStdString(AsSentence(unwritable));
@@ -121,7 +124,7 @@ void CTempoResultDlg::StartWrite(const std::string& bpm, bool overwrite) {
     // write ended by closing the box is given the time to remove its copy.
     QWidget& owner = parentWidget() ? *parentWidget()->window() : *this;
     m_write = std::make_unique<CTempoAnalysis>(
-        owner, m_analyser, m_file, AnalyserRequest{AnalyserRequest::Kind::WriteTag, bpm, overwrite},
+        owner, m_analyser, m_file, AnalyserRequest{AnalyserRequest::Kind::WriteTag, bpm, overwrite, m_stamp},
         [this, bpm](const AnalysisOutcome& outcome) {
             // Ended before a question can open, so that the next write may start.
             std::unique_ptr<CTempoAnalysis> ended = std::move(m_write);
@@ -133,13 +136,17 @@ void CTempoResultDlg::StartWrite(const std::string& bpm, bool overwrite) {
 void CTempoResultDlg::OnWritten(const std::string& bpm, const AnalysisOutcome& outcome) {
     switch (outcome.kind) {
         case AnalysisOutcome::Kind::Written:
+            // The write made another file of it, which the next write checks.
             m_taggedBpm = outcome.tag->bpm;
+            m_stamp = outcome.tag->stamp;
             ShowTag();
             ShowStatus(tr("Wrote BPM %1 to the file.").arg(QString::fromStdString(m_taggedBpm)));
             return;
         case AnalysisOutcome::Kind::Kept:
-            // Another program tagged the file since it was analysed.
+            // Another program tagged the file since it was analysed, and
+            // left it as its stamp says, or the analyser gave none.
             m_taggedBpm = outcome.tag->bpm;
+            m_stamp = outcome.tag->stamp;
             ShowTag();
             if (MayReplace(m_taggedBpm, bpm)) {
                 StartWrite(bpm, true);

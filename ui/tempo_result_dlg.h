@@ -41,6 +41,7 @@ private:
     QString m_analyser;
     QString m_fileName;
     std::string m_taggedBpm;  // what the file's tag holds; empty: none
+    std::string m_stamp;      // the file as last analysed or written, which a write requires
     CTempoReadout* m_readout = nullptr;
     QLabel* m_tagLine = nullptr;
     QLabel* m_status = nullptr;

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "tag_fixtures.h"
@@ -50,6 +52,13 @@ SRun RunBpm(const fs::path& dir, const std::vector<std::string>& args) {
     return run;
 }
 
+// A JSON line's "stamp" of the file as it is now.
+std::string StampField(const fs::path& path) {
+    std::string error;
+    const auto stamp = tags::StampFile(path, error);
+    return stamp ? ",\"stamp\":\"" + tags::StampText(*stamp) + "\"" : "stamp of a file that is not there: " + error;
+}
+
 // The tempo and what was done, of a line "TEMPO<TAB>WHAT<TAB>PATH".
 std::string WhatWasDone(const std::string& line) {
     const std::size_t first = line.find('\t');
@@ -77,8 +86,12 @@ TEST_F(TagCli, WritesWhatTheFilesLackAndSaysWhatItDidWithEach) {
     const SRun json = RunBpm(m_dir.Path(), {"--write-tags", "--json", "bare.mp3", "tempo.flac"});
     ASSERT_EQ(json.nStatus, 0) << json.strErr;
     ASSERT_EQ(json.vecOut.size(), 2U);
-    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true,"written_bpm":125})"), std::string::npos) << json.vecOut[0];
-    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":125.0})x"),
+    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true,"written_bpm":125)" +
+                                  StampField(m_dir / "bare.mp3") + "}"),
+              std::string::npos)
+        << json.vecOut[0];
+    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":125.0)x" +
+                                  StampField(m_dir / "tempo.flac") + "}"),
               std::string::npos)
         << json.vecOut[1];
     EXPECT_EQ(ReadFile(m_dir / "tempo.flac"), flac);
@@ -103,8 +116,10 @@ TEST_F(TagCli, ATempoGivenIsWrittenWithoutAnalysis) {
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_EQ(run.vecOut,
               (std::vector<std::string>{
-                  R"({"path":"bare.mp3","bpm":97.5,"tag_bpm":null,"written":true,"written_bpm":98})",
-                  R"x({"path":"tempo.flac","bpm":97.5,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":97.5})x"}));
+                  R"({"path":"bare.mp3","bpm":97.5,"tag_bpm":null,"written":true,"written_bpm":98)" +
+                      StampField(m_dir / "bare.mp3") + "}",
+                  R"x({"path":"tempo.flac","bpm":97.5,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":97.5)x" +
+                      StampField(m_dir / "tempo.flac") + "}"}));
     EXPECT_EQ(ReadFile(m_dir / "tempo.flac"), flac);
     const SRun text = RunBpm(m_dir.Path(), {"--write-tags", "--tempo=140", "--overwrite", "tempo.flac"});
     ASSERT_EQ(text.nStatus, 0) << text.strErr;
@@ -128,6 +143,66 @@ TEST_F(TagCli, AFileThatCannotBeWrittenFailsAloneAndTheOthersGoOn) {
     EXPECT_EQ(WhatWasDone(run.vecOut[1]), "wrote BPM 125.0");
     EXPECT_EQ(run.strErr, "tavorin-bpm: bare.mp3: not written: it has 2 hard links, which replacing it would part from it\n");
     EXPECT_EQ(ReadFile(m_dir / "bare.mp3"), bytes);
+}
+
+// A stamp from a JSON line lets a later --tempo write go into the file as
+// it was then and no other; the stamp of a write lets the next one go.
+TEST_F(TagCli, AStampedTempoIsWrittenOnlyIntoTheFileAsItWasStamped) {
+    const SRun detected = RunBpm(m_dir.Path(), {"--write-tags", "--dry-run", "--json", "bare.mp3"});
+    ASSERT_EQ(detected.nStatus, 0) << detected.strErr;
+    const std::string line = detected.vecOut.at(0);
+    ASSERT_NE(line.find(StampField(m_dir / "bare.mp3") + "}"), std::string::npos) << line;
+    const std::size_t from = line.find(R"("stamp":")") + 9;
+    const std::string analysed = line.substr(from, line.find('"', from) - from);
+
+    const SRun written = RunBpm(m_dir.Path(), {"--write-tags", "--tempo", "121", "--stamp", analysed, "--json", "bare.mp3"});
+    ASSERT_EQ(written.nStatus, 0) << written.strErr;
+    ASSERT_NE(written.vecOut.at(0).find(R"("written":true,"written_bpm":121)" + StampField(m_dir / "bare.mp3") + "}"),
+              std::string::npos)
+        << written.vecOut.at(0);
+    const std::string after = written.vecOut.at(0).substr(written.vecOut.at(0).find(R"("stamp":")") + 9);
+    const std::string next = after.substr(0, after.find('"'));
+    const SRun again = RunBpm(m_dir.Path(), {"--write-tags", "--tempo", "122", "--overwrite", "--stamp=" + next, "bare.mp3"});
+    EXPECT_EQ(again.nStatus, 0) << again.strErr;
+    EXPECT_EQ(again.vecOut, (std::vector<std::string>{"122.0\twrote BPM 122\tbare.mp3"}));
+
+    // Each gives the stamp, then changes the file.
+    const auto current = [this] {
+        std::string error;
+        return tags::StampText(tags::StampFile(m_dir / "bare.mp3", error).value());
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> stampThenChange;
+        const char* why;
+    } stale[] = {
+        {"written since", [&] { return next; }, "it was replaced by another file"},
+        {"grown in place",
+         [&] {
+             const std::string stamped = current();
+             std::ofstream(m_dir / "bare.mp3", std::ios::binary | std::ios::app) << "more";
+             return stamped;
+         },
+         "its size changed"},
+        {"replaced by a copy",
+         [&] {
+             const std::string stamped = current();
+             fs::copy_file(m_dir / "bare.mp3", m_dir / "other.mp3");
+             fs::rename(m_dir / "other.mp3", m_dir / "bare.mp3");
+             return stamped;
+         },
+         "it was replaced by another file"},
+    };
+    for (const auto& c : stale) {
+        SCOPED_TRACE(c.name);
+        const std::string stamp = c.stampThenChange();
+        const std::string bytes = ReadFile(m_dir / "bare.mp3");
+        const SRun run = RunBpm(m_dir.Path(), {"--write-tags", "--tempo", "123", "--overwrite", "--stamp", stamp, "bare.mp3"});
+        EXPECT_EQ(run.nStatus, 1);
+        EXPECT_EQ(run.vecOut, (std::vector<std::string>{"123.0\tnot written: the file changed since it was analysed (" +
+                                                        std::string(c.why) + ")\tbare.mp3"}));
+        EXPECT_TRUE(ReadFile(m_dir / "bare.mp3") == bytes) << "the file changed";
+    }
 }
 
 TEST_F(TagCli, AnUnsureAnswerIsLeftOutAndTouchGivesTheWriteItsTime) {
@@ -157,6 +232,10 @@ TEST_F(TagCli, TagOptionsAreUsageErrorsWhereTheyMeanNothingOrAreMalformed) {
         {"--write-tags", "--tag-format", "roman", "bare.mp3"},
         {"--write-tags", "--read-tags", "bare.mp3"},
         {"--allow-owner-change", "bare.mp3"},
+        {"--write-tags", "--stamp", "1:2:3:4", "bare.mp3"},
+        {"--write-tags", "--tempo", "120", "--stamp", "1:2:3", "bare.mp3"},
+        {"--write-tags", "--tempo", "120", "--stamp", "1:2:-3:4", "bare.mp3"},
+        {"--write-tags", "--tempo", "120", "--stamp", "1:2:3:4", "bare.mp3", "tempo.flac"},
     };
     const std::string bytes = ReadFile(m_dir / "bare.mp3");
     for (const auto& args : cases) {

@@ -87,7 +87,7 @@ TEST(TagFailure, EachSaysWhyAndLeavesEveryByteAsItWas) {
              fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
              return path;
          }},
-        {"modified during analysis", "the file changed while it was analysed (its modification time changed)", false,
+        {"modified during analysis", "the file changed since it was analysed (its modification time changed)", false,
          [](const fs::path& dir, tags::SWriteRequest& request) {
              return ChangedAfterStamp(dir, request, [](const fs::path& p) {
                  const timespec times[2] = {{UTIME_OMIT, UTIME_OMIT}, {1'200'000'000, 0}};

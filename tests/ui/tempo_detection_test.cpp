@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyser_plan.h"
@@ -506,13 +507,21 @@ TEST_F(TempoDetection, WriteToFileWritesTheShownTempoAndAsksBeforeReplacingOne) 
          "99", {"Replace"}, "Tagged BPM 248", "Wrote BPM 248 to the file.", "--json --write-tags --tempo 248.0 --overwrite"},
         {"a tempo tagged meanwhile, and kept", TagAnalyser(untagged, WriteAnswer(kept)), "99", {"Cancel"}, "Tagged BPM 99",
          "Not written: the file keeps BPM 99.", "--json --write-tags --tempo 248.0"},
+        {"the file's stamp handed back", TagAnalyser(untagged + ",\"stamp\":\"1:2:3:4\"", WriteAnswer(wrote)), "", {},
+         "Tagged BPM 248", "Wrote BPM 248 to the file.", "--json --write-tags --tempo 248.0 --stamp 1:2:3:4"},
+        {"the stamp a write answered with handed back with the next",
+         TagAnalyser(untagged + ",\"stamp\":\"1:2:3:4\"",
+                     Plan::When({"--tempo", "--overwrite"}) + WriteAnswer(wrote) + Plan::When({"--tempo"}) +
+                         WriteAnswer(kept + ",\"stamp\":\"5:6:7:8\"")),
+         "99", {"Replace"}, "Tagged BPM 248", "Wrote BPM 248 to the file.",
+         "--json --write-tags --tempo 248.0 --stamp 5:6:7:8 --overwrite"},
         {"a failed write",
          TagAnalyser(untagged, WriteAnswer("\"tag_bpm\":null,\"written\":\"no space left on the device\"", 1)), "", {},
          "", "Not written: no space left on the device.", "--json --write-tags --tempo 248.0"},
         {"a failed write without an answer",
-         TagAnalyser(untagged, Plan::Err("tavorin-bpm: {last}: not written: the file changed while it was analysed") +
+         TagAnalyser(untagged, Plan::Err("tavorin-bpm: {last}: not written: the file changed since it was analysed") +
                                    Plan::Exit(1)),
-         "", {}, "", "Not written: not written: the file changed while it was analysed.", "--json --write-tags --tempo 248.0"},
+         "", {}, "", "Not written: not written: the file changed since it was analysed.", "--json --write-tags --tempo 248.0"},
     };
     const QString title = QStringLiteral("Tempo of beat.wav");
     const QString file = AudioFile(QStringLiteral("beat.wav"));
@@ -667,6 +676,60 @@ TEST_F(TempoDetection, ATempoWrittenWithTheRealAnalyserIsReadBackFromTheFile) {
 
     ASSERT_EQ(run({AnalyserRequest::Kind::WriteTag, "99.0", true}).kind, AnalysisOutcome::Kind::Written);
     EXPECT_EQ(run({}).tag->bpm, "99");
+}
+
+// With the real analyser: the box writes into the file as it analysed it,
+// or as its own last write left it, and into no other file put in its
+// place since, which it says.
+TEST_F(TempoDetection, TheBoxWritesOnlyIntoTheFileItAnalysed) {
+    const QString file = folder.filePath(QStringLiteral("clicks.wav"));
+    const QString other = folder.filePath(QStringLiteral("other.wav"));
+    for (const auto& [path, seconds] : {std::pair{file, 8.0}, std::pair{other, 6.0}}) {
+        QFile wav(path);
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        wav.write(ClickTrack(seconds));
+    }
+    dlg.SetTempoAnalyser(QStringLiteral(TAVORIN_BPM_PROGRAM));
+    // Each question whether to replace the tempo the tag holds is answered
+    // yes, from a timer: it opens inside the box's handler.
+    QTimer answering;
+    answering.setInterval(20);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QWidget* question = QApplication::activeModalWidget();
+        if (!question || question->windowTitle() != "Write to File") return;
+        for (auto* button : question->findChildren<QAbstractButton*>()) {
+            if (button->text().remove(u'&') == "Replace") button->click();
+        }
+    });
+    answering.start();
+    std::vector<std::string> said;
+    const QString title = QStringLiteral("Tempo of clicks.wav");
+    watchdog.OnBox(title, [&](QDialog& box) {
+        const auto write = [&] {
+            Press(box, "Write to File");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !AnalyserRunning(); }, kPatienceMs));
+            said.push_back((LineText(box, "Wrote") + LineText(box, "Not written")).toStdString());
+        };
+        write();
+        Press(box, "Double");
+        write();
+        QFile::remove(file);
+        QFile::copy(other, file);
+        write();
+        Press(box, "Close");
+    });
+    Drop(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
+    ASSERT_EQ(said.size(), 3U);
+    EXPECT_EQ(said[0].rfind("Wrote BPM ", 0), 0U) << said[0];
+    EXPECT_EQ(said[1].rfind("Wrote BPM ", 0), 0U) << "its own write counted as a change: " << said[1];
+    EXPECT_NE(said[1], said[0]);
+    // "it was replaced by another file", or where the new file took the
+    // old one's inode, "its size changed".
+    EXPECT_EQ(said[2].rfind("Not written: the file changed since it was analysed (", 0), 0U) << said[2];
+    QFile written(file), replacement(other);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly) && replacement.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == replacement.readAll()) << "the file put in its place was written";
 }
 
 // A write ended by closing the box is told so with a signal the analyser
