@@ -15,14 +15,18 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -244,7 +248,8 @@ std::string HelpText() {
            "than its name says is left as it is, as is every file on any failure: its\n"
            "line says why and so does a line 'tavorin-bpm: PATH: not written: REASON'\n"
            "on standard error. A file already holding the very text is not written at\n"
-           "all. Ctrl+C or a kill leaves each file as it was or completely written.\n"
+           "all; one given twice is written once. Ctrl+C or a kill leaves each file as\n"
+           "it was or completely written.\n"
            "\n"
            "Exit status: 0 when every file was analysed and its line written, 1 when any\n"
            "failed, a tag could not be written, or a write to standard output failed, 2\n"
@@ -491,9 +496,49 @@ STagAction WriteTag(const std::string& path, double bpm, const std::optional<tag
     return action;
 }
 
+// The writes of one file, one at a time, each later one taking the file as
+// the one before it left it: a file given twice, under one name or two, is
+// written once and then found to hold that tempo already, not taken for a
+// file another program replaced. A file is known by its stamp from before
+// its analysis.
+class CFileWrites {
+public:
+    // Runs `write` while no other write of the file runs, with the stamp
+    // the file should have now; what it did.
+    STagAction Write(const std::optional<tags::SFileStamp>& analysed,
+                     const std::function<STagAction(const std::optional<tags::SFileStamp>&)>& write) {
+        if (!analysed) return write(analysed);
+        const SFileKey file{analysed->nDevice, analysed->nInode};
+        std::optional<tags::SFileStamp> expected = analysed;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_done.wait(lock, [&] { return !m_busy.contains(file); });
+            m_busy.insert(file);
+            const auto left = m_left.find(file);
+            if (left != m_left.end() && left->second.first == *analysed) expected = left->second.second;
+        }
+        const STagAction action = write(expected);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (action.bWritten && action.stamp) m_left[file] = {*analysed, *action.stamp};
+        m_busy.erase(file);
+        m_done.notify_all();
+        return action;
+    }
+
+private:
+    using SFileKey = std::pair<std::uint64_t, std::uint64_t>;  // device and inode
+
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::set<SFileKey> m_busy;
+    // The stamp a file was analysed with, and the one this run's last write
+    // of it left.
+    std::map<SFileKey, std::pair<tags::SFileStamp, tags::SFileStamp>> m_left;
+};
+
 // What --write-tags does with one analysed file.
 STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std::optional<tags::SFileStamp>& stamp,
-                   const SOptions& options) {
+                   const SOptions& options, CFileWrites& writes) {
     const double confidence = std::clamp(analysis.tempo.dConfidence, 0.0, 1.0);
     // Compared as printed, so that 0.50 given and 0.50 shown agree.
     if (tavorin::atof(tavorin::FixedText(confidence, 2)) < options.dMinConfidence) {
@@ -504,7 +549,9 @@ STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std
         action.stamp = stamp;
         return action;
     }
-    return WriteTag(path, analysis.tempo.dBpm, stamp, options);
+    return writes.Write(stamp, [&](const std::optional<tags::SFileStamp>& expected) {
+        return WriteTag(path, analysis.tempo.dBpm, expected, options);
+    });
 }
 
 void ReportNotWritten(const std::string& path, const STagAction& action) {
@@ -710,6 +757,7 @@ int main(int argc, char** argv) {
     std::condition_variable ready;
     const std::vector<std::size_t> order = WorkOrder(options.vecFiles, jobs);
     std::atomic<std::size_t> next{0};
+    CFileWrites writes;
 
     auto work = [&] {
         for (std::size_t taken = next++; taken < count; taken = next++) {
@@ -726,7 +774,7 @@ int main(int argc, char** argv) {
             const std::optional<tags::SFileStamp> stamp = options.bWriteTags ? tags::StampFile(path, stampError) : std::nullopt;
             SFileResult result{AnalyseFile(path, options.range, progress), {}};
             if (options.bWriteTags && result.analysis.analysis) {
-                result.tag = TagFile(path, *result.analysis.analysis, stamp, options);
+                result.tag = TagFile(path, *result.analysis.analysis, stamp, options, writes);
             }
             const std::lock_guard<std::mutex> lock(mutex);
             outcomes[i] = std::move(result);

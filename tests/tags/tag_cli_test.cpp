@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -202,6 +203,25 @@ TEST_F(TagCli, AStampedTempoIsWrittenOnlyIntoTheFileAsItWasStamped) {
         EXPECT_EQ(run.vecOut, (std::vector<std::string>{"123.0\tnot written: the file changed since it was analysed (" +
                                                         std::string(c.why) + ")\tbare.mp3"}));
         EXPECT_TRUE(ReadFile(m_dir / "bare.mp3") == bytes) << "the file changed";
+    }
+}
+
+// The same file twice, under one name, two, or a link's, and the two
+// analysed at once: the first write tags it and the second finds the tempo
+// there, rather than a file replaced behind its back.
+TEST_F(TagCli, AFileGivenTwiceIsWrittenOnce) {
+    fs::create_symlink("bare.mp3", m_dir / "link.mp3");
+    const std::string bytes = ReadFile(m_dir / "bare.mp3");
+    for (const char* second : {"bare.mp3", "./bare.mp3", "link.mp3"}) {
+        SCOPED_TRACE(second);
+        WriteFile(m_dir / "bare.mp3", bytes);
+        const SRun run = RunBpm(m_dir.Path(), {"--write-tags", "-j", "2", "bare.mp3", second});
+        EXPECT_EQ(run.nStatus, 0) << run.strErr;
+        ASSERT_EQ(run.vecOut.size(), 2U);
+        std::vector<std::string> done = {WhatWasDone(run.vecOut[0]), WhatWasDone(run.vecOut[1])};
+        std::sort(done.begin(), done.end());
+        EXPECT_EQ(done, (std::vector<std::string>{"not written: it already holds BPM 125", "wrote BPM 125"}));
+        EXPECT_EQ(tags::ReadBpmTag(m_dir / "bare.mp3").content->strBpmText, "125");
     }
 }
 
