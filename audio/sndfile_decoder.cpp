@@ -3,8 +3,12 @@
 #include <sndfile.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "decoder.h"
 
@@ -40,9 +44,53 @@ private:
     SNDFILE* m_pFile;
 };
 
+std::uint32_t Number(const unsigned char* at, bool bigEndian) {
+    return bigEndian ? std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3]
+                     : std::uint32_t{at[3]} << 24 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[1]} << 8 | at[0];
+}
+
+// The frames a WAV's or an AIFF's header declares, which libsndfile counts
+// down to the bytes present: a copy stopped part way would read as whole.
+// A WAV's come from its data chunk's size over the frame's bytes, an
+// AIFF's from COMM; 0 where the header says nothing sure (a size left for
+// a writer still recording, RF64, a chunk walk that runs out first). The
+// source is left at its start.
+std::int64_t HeaderFrames(CByteSource& source) {
+    // Enough for the chunks before the audio, as writers place them.
+    std::vector<unsigned char> bytes(1 << 16);
+    if (source.Seek(0, SEEK_SET) != 0) return 0;
+    const std::int64_t got = source.Read(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    source.Seek(0, SEEK_SET);
+    if (got < 12) return 0;
+    const unsigned char* head = bytes.data();
+    const auto size = static_cast<std::size_t>(got);
+    const bool wav = std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+    const bool aiff = std::memcmp(head, "FORM", 4) == 0 &&
+                      (std::memcmp(head + 8, "AIFF", 4) == 0 || std::memcmp(head + 8, "AIFC", 4) == 0);
+    if (!wav && !aiff) return 0;
+    std::uint32_t frameBytes = 0;
+    for (std::size_t at = 12; at + 8 <= size;) {
+        const unsigned char* chunk = head + at;
+        const std::uint32_t length = Number(chunk + 4, aiff);
+        if (aiff && std::memcmp(chunk, "COMM", 4) == 0 && length >= 6 && at + 14 <= size) {
+            return Number(chunk + 10, true);
+        }
+        if (wav && std::memcmp(chunk, "fmt ", 4) == 0 && length >= 14 && at + 22 <= size) {
+            frameBytes = std::uint32_t{chunk[20]} | std::uint32_t{chunk[21]} << 8;  // the block align
+        }
+        if (wav && std::memcmp(chunk, "data", 4) == 0) {
+            if (frameBytes == 0 || length == 0 || length == 0xFFFFFFFF) return 0;
+            return length / frameBytes;
+        }
+        at += 8 + std::size_t{length} + (length & 1U);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::unique_ptr<CDecoder> OpenSndFileDecoder(CByteSource& source, SStreamInfo& stream) {
+    const std::int64_t headerFrames = HeaderFrames(source);
     SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&g_vio, SFM_READ, &info, &source);
     if (file == nullptr) return nullptr;
@@ -56,5 +104,14 @@ std::unique_ptr<CDecoder> OpenSndFileDecoder(CByteSource& source, SStreamInfo& s
     const int codec = info.format & SF_FORMAT_SUBMASK;
     stream.bDeclaredExactly =
         codec != SF_FORMAT_MPEG_LAYER_I && codec != SF_FORMAT_MPEG_LAYER_II && codec != SF_FORMAT_MPEG_LAYER_III;
+    // Of plain samples alone, whose bytes per frame the header's count
+    // divides exactly.
+    const int container = info.format & SF_FORMAT_TYPEMASK;
+    const bool pcm = codec == SF_FORMAT_PCM_S8 || codec == SF_FORMAT_PCM_U8 || codec == SF_FORMAT_PCM_16 ||
+                     codec == SF_FORMAT_PCM_24 || codec == SF_FORMAT_PCM_32 || codec == SF_FORMAT_FLOAT ||
+                     codec == SF_FORMAT_DOUBLE || codec == SF_FORMAT_ULAW || codec == SF_FORMAT_ALAW;
+    if (pcm && (container == SF_FORMAT_WAV || container == SF_FORMAT_AIFF) && headerFrames > stream.nDeclaredFrames) {
+        stream.nDeclaredFrames = headerFrames;
+    }
     return decoder;
 }

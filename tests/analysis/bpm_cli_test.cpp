@@ -762,6 +762,12 @@ TEST_F(BpmCli, a_file_damaged_after_some_audio_gets_the_tempo_of_what_came_befor
     for (std::size_t i = 26; i-- > 18; field >>= 8) longer[i] = static_cast<char>(field & 0xFF);
     std::string noisy = mp3;
     for (std::size_t i = noisy.size() / 2; i < noisy.size(); ++i) noisy[i] = static_cast<char>(i * 131 + 7);
+    // PCM whose header declares the data the cut took away, as a copy
+    // stopped part way leaves it.
+    Write("whole.wav", Drums(120.0, 30.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    Write("whole.aiff", Drums(120.0, 30.0), SF_FORMAT_AIFF | SF_FORMAT_PCM_16);
+    const std::string wav = ReadBytes(PathOf("whole.wav"));
+    const std::string aiff = ReadBytes(PathOf("whole.aiff"));
     struct SDamaged {
         const char* name;
         std::string bytes;
@@ -774,12 +780,13 @@ TEST_F(BpmCli, a_file_damaged_after_some_audio_gets_the_tempo_of_what_came_befor
         {"longer.flac", longer, "60.0", "the file ends early"},
         {"half.mp3", mp3.substr(0, mp3.size() / 2), "30.0", "the file ends early", kMpegPaddingSeconds},
         {"noisy.mp3", noisy, "30.0", kMpegNoise, kMpegPaddingSeconds},
+        {"half.wav", wav.substr(0, wav.size() / 2), "30.0", "the file ends early"},
+        {"half.aiff", aiff.substr(0, aiff.size() / 2), "30.0", "the file ends early"},
     };
 #if TAVORIN_FFMPEG
     // Cut where a demuxer or decoder of FFmpeg meets the end of the bytes,
     // in a container that counts the frames: an M4A with its index first,
     // as iTunes writes it, and WavPack.
-    Write("whole.wav", Drums(120.0, 30.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     const struct {
         const char* cut;
         SFfmpegKind whole;
