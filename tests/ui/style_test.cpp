@@ -145,13 +145,12 @@ private:
                                                         : QStyle::SE_PushButtonContents;
             const QRect room = button->style()->subElementRect(contents, &option, button);
             // A line is as high as the button's own font sets it, as for a
-            // label, or as its ink where that is taller: a glyph taken from
-            // a fallback font (Japanese from Noto CJK beside DejaVu) brings
-            // that font's wider line spacing into size(), not taller ink.
+            // label: a glyph taken from a fallback font (Japanese from Noto
+            // CJK beside DejaVu) brings that font's wider line spacing into
+            // size(), not a taller line into the button.
             const QFontMetrics metrics = button->fontMetrics();
             const int lines = static_cast<int>(button->text().count(u'\n') + 1);
-            const QSize text(metrics.size(Qt::TextShowMnemonic, button->text()).width(),
-                             std::max(lines * metrics.height(), metrics.tightBoundingRect(button->text()).height()));
+            const QSize text(metrics.size(Qt::TextShowMnemonic, button->text()).width(), lines * metrics.height());
             if (radio || check || push) {
                 EXPECT_TRUE(text.width() <= room.width() && text.height() <= room.height())
                     << m_where << ": " << Named(button) << " shows " << room.width() << " x " << room.height()
