@@ -671,6 +671,14 @@
         <source>Use %1 instead</source>
         <translation>Stattdessen %1 verwenden</translation>
     </message>
+    <message>
+        <source>BPM %1, moved from the detected %2, varies from %3 to %4</source>
+        <translation>BPM %1, verschoben von den erkannten %2, schwankt von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>BPM %1, moved from the detected %2</source>
+        <translation>BPM %1, verschoben von den erkannten %2</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -721,6 +729,10 @@
     <message>
         <source>Not written: %1</source>
         <translation>Nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Not written: the file already holds BPM %1.</source>
+        <translation>Nicht geschrieben: die Datei enthält schon BPM %1.</translation>
     </message>
 </context>
 </TS>

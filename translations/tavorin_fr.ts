@@ -671,6 +671,14 @@
         <source>Use %1 instead</source>
         <translation>Utiliser %1 à la place</translation>
     </message>
+    <message>
+        <source>BPM %1, moved from the detected %2, varies from %3 to %4</source>
+        <translation>BPM %1, déplacé depuis le BPM détecté %2, varie de %3 à %4</translation>
+    </message>
+    <message>
+        <source>BPM %1, moved from the detected %2</source>
+        <translation>BPM %1, déplacé depuis le BPM détecté %2</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -721,6 +729,10 @@
     <message>
         <source>Not written: %1</source>
         <translation>Non écrit : %1</translation>
+    </message>
+    <message>
+        <source>Not written: the file already holds BPM %1.</source>
+        <translation>Non écrit : le fichier contient déjà le BPM %1.</translation>
     </message>
 </context>
 </TS>

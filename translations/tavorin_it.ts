@@ -671,6 +671,14 @@
         <source>Use %1 instead</source>
         <translation>Usa invece %1</translation>
     </message>
+    <message>
+        <source>BPM %1, moved from the detected %2, varies from %3 to %4</source>
+        <translation>BPM %1, spostato dal rilevato %2, varia da %3 a %4</translation>
+    </message>
+    <message>
+        <source>BPM %1, moved from the detected %2</source>
+        <translation>BPM %1, spostato dal rilevato %2</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -721,6 +729,10 @@
     <message>
         <source>Not written: %1</source>
         <translation>Non scritto: %1</translation>
+    </message>
+    <message>
+        <source>Not written: the file already holds BPM %1.</source>
+        <translation>Non scritto: il file contiene già BPM %1.</translation>
     </message>
 </context>
 </TS>

@@ -669,6 +669,14 @@
         <source>Use %1 instead</source>
         <translation>代わりに %1 を使う</translation>
     </message>
+    <message>
+        <source>BPM %1, moved from the detected %2, varies from %3 to %4</source>
+        <translation>BPM %1 (検出した %2 から変更、%3 から %4 まで変化)</translation>
+    </message>
+    <message>
+        <source>BPM %1, moved from the detected %2</source>
+        <translation>BPM %1 (検出した %2 から変更)</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -719,6 +727,10 @@
     <message>
         <source>Not written: %1</source>
         <translation>書き込みませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Not written: the file already holds BPM %1.</source>
+        <translation>書き込みませんでした: ファイルはすでに BPM %1 です。</translation>
     </message>
 </context>
 </TS>

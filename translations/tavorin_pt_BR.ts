@@ -671,6 +671,14 @@
         <source>Use %1 instead</source>
         <translation>Usar %1 em vez disso</translation>
     </message>
+    <message>
+        <source>BPM %1, moved from the detected %2, varies from %3 to %4</source>
+        <translation>BPM %1, movido do detectado %2, varia de %3 a %4</translation>
+    </message>
+    <message>
+        <source>BPM %1, moved from the detected %2</source>
+        <translation>BPM %1, movido do detectado %2</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -721,6 +729,10 @@
     <message>
         <source>Not written: %1</source>
         <translation>Não gravado: %1</translation>
+    </message>
+    <message>
+        <source>Not written: the file already holds BPM %1.</source>
+        <translation>Não gravado: o arquivo já contém BPM %1.</translation>
     </message>
 </context>
 </TS>

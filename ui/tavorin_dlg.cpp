@@ -494,6 +494,7 @@ void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const QString& program,
         case AnalysisOutcome::Kind::Cancelled:
             return;  // every field stays as it was
         case AnalysisOutcome::Kind::Written:
+        case AnalysisOutcome::Kind::Unchanged:
         case AnalysisOutcome::Kind::Kept:
             return;  // a detection never ends so
         case AnalysisOutcome::Kind::Failure: {

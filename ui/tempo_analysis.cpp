@@ -435,7 +435,7 @@ std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, in
     if (!tag) return std::nullopt;
     // Not written: the tag holds that very tempo, or another, or the reason.
     if (exitCode == 0 && !tag->bpm.empty()) {
-        outcome.kind = writtenBpm == tag->bpm ? AnalysisOutcome::Kind::Written : AnalysisOutcome::Kind::Kept;
+        outcome.kind = writtenBpm == tag->bpm ? AnalysisOutcome::Kind::Unchanged : AnalysisOutcome::Kind::Kept;
         outcome.tag = FileTag{tag->bpm, {}, tag->stamp};
         return outcome;
     }

@@ -69,13 +69,14 @@ struct AnalyserRequest {
 };
 
 struct AnalysisOutcome {
-    // Written: the tag now holds the tempo; Kept: it holds another, which
-    // was not to be replaced.
-    enum class Kind { Tempo, Written, Kept, Failure, Cancelled };
+    // Written: the tag now holds the tempo; Unchanged: it held that very
+    // tempo as it would be written, and nothing was; Kept: it holds
+    // another, which was not to be replaced.
+    enum class Kind { Tempo, Written, Unchanged, Kept, Failure, Cancelled };
     Kind kind = Kind::Failure;
     DetectedTempo tempo;  // Kind::Tempo
-    // Tempo, when the analyser said; Written: the tempo as the tag now
-    // spells it; Kept: the one it holds.
+    // Tempo, when the analyser said; Written and Unchanged: the tempo as
+    // the tag now spells it; Kept: the one it holds.
     std::optional<FileTag> tag;
     std::string reason;   // Kind::Failure: a phrase, e.g. "not an audio file this program can read"
 };

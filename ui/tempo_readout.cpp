@@ -126,14 +126,21 @@ std::string CTempoReadout::BpmText() const { return tavorin::FixedText(Held(m_ca
 void CTempoReadout::Show() {
     const double chosen = m_candidates[m_chosen];
     const QString shownBpm = QString::fromStdString(BpmText());
+    // A tempo moved by Double, Halve or a ratio is no longer the one
+    // detected, which the line names beside it.
+    const QString detectedBpm = Tenths(chosen);
+    const bool moved = shownBpm != detectedBpm;
     QString tempo;
     if (m_detected.varies) {
         const double scale = chosen / m_detected.bpm;  // exactly 1 for the detected tempo
-        tempo = tr("Detected BPM %1, varies from %2 to %3")
-                    .arg(shownBpm, Tenths(Held(m_detected.varies->first * scale)),
-                         Tenths(Held(m_detected.varies->second * scale)));
+        const QString low = Tenths(Held(m_detected.varies->first * scale));
+        const QString high = Tenths(Held(m_detected.varies->second * scale));
+        tempo = moved ? tr("BPM %1, moved from the detected %2, varies from %3 to %4")
+                            .arg(shownBpm, detectedBpm, low, high)
+                      : tr("Detected BPM %1, varies from %2 to %3").arg(shownBpm, low, high);
     } else {
-        tempo = tr("Detected BPM %1").arg(shownBpm);
+        tempo = moved ? tr("BPM %1, moved from the detected %2").arg(shownBpm, detectedBpm)
+                      : tr("Detected BPM %1").arg(shownBpm);
     }
     ShowLine(*m_tempoLine, tempo, tempo);
 

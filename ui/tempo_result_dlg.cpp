@@ -142,6 +142,12 @@ void CTempoResultDlg::OnWritten(const std::string& bpm, const AnalysisOutcome& o
             ShowTag();
             ShowStatus(tr("Wrote BPM %1 to the file.").arg(QString::fromStdString(m_taggedBpm)));
             return;
+        case AnalysisOutcome::Kind::Unchanged:
+            m_taggedBpm = outcome.tag->bpm;
+            m_stamp = outcome.tag->stamp;
+            ShowTag();
+            ShowStatus(tr("Not written: the file already holds BPM %1.").arg(QString::fromStdString(m_taggedBpm)));
+            return;
         case AnalysisOutcome::Kind::Kept:
             // Another program tagged the file since it was analysed, and
             // left it as its stamp says, or the analyser gave none.

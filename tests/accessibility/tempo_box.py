@@ -104,7 +104,8 @@ def main():
                 fail("after Use 92.0 instead the box's buttons are %r" % sorted(buttons_of(box)))
             buttons["Halve"].queryAction().doAction(0)
             # The tempo shown is no longer named as what it may also be.
-            want = ["Detected BPM 46.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0", "Tagged BPM 120"]
+            want = ["BPM 46.0, moved from the detected 92.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0",
+                    "Tagged BPM 120"]
             if not wait_for(lambda: labels(box) == want, 5):
                 fail("after Halve the box reads %r" % labels(box))
             buttons["Use as Target BPM"].queryAction().doAction(0)
@@ -124,8 +125,8 @@ def main():
             if asked != ["-x beat.wav already holds BPM 120. Replace it with BPM 46.0?"]:
                 fail("the question reads %r" % asked)
             buttons_of(question)["Replace"].queryAction().doAction(0)
-            want = ["Detected BPM 46.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0", "Tagged BPM 46",
-                    "Wrote BPM 46 to the file."]
+            want = ["BPM 46.0, moved from the detected 92.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0",
+                    "Tagged BPM 46", "Wrote BPM 46 to the file."]
             if not wait_for(lambda: labels(box) == want, 10):
                 fail("after Write to File the box reads %r" % labels(box))
             # Two choices, the status while writing and once written, the tag written.

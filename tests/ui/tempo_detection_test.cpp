@@ -137,10 +137,11 @@ QStringList Others(QDialog& box) {
     return names;
 }
 
-// The detected tempo as the box shows it; its accessible name must say the same.
+// The tempo as the box shows it, detected or moved from the detected one;
+// its accessible name must say the same.
 QString Shown(QDialog& box) {
     for (auto* label : box.findChildren<QLabel*>()) {
-        if (label->text().startsWith(QStringLiteral("Detected BPM"))) {
+        if (label->text().startsWith(QStringLiteral("Detected BPM")) || label->text().startsWith(QStringLiteral("BPM "))) {
             EXPECT_EQ(label->accessibleName(), label->text());
             EXPECT_LE(label->sizeHint().width(), label->width()) << "clipped";
             return label->text();
@@ -300,11 +301,14 @@ TEST_F(TempoDetection, DoubleAndHalveMoveTheTempoAndItsRangeAndTheShownTextIsHan
         const char* quartered;  // after Double, then Halve three times
         const char* handed;
     } rows[] = {
-        {"124.0", "null", "Detected BPM 124.0", "Detected BPM 248.0", "Detected BPM 31.0", "31.0"},
+        {"124.0", "null", "Detected BPM 124.0", "BPM 248.0, moved from the detected 124.0",
+         "BPM 31.0, moved from the detected 124.0", "31.0"},
         {"124.0", "{\"min\":118.0,\"max\":126.0}", "Detected BPM 124.0, varies from 118.0 to 126.0",
-         "Detected BPM 248.0, varies from 236.0 to 252.0", "Detected BPM 31.0, varies from 29.5 to 31.5", "31.0"},
+         "BPM 248.0, moved from the detected 124.0, varies from 236.0 to 252.0",
+         "BPM 31.0, moved from the detected 124.0, varies from 29.5 to 31.5", "31.0"},
         // 123.4 / 4 shows as 30.9, and doubling twice gives 123.4 back.
-        {"123.4", "null", "Detected BPM 123.4", "Detected BPM 246.8", "Detected BPM 30.9", "30.9"},
+        {"123.4", "null", "Detected BPM 123.4", "BPM 246.8, moved from the detected 123.4",
+         "BPM 30.9, moved from the detected 123.4", "30.9"},
     };
     int boxes = 0;
     for (const auto& row : rows) {
@@ -515,6 +519,10 @@ TEST_F(TempoDetection, WriteToFileWritesTheShownTempoAndAsksBeforeReplacingOne) 
                          WriteAnswer(kept + ",\"stamp\":\"5:6:7:8\"")),
          "99", {"Replace"}, "Tagged BPM 248", "Wrote BPM 248 to the file.",
          "--json --write-tags --tempo 248.0 --stamp 5:6:7:8 --overwrite"},
+        // Nothing written, so nothing said to be.
+        {"the tag already holding that very tempo",
+         TagAnalyser(untagged, WriteAnswer("\"tag_bpm\":248,\"written\":\"it already holds BPM 248\",\"written_bpm\":248")),
+         "", {}, "Tagged BPM 248", "Not written: the file already holds BPM 248.", "--json --write-tags --tempo 248.0"},
         {"a failed write",
          TagAnalyser(untagged, WriteAnswer("\"tag_bpm\":null,\"written\":\"no space left on the device\"", 1)), "", {},
          "", "Not written: no space left on the device.", "--json --write-tags --tempo 248.0"},
@@ -666,7 +674,7 @@ TEST_F(TempoDetection, ATempoWrittenWithTheRealAnalyserIsReadBackFromTheFile) {
     ASSERT_EQ(written.kind, AnalysisOutcome::Kind::Written) << written.reason;
     EXPECT_EQ(written.tag->bpm, "240") << "an ID3 tempo is a whole number";
     EXPECT_EQ(run({AnalyserRequest::Kind::WriteTag, "99.0", false}).kind, AnalysisOutcome::Kind::Kept);
-    EXPECT_EQ(run({AnalyserRequest::Kind::WriteTag, "240.2", false}).kind, AnalysisOutcome::Kind::Written)
+    EXPECT_EQ(run({AnalyserRequest::Kind::WriteTag, "240.2", false}).kind, AnalysisOutcome::Kind::Unchanged)
         << "the tag holds that very tempo";
 
     detected = run({});
@@ -1105,19 +1113,19 @@ TEST(TempoBox, RatioButtonsMoveTheTempoAndItsRangeAndComeBackToEveryDigit) {
         const char* handed;
     } rows[] = {
         // A 6/8 piece read at three times its dotted beat.
-        {steady, {"Halve", "Times two thirds"}, "Detected BPM 48.0", "48.0"},
-        {steady, {"Times three quarters", "Halve"}, "Detected BPM 54.0", "54.0"},
-        {varying, {"Times three halves"}, "Detected BPM 180.0, varies from 177.0 to 189.0", "180.0"},
-        {varying, {"Times two thirds"}, "Detected BPM 80.0, varies from 78.7 to 84.0", "80.0"},
-        {varying, {"Times four thirds"}, "Detected BPM 160.0, varies from 157.3 to 168.0", "160.0"},
-        {varying, {"Times three quarters"}, "Detected BPM 90.0, varies from 88.5 to 94.5", "90.0"},
+        {steady, {"Halve", "Times two thirds"}, "BPM 48.0, moved from the detected 144.0", "48.0"},
+        {steady, {"Times three quarters", "Halve"}, "BPM 54.0, moved from the detected 144.0", "54.0"},
+        {varying, {"Times three halves"}, "BPM 180.0, moved from the detected 120.0, varies from 177.0 to 189.0", "180.0"},
+        {varying, {"Times two thirds"}, "BPM 80.0, moved from the detected 120.0, varies from 78.7 to 84.0", "80.0"},
+        {varying, {"Times four thirds"}, "BPM 160.0, moved from the detected 120.0, varies from 157.3 to 168.0", "160.0"},
+        {varying, {"Times three quarters"}, "BPM 90.0, moved from the detected 120.0, varies from 88.5 to 94.5", "90.0"},
         {varying, {"Times three halves", "Times four thirds", "Double", "Times three quarters", "Halve",
                    "Times two thirds", "Halve", "Times two thirds", "Double", "Times three halves"},
          "Detected BPM 120.0, varies from 118.0 to 126.0", "120.0"},
         // Half of 41.1 lies a hair above 20.55: multiplied by 2/3 and then by
         // 3/2 it would land a hair below and show 20.5.
-        {edge, {"Halve", "Times two thirds", "Times three halves"}, "Detected BPM 20.6", "20.6"},
-        {edge, {"Halve", "Times four thirds", "Times three quarters"}, "Detected BPM 20.6", "20.6"},
+        {edge, {"Halve", "Times two thirds", "Times three halves"}, "BPM 20.6, moved from the detected 41.1", "20.6"},
+        {edge, {"Halve", "Times four thirds", "Times three quarters"}, "BPM 20.6, moved from the detected 41.1", "20.6"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.json) + " then " + row.presses.front() + "...");
@@ -1216,7 +1224,7 @@ TEST(TempoBox, AnotherTempoChosenTakesTheRangeAlongAndTheDoubtLineNamesTheRest) 
     EXPECT_EQ(Others(t.box), QStringList({"Use 124.0 instead", "Use 46.0 instead"}));
     // Halved, it shows one of the others, which the doubt line then leaves out.
     Press(t.box, "Halve");
-    EXPECT_EQ(Shown(t.box), "Detected BPM 46.0, varies from 43.8 to 46.7");
+    EXPECT_EQ(Shown(t.box), "BPM 46.0, moved from the detected 92.0, varies from 43.8 to 46.7");
     EXPECT_EQ(Doubt(t.box), "Not sure: it may also be 124.0");
     EXPECT_EQ(Others(t.box), QStringList({"Use 124.0 instead"}));
     Press(t.box, "Use as Target BPM");
