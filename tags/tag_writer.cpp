@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "bpm_tag.h"
 #include "tag_access.h"
 #include "temp_files.h"
+#include "write_stream.h"
 
 namespace tags {
 
@@ -764,10 +766,12 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     copy.Close();
 #endif
     {
-        TagLib::FileStream copyStream(StreamName(copy.Path()), false);
+        CWriteStream copyStream(copy.Path());
         if (!copyStream.isOpen()) return Failed(outcome, "the copy could not be opened to write its tag");
         std::unique_ptr<CTaggedFile> tagged = CTaggedFile::Open(copyStream, *format, error);
-        if (!tagged || !tagged->SaveBpm(outcome.strText)) return Failed(outcome, "the tag could not be written");
+        const bool saved = tagged && tagged->SaveBpm(outcome.strText);
+        if (copyStream.Error() != 0) return Failed(outcome, "the tag could not be written: " + WriteReason(copyStream.Error()));
+        if (!saved) return Failed(outcome, "the tag could not be written");
     }
 
     {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -20,6 +21,9 @@ namespace {
 
 // Permissions mean nothing to root: as root these cases run as nobody.
 constexpr uid_t kNobody = 65534;
+
+// What tmpfs gives a file at a time.
+constexpr std::uintmax_t kPage = 4096;
 
 // Every entry under `dir`, not following links: its type, and a file's
 // size and the hash of its bytes, or where a link leads.
@@ -187,6 +191,23 @@ TEST(TagFailure, EachSaysWhyAndLeavesEveryByteAsItWas) {
     }
 }
 
+// FLAC without padding, of a size of whole 4096-byte pages: a copy takes
+// the pages it does to the byte, and a tag grown by one more byte needs
+// one page more.
+bool MakePageSizedFlac(const fs::path& path) {
+    const fs::path wav = path.string() + ".wav";
+    if (!MakeFile(wav, "wav")) return false;
+    std::string title = "TITLE=x";
+    for (int pass = 0; pass < 2; ++pass) {
+        if (RunProgram({"flac", "--silent", "--force", "--no-padding", "-T", title, "-o", path.string(), wav.string()}) != 0) {
+            return false;
+        }
+        title += std::string((kPage - fs::file_size(path) % kPage) % kPage, 'x');
+    }
+    fs::remove(wav);
+    return fs::file_size(path) % kPage == 0;
+}
+
 // A file system of the test's own: a small tmpfs, mounted in namespaces of
 // the case's own process.
 TEST(TagFailure, AFullOrReadOnlyFileSystemLeavesTheFileAsItWas) {
@@ -197,15 +218,18 @@ TEST(TagFailure, AFullOrReadOnlyFileSystemLeavesTheFileAsItWas) {
     struct SCase {
         const char* name;
         const char* said;
+        bool bPageSized;
     };
     const SCase cases[] = {
-        {"disk full", "failed: no copy could be made beside it: the disk is full\nkept\n"},
-        {"read-only", "failed: the file system holding it is read-only\nkept\n"},
+        {"disk full", "failed: no copy could be made beside it: the disk is full\nkept\n", false},
+        // The copy fits; its tag, grown, does not.
+        {"disk full as the tag grows", "failed: the tag could not be written: the disk is full\nkept\n", true},
+        {"read-only", "failed: the file system holding it is read-only\nkept\n", false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         CScratch scratch;
-        ASSERT_TRUE(MakeFile(scratch / "source.flac", "flac"));
+        ASSERT_TRUE(c.bPageSized ? MakePageSizedFlac(scratch / "source.flac") : MakeFile(scratch / "source.flac", "flac"));
         fs::create_directory(scratch / "fs");
         std::string out;
         EXPECT_EQ(RunProgram({"unshare", "--user", "--map-root-user", "--mount", self, "--file-system-case", c.name,
@@ -231,13 +255,18 @@ int RunFileSystemCase(const char* name, const char* folder) {
     }
     const std::string bytes = ReadFile(dir / "source.flac");
     WriteFile(song, bytes);
-    const bool full = std::string(name) == "disk full";
+    const bool full = std::string(name).rfind("disk full", 0) == 0;
     if (full) {
         std::FILE* filler = std::fopen((mount_point / "filler").c_str(), "wb");
-        const std::string block(4096, 'x');
+        const std::string block(kPage, 'x');
         while (filler != nullptr && std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
         }
         if (filler != nullptr) std::fclose(filler);
+        if (std::string(name) == "disk full as the tag grows") {
+            // Room for the copy to the page, and no more.
+            const std::uintmax_t copy = (bytes.size() + kPage - 1) / kPage * kPage;
+            fs::resize_file(mount_point / "filler", fs::file_size(mount_point / "filler") - copy);
+        }
     } else if (mount(nullptr, mount_point.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
         std::perror("remount");
         return 3;
