@@ -2,21 +2,36 @@
 
 #include <aifffile.h>
 #include <flacfile.h>
+#include <id3v2frame.h>
+#include <id3v2framefactory.h>
+#include <id3v2header.h>
 #include <id3v2tag.h>
 #include <mpegfile.h>
+#include <oggfile.h>
 #include <opusfile.h>
+#include <rifffile.h>
+#include <tbytevector.h>
 #include <tbytevectorstream.h>
 #include <tdebuglistener.h>
 #include <textidentificationframe.h>
 #include <tfilestream.h>
+#include <tstring.h>
 #include <vorbisfile.h>
 #include <wavfile.h>
-#include <xiphcomment.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "number_text.h"
 #ifdef _WIN32
@@ -41,128 +56,85 @@ void SilenceTagLib() {
     std::call_once(once, [] { TagLib::setDebugListener(&listener); });
 }
 
+// What a write refuses, and why: the shapes of tag whose tempo cannot be
+// written while every other byte of the file stays as it is. Every other
+// shape is written; a tag is set as its own bytes, never rendered again.
+enum class ERefusal {
+    kId3Version,
+    kId3HeaderFlags,
+    kId3Damaged,
+    kId3ExtendedHeader,
+    kId3DiscardedFrame,
+    kId3TempoUnreadable,
+    kId3NotAtStart,
+    kTwoId3Chunks,
+    kCommentDamaged,
+    kTwoComments,
+    kFlacDamaged,
+    kTooLarge,
+};
+
+struct SRefusal {
+    ERefusal refusal;
+    const char* reason;
+};
+
+constexpr SRefusal kRefusals[] = {
+    // Version 2.2's frames have other names and headers; written as 2.3,
+    // the tag would change whole.
+    {ERefusal::kId3Version,
+     "its ID3v2 tag is of a version other than 2.3 and 2.4, which cannot be written back as it is"},
+    {ERefusal::kId3HeaderFlags,
+     "its ID3v2 tag's header holds flags the ID3 standard does not define, which a change could make untrue"},
+    // A frame stopping short, or running past, where the next begins: what
+    // follows it cannot be told from a frame.
+    {ERefusal::kId3Damaged,
+     "its ID3v2 tag is damaged: its frames do not run one after the other to its padding or its end"},
+    // A CRC-32 over the frames, or limits on their number and size.
+    {ERefusal::kId3ExtendedHeader,
+     "its ID3v2 extended header holds a checksum of the frames or restrictions on them, which a new tempo would make "
+     "untrue"},
+    // The flag tells a writer that changes the tag to drop the frame.
+    {ERefusal::kId3DiscardedFrame,
+     "its ID3v2 tag holds a frame marked to be discarded once the tag changes (a signature or the like)"},
+    {ERefusal::kId3TempoUnreadable,
+     "its ID3v2 tempo frame is encrypted or compressed past reading, so the tempo it holds is not known"},
+    // TagLib finds such a tag and most players do not; a new tag would go
+    // before it, and the file hold two.
+    {ERefusal::kId3NotAtStart, "its ID3v2 tag does not start the file, where a tag belongs"},
+    {ERefusal::kTwoId3Chunks, "it holds two ID3 chunks, and players differ on which one they read"},
+    {ERefusal::kCommentDamaged, "its Vorbis comment is damaged: its fields run past its end"},
+    {ERefusal::kTwoComments,
+     "it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read"},
+    {ERefusal::kFlacDamaged, "its FLAC metadata blocks are damaged: they do not start the stream, or run past its end"},
+    {ERefusal::kTooLarge, "its tag is too near the largest size its format allows to take a tempo more"},
+};
+
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < std::size(kRefusals); ++i) {
+        if (static_cast<std::size_t>(kRefusals[i].refusal) != i) return false;
+    }
+    return true;
+}
+static_assert(InOrder(), "the refusals' reasons are in the order of their names");
+
+std::string Reason(ERefusal refusal) { return kRefusals[static_cast<std::size_t>(refusal)].reason; }
+
+std::optional<std::string> ReasonOf(const std::optional<ERefusal>& refusal) {
+    if (!refusal) return std::nullopt;
+    return Reason(*refusal);
+}
+
+// Room kept for the tempo field when a tag's size is checked against its
+// format's largest: the field, its header and what it replaces.
+constexpr std::size_t kTempoRoom = 256;
+
 std::optional<double> NumberOf(const std::string& text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value) || value <= 0.0) return std::nullopt;
     return value;
-}
-
-std::uint32_t LittleEndian32(const TagLib::ByteVector& bytes, unsigned at) {
-    return bytes.toUInt(at, 4U, false);
-}
-
-// Whether a Vorbis comment's bytes (after any packet type) hold a field of
-// the old COVERART form, which TagLib reads as a picture and writes back
-// as METADATA_BLOCK_PICTURE.
-bool HoldsCoverArtField(const TagLib::ByteVector& comment) {
-    if (comment.size() < 8) return false;
-    std::uint64_t at = 8 + std::uint64_t{LittleEndian32(comment, 0)};
-    const std::uint32_t count = at <= comment.size() ? LittleEndian32(comment, static_cast<unsigned>(at - 4)) : 0;
-    for (std::uint32_t i = 0; i < count && at + 4 <= comment.size(); ++i) {
-        const std::uint32_t length = LittleEndian32(comment, static_cast<unsigned>(at));
-        at += 4;
-        if (length > comment.size() - at) return false;
-        const std::string_view field(comment.data() + at, length);
-        constexpr std::string_view kCoverArt = "coverart=";
-        if (field.size() >= kCoverArt.size() &&
-            std::equal(kCoverArt.begin(), kCoverArt.end(), field.begin(), [](char a, char b) {
-                return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-            })) {
-            return true;
-        }
-        at += length;
-    }
-    return false;
-}
-
-// The number of fields a Vorbis comment declares, from its bytes (after
-// any packet type); empty when they end first.
-std::optional<std::uint32_t> DeclaredFields(const TagLib::ByteVector& comment) {
-    if (comment.size() < 8) return std::nullopt;
-    const std::uint32_t vendor = LittleEndian32(comment, 0);
-    if (vendor > comment.size() - 8) return std::nullopt;
-    return LittleEndian32(comment, 4 + vendor);
-}
-
-// TagLib skips what it cannot parse and would write the rest: a comment it
-// reads fewer fields of than the comment declares would lose the others.
-std::optional<std::string> CommentDamage(const TagLib::ByteVector& raw, const TagLib::Ogg::XiphComment* parsed) {
-    if (parsed == nullptr) return std::nullopt;
-    const std::optional<std::uint32_t> declared = DeclaredFields(raw);
-    // The count of fields TagLib kept, its pictures among them.
-    if (!declared || *declared != parsed->fieldCount()) {
-        return std::string("its Vorbis comment is damaged: saving it would drop the fields that cannot be read");
-    }
-    if (HoldsCoverArtField(raw)) {
-        return std::string("its Vorbis comment holds a picture in the old COVERART field, which saving would rewrite");
-    }
-    return std::nullopt;
-}
-
-// The bytes of a FLAC stream's VORBIS_COMMENT block; empty when it has none.
-TagLib::ByteVector FlacCommentBlock(TagLib::IOStream& stream) {
-    stream.seek(4);
-    for (;;) {
-        const TagLib::ByteVector header = stream.readBlock(4);
-        if (header.size() < 4) return {};
-        const unsigned length = header.toUInt(1U, 3U, true);
-        if ((header[0] & 0x7F) == 4) return stream.readBlock(length);
-        if ((header[0] & 0x80) != 0) return {};
-        stream.seek(static_cast<long>(length), TagLib::IOStream::Current);
-    }
-}
-
-// Whether an ID3v2.3 or 2.4 tag's frames run from its header to its end or
-// its padding, as TagLib needs them to in order to write them all back.
-// TagLib stops at a frame it cannot parse and would drop what follows.
-bool Id3FramesIntact(const TagLib::ByteVector& tagBytes) {
-    const std::string_view tag(tagBytes.data(), tagBytes.size());
-    if (tag.size() < 10 || tag.substr(0, 3) != "ID3") return true;
-    const auto byte = [&](std::size_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(tag[at])); };
-    const std::uint32_t version = byte(3);
-    // Unsynchronised or with an extended header: beyond this simple walk.
-    if ((version != 3 && version != 4) || (byte(5) & 0xC0U) != 0) return true;
-    const auto number = [&](std::size_t at, std::uint32_t bits) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value = (value << bits) | (byte(at + i) & ((1U << bits) - 1U));
-        return value;
-    };
-    const std::size_t end = std::min<std::size_t>(tag.size(), 10 + std::size_t{number(6, 7)});
-    const auto zeros = [&](std::size_t from) { return tag.find_first_not_of('\0', from) >= end; };
-    std::size_t at = 10;
-    while (at + 10 <= end) {
-        if (tag[at] == 0) return zeros(at);
-        for (std::size_t i = 0; i < 4; ++i) {
-            const char c = tag[at + i];
-            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-        }
-        // Some writers of 2.4 put plain sizes where synchsafe ones belong.
-        const bool plain = version == 3 || ((byte(at + 4) | byte(at + 5) | byte(at + 6) | byte(at + 7)) & 0x80U) != 0;
-        const std::size_t size = number(at + 4, plain ? 8 : 7);
-        if (size > end - at - 10) return false;
-        at += 10 + size;
-    }
-    return zeros(at);
-}
-
-std::optional<std::string> Id3Damage(const TagLib::ByteVector& tag) {
-    if (Id3FramesIntact(tag)) return std::nullopt;
-    return std::string("its ID3v2 tag is damaged: saving it would drop the frames that cannot be read");
-}
-
-// The ID3 chunk of a RIFF (WAV, little-endian sizes) or IFF (AIFF) file.
-TagLib::ByteVector Id3Chunk(TagLib::IOStream& stream, bool bigEndian) {
-    stream.seek(12);
-    for (;;) {
-        const TagLib::ByteVector header = stream.readBlock(8);
-        if (header.size() < 8) return {};
-        const unsigned size = header.toUInt(4U, bigEndian);
-        const TagLib::ByteVector id = header.mid(0, 4);
-        if (id == "ID3 " || id == "id3 ") return stream.readBlock(size);
-        stream.seek(static_cast<long>(size + (size & 1U)), TagLib::IOStream::Current);
-    }
 }
 
 STagContent ContentOf(EFormat format, std::string field, const TagLib::String& text) {
@@ -174,203 +146,752 @@ STagContent ContentOf(EFormat format, std::string field, const TagLib::String& t
     return content;
 }
 
-// ID3v2 as MP3, WAV and AIFF carry it. TagLib writes versions 3 and 4; a
-// file without the tag gets version 3, which every player reads.
-class CId3Tempo {
+std::string StringOf(const TagLib::ByteVector& bytes) { return std::string(bytes.data(), bytes.size()); }
+TagLib::ByteVector BytesOf(const std::string& bytes) {
+    return TagLib::ByteVector(bytes.data(), static_cast<unsigned int>(bytes.size()));
+}
+
+unsigned Byte(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = (value << 8) | Byte(bytes, at + i);
+    return value;
+}
+
+std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = (value << 8) | Byte(bytes, at + i);
+    return value;
+}
+
+std::string LittleEndianBytes(std::uint32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFFU);
+    return bytes;
+}
+
+std::string BigEndianBytes(std::uint32_t value, int count) {
+    std::string bytes;
+    for (int i = count - 1; i >= 0; --i) bytes += static_cast<char>((value >> (8 * i)) & 0xFFU);
+    return bytes;
+}
+
+// ID3v2's sizes in 7 bits a byte, so that no 0xFF shows in them; empty
+// when a byte holds an eighth bit.
+std::optional<std::uint32_t> SynchSafe(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if ((Byte(bytes, at + i) & 0x80U) != 0) return std::nullopt;
+        value = (value << 7) | Byte(bytes, at + i);
+    }
+    return value;
+}
+
+std::string SynchSafeBytes(std::uint32_t value) {
+    std::string bytes;
+    for (int i = 3; i >= 0; --i) bytes += static_cast<char>((value >> (7 * i)) & 0x7FU);
+    return bytes;
+}
+
+// ID3's unsynchronisation: a zero after each 0xFF that a zero or a byte of
+// 0xE0 and above follows (or that ends the bytes), so that no MPEG sync
+// shows inside a tag.
+std::string Unsynchronised(std::string_view bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        out += bytes[i];
+        if (Byte(bytes, i) == 0xFF &&
+            (i + 1 == bytes.size() || Byte(bytes, i + 1) == 0 || Byte(bytes, i + 1) >= 0xE0)) {
+            out += '\0';
+        }
+    }
+    return out;
+}
+
+// Printable ASCII alone, for a name said in a reason.
+std::string Printable(std::string_view name) {
+    std::string out;
+    for (const char c : name) out += c >= 0x20 && c < 0x7F ? c : '?';
+    return out;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The bytes of the ID3v2 tag that starts at `at`, as long as its header
+// says (footer included); empty when none starts there.
+std::string Id3TagAt(TagLib::IOStream& stream, long at) {
+    stream.seek(at);
+    const std::string header = StringOf(stream.readBlock(10));
+    if (header.size() < 10 || header.compare(0, 3, "ID3") != 0) return {};
+    std::uint32_t size = 0;
+    for (std::size_t i = 6; i < 10; ++i) size = (size << 7) | (Byte(header, i) & 0x7FU);
+    const bool footer = Byte(header, 3) == 4 && (Byte(header, 5) & 0x10U) != 0;
+    stream.seek(at);
+    return StringOf(stream.readBlock(10UL + size + (footer ? 10UL : 0UL)));
+}
+
+// A TBPM frame as TagLib renders it in a tag of the version given, its
+// text in an encoding the version has.
+class CTempoFrame final : public TagLib::ID3v2::TextIdentificationFrame {
 public:
-    explicit CId3Tempo(const TagLib::ID3v2::Tag* tag) : m_pTag(tag) {}
-
-    unsigned Version() const {
-        return m_pTag != nullptr && !m_pTag->isEmpty() ? m_pTag->header()->majorVersion() : 3U;
+    explicit CTempoFrame(TagLib::String::Type encoding) : TextIdentificationFrame("TBPM", encoding) {}
+    TagLib::ByteVector Render(unsigned version) {
+        header()->setVersion(version);
+        return render();
     }
-    TagLib::ID3v2::Version SaveVersion() const { return Version() == 4 ? TagLib::ID3v2::v4 : TagLib::ID3v2::v3; }
-
-    STagContent Content(EFormat format) const {
-        TagLib::String text;
-        if (m_pTag != nullptr) {
-            const TagLib::ID3v2::FrameList& frames = m_pTag->frameList("TBPM");
-            if (!frames.isEmpty()) text = frames.front()->toString();
-        }
-        return ContentOf(format, "ID3v2." + std::to_string(Version()) + " TBPM", text);
-    }
-
-    std::optional<std::string> Unwritable() const {
-        if (Version() != 3 && Version() != 4) {
-            return "its ID3 tag is version 2." + std::to_string(Version()) + ", which cannot be written back as it is";
-        }
-        return std::nullopt;
-    }
-
-    // The first TBPM frame keeps its text encoding; any further one goes.
-    static void Set(TagLib::ID3v2::Tag& tag, const std::string& text) {
-        const TagLib::ID3v2::FrameList frames = tag.frameList("TBPM");
-        TagLib::ID3v2::Frame* kept = frames.isEmpty() ? nullptr : frames.front();
-        for (TagLib::ID3v2::Frame* frame : frames) {
-            if (frame != kept) tag.removeFrame(frame);
-        }
-        if (kept == nullptr) {
-            auto* frame = new TagLib::ID3v2::TextIdentificationFrame("TBPM", TagLib::String::Latin1);
-            tag.addFrame(frame);
-            kept = frame;
-        }
-        kept->setText(TagLib::String(text, TagLib::String::UTF8));
-    }
-
-private:
-    const TagLib::ID3v2::Tag* m_pTag;
 };
 
-// A Vorbis comment: BPM, else a TEMPO field that stands alone.
-class CVorbisTempo {
+// An ID3v2 tag as its bytes, walked as the ID3 standard lays them out, so
+// that the tempo frame is set with every other byte kept: TagLib, saving a
+// tag, renders each frame again in its own way and drops those it cannot
+// keep in the tag's version. TagLib reads the tempo frame's text and
+// renders the new one.
+class CId3Tag {
 public:
-    explicit CVorbisTempo(const TagLib::Ogg::XiphComment* comment) : m_pComment(comment) {}
+    CId3Tag() = default;
+    // `bytes` from the tag's header on; there is no tag unless they start
+    // with one.
+    explicit CId3Tag(std::string bytes);
 
-    const char* Field() const {
-        if (m_pComment == nullptr) return "BPM";
-        return m_pComment->contains("BPM") || !m_pComment->contains("TEMPO") ? "BPM" : "TEMPO";
-    }
-
+    bool Present() const { return m_bPresent; }
+    // 3 when there is no tag: a tag made anew gets version 2.3, which every
+    // player reads.
+    unsigned Version() const { return m_bPresent ? Byte(m_strHeader, 3) : 3U; }
+    // The bytes the tag takes, its footer included; 0 when there is none.
+    std::size_t Size() const { return m_bPresent ? 10 + m_strRaw.size() + (Footer() ? 10 : 0) : 0; }
+    std::optional<ERefusal> Refusal() const { return m_refusal; }
     STagContent Content(EFormat format) const {
-        TagLib::String text;
-        if (m_pComment != nullptr) {
-            const TagLib::Ogg::FieldListMap& fields = m_pComment->fieldListMap();
-            const auto found = fields.find(Field());
-            if (found != fields.end() && !found->second.isEmpty()) text = found->second.front();
-        }
-        return ContentOf(format, std::string("Vorbis comment ") + Field(), text);
+        return ContentOf(format, "ID3v2." + std::to_string(Version()) + " TBPM", m_tempo);
     }
-
-    // Every value of the field is replaced by the one.
-    void Set(TagLib::Ogg::XiphComment& comment, const std::string& text) const {
-        comment.addField(Field(), TagLib::String(text, TagLib::String::UTF8), true);
-    }
+    std::vector<STagPart> Kept() const;
+    // The whole tag with the tempo `text` in its first tempo frame, or in a
+    // new frame after the last; any further tempo frame goes.
+    std::string WithTempo(const std::string& text) const;
 
 private:
-    const TagLib::Ogg::XiphComment* m_pComment;
+    struct SFrame {
+        std::string strId;
+        std::uint32_t nFlags;
+        std::size_t nStart;  // of its header, in m_strData
+        std::size_t nEnd;
+    };
+
+    unsigned Flags() const { return Byte(m_strHeader, 5); }
+    bool Footer() const { return Version() == 4 && (Flags() & 0x10U) != 0; }
+    // Version 2.2 and 2.3 unsynchronise the tag whole, 2.4 each frame.
+    bool WholeUnsynchronised() const { return Version() < 4 && (Flags() & 0x80U) != 0; }
+    bool IsTempo(const SFrame& frame) const { return frame.strId == (Version() == 2 ? "TBP" : "TBPM"); }
+    void Refuse(ERefusal refusal) {
+        if (!m_refusal) m_refusal = refusal;
+    }
+    void ReadExtendedHeader();
+    // Frames from the extended header on; false when they do not run to
+    // the padding or the end. Some writers of 2.4 put plain sizes where
+    // synchsafe ones belong.
+    bool Walk(bool plainSizes);
+    void ReadTempo();
+    // Where a byte of m_strData is in m_strRaw.
+    std::size_t RawAt(std::size_t at) const {
+        return at + static_cast<std::size_t>(std::lower_bound(m_vecRemoved.begin(), m_vecRemoved.end(), at) -
+                                             m_vecRemoved.begin());
+    }
+
+    bool m_bPresent = false;
+    std::string m_strHeader;
+    // What the header's size counts: the extended header, the frames and
+    // the padding, as the file holds them.
+    std::string m_strRaw;
+    // The same, unsynchronised back when the tag is so whole.
+    std::string m_strData;
+    // Where in m_strData each 0xFF stands that a zero followed in m_strRaw.
+    std::vector<std::size_t> m_vecRemoved;
+    std::size_t m_nFramesStart = 0;
+    std::size_t m_nFramesEnd = 0;
+    std::vector<SFrame> m_vecFrames;
+    TagLib::String m_tempo;
+    TagLib::String::Type m_tempoEncoding = TagLib::String::Latin1;
+    std::optional<ERefusal> m_refusal;
 };
+
+CId3Tag::CId3Tag(std::string bytes) {
+    if (bytes.size() < 10 || bytes.compare(0, 3, "ID3") != 0) return;
+    m_bPresent = true;
+    m_strHeader = bytes.substr(0, 10);
+    const std::optional<std::uint32_t> size = SynchSafe(m_strHeader, 6);
+    if (!size || 10 + std::size_t{*size} + (Footer() ? 10 : 0) > bytes.size()) Refuse(ERefusal::kId3Damaged);
+    m_strRaw = bytes.substr(10, size ? std::size_t{*size} : 0);
+    const unsigned version = Version();
+    if (version < 2 || version > 4) {
+        Refuse(ERefusal::kId3Version);
+        return;
+    }
+    if (version == 2) Refuse(ERefusal::kId3Version);
+    // 2.2: unsynchronised and compressed; 2.3: and an extended header and
+    // experimental; 2.4: and a footer.
+    constexpr unsigned kDefined[] = {0xC0, 0xE0, 0xF0};
+    if ((Flags() & ~kDefined[version - 2]) != 0) Refuse(ERefusal::kId3HeaderFlags);
+    if (WholeUnsynchronised()) {
+        for (std::size_t i = 0; i < m_strRaw.size(); ++i) {
+            m_strData += m_strRaw[i];
+            if (Byte(m_strRaw, i) == 0xFF && i + 1 < m_strRaw.size() && m_strRaw[i + 1] == '\0') {
+                m_vecRemoved.push_back(m_strData.size() - 1);
+                ++i;
+            }
+        }
+    } else {
+        m_strData = m_strRaw;
+    }
+    if (version > 2 && (Flags() & 0x40U) != 0) ReadExtendedHeader();
+    if (!Walk(false) && !(version == 4 && Walk(true))) {
+        Walk(false);
+        Refuse(ERefusal::kId3Damaged);
+    }
+    for (const SFrame& frame : m_vecFrames) {
+        const std::uint32_t discarded = version == 3 ? 0x8000U : 0x4000U;
+        if (version > 2 && !IsTempo(frame) && (frame.nFlags & discarded) != 0) Refuse(ERefusal::kId3DiscardedFrame);
+    }
+    ReadTempo();
+    if (m_strRaw.size() + kTempoRoom > 0x0FFFFFFFU) Refuse(ERefusal::kTooLarge);
+}
+
+void CId3Tag::ReadExtendedHeader() {
+    const std::string& data = m_strData;
+    if (Version() == 3) {
+        // Its size counts neither itself nor the four bytes that hold it.
+        const std::uint32_t size = data.size() >= 10 ? BigEndian(data, 0, 4) : 0;
+        const std::uint32_t flags = data.size() >= 10 ? BigEndian(data, 4, 2) : 0;
+        const bool crc = (flags & 0x8000U) != 0;
+        if ((size != 6 && size != 10) || 4 + std::size_t{size} > data.size() || (flags & 0x7FFFU) != 0 ||
+            crc != (size == 10)) {
+            Refuse(ERefusal::kId3Damaged);
+            m_nFramesStart = data.size();
+            return;
+        }
+        if (crc) Refuse(ERefusal::kId3ExtendedHeader);
+        m_nFramesStart = 4 + size;
+        return;
+    }
+    // 2.4: a synchsafe size that counts itself, one byte of flags, and each
+    // flag's data with its length before it.
+    const std::optional<std::uint32_t> size = data.size() >= 6 ? SynchSafe(data, 0) : std::nullopt;
+    if (!size || *size < 6 || *size > data.size() || Byte(data, 4) != 1 || (Byte(data, 5) & 0x8FU) != 0) {
+        Refuse(ERefusal::kId3Damaged);
+        m_nFramesStart = data.size();
+        return;
+    }
+    const unsigned flags = Byte(data, 5);
+    std::size_t at = 6;
+    bool intact = true;
+    // Update: no data; CRC: five bytes; restrictions: one.
+    for (const auto& [flag, length] : {std::pair{0x40U, 0U}, std::pair{0x20U, 5U}, std::pair{0x10U, 1U}}) {
+        if ((flags & flag) == 0) continue;
+        intact = intact && at < *size && Byte(data, at) == length;
+        at += 1 + length;
+    }
+    if (!intact || at != *size) Refuse(ERefusal::kId3Damaged);
+    if ((flags & 0x30U) != 0) Refuse(ERefusal::kId3ExtendedHeader);
+    m_nFramesStart = *size;
+}
+
+bool CId3Tag::Walk(bool plainSizes) {
+    const std::string& data = m_strData;
+    const unsigned version = Version();
+    const std::size_t headerSize = version == 2 ? 6 : 10, idSize = version == 2 ? 3 : 4;
+    m_vecFrames.clear();
+    std::size_t at = m_nFramesStart;
+    bool intact = true;
+    while (at + headerSize <= data.size() && data[at] != '\0') {
+        const std::string id = data.substr(at, idSize);
+        if (!std::all_of(id.begin(), id.end(),
+                         [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); })) {
+            intact = false;
+            break;
+        }
+        std::uint32_t size = version == 2 ? BigEndian(data, at + 3, 3) : BigEndian(data, at + 4, 4);
+        if (version == 4 && !plainSizes) size = SynchSafe(data, at + 4).value_or(size);
+        if (size > data.size() - at - headerSize) {
+            intact = false;
+            break;
+        }
+        m_vecFrames.push_back({id, version == 2 ? 0U : BigEndian(data, at + 8, 2), at, at + headerSize + size});
+        at += headerSize + size;
+    }
+    m_nFramesEnd = std::min(at, data.size());
+    return intact && data.find_first_not_of('\0', m_nFramesEnd) == std::string::npos;
+}
+
+void CId3Tag::ReadTempo() {
+    const auto tempo =
+        std::find_if(m_vecFrames.begin(), m_vecFrames.end(), [this](const SFrame& f) { return IsTempo(f); });
+    if (tempo == m_vecFrames.end()) return;
+    const TagLib::ID3v2::Header header(BytesOf(m_strHeader));
+    const std::unique_ptr<TagLib::ID3v2::Frame> frame(TagLib::ID3v2::FrameFactory::instance()->createFrame(
+        BytesOf(m_strData.substr(tempo->nStart, tempo->nEnd - tempo->nStart)), &header));
+    const auto* text = dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(frame.get());
+    if (text == nullptr) {
+        Refuse(ERefusal::kId3TempoUnreadable);
+        return;
+    }
+    m_tempo = text->toString();
+    // TagLib keeps an encoding byte it does not know as it is.
+    const auto encoding = static_cast<unsigned>(text->textEncoding());
+    m_tempoEncoding =
+        encoding <= TagLib::String::UTF8 ? static_cast<TagLib::String::Type>(encoding) : TagLib::String::Latin1;
+}
+
+std::vector<STagPart> CId3Tag::Kept() const {
+    if (!m_bPresent) return {{"ID3v2 header", std::string("\x03\x00\x00", 3)}};
+    std::vector<STagPart> parts{{"ID3v2 header", m_strHeader.substr(3, 3)}};
+    if (m_nFramesStart > 0) {
+        std::string extended = m_strData.substr(0, m_nFramesStart);
+        // 2.3's size of the padding, which the write changes.
+        if (Version() == 3 && extended.size() >= 10) extended.replace(6, 4, 4, '\0');
+        parts.push_back({"ID3v2 extended header", extended});
+    }
+    for (const SFrame& frame : m_vecFrames) {
+        if (!IsTempo(frame)) {
+            parts.push_back({"ID3v2 frame " + frame.strId, m_strData.substr(frame.nStart, frame.nEnd - frame.nStart)});
+        }
+    }
+    return parts;
+}
+
+std::string CId3Tag::WithTempo(const std::string& text) const {
+    const unsigned version = Version();
+    CTempoFrame frame(m_tempoEncoding);
+    frame.setText(TagLib::String(text, TagLib::String::UTF8));
+    std::string tempo = StringOf(frame.Render(version));
+    if (version == 4 && (Flags() & 0x80U) != 0) {
+        // A 2.4 tag so flagged has each of its frames unsynchronised.
+        const std::string data = Unsynchronised(std::string_view(tempo).substr(10));
+        tempo = tempo.substr(0, 4) + SynchSafeBytes(static_cast<std::uint32_t>(data.size())) +
+                std::string("\x00\x02", 2) + data;
+    }
+    if (WholeUnsynchronised()) tempo = Unsynchronised(tempo);
+    if (!m_bPresent) {
+        return std::string("ID3\x03\x00\x00", 6) + SynchSafeBytes(static_cast<std::uint32_t>(tempo.size())) + tempo;
+    }
+
+    // The frames as the file holds them, the tempo frames aside.
+    std::string frames;
+    bool set = false;
+    std::size_t from = RawAt(m_nFramesStart);
+    for (const SFrame& f : m_vecFrames) {
+        if (!IsTempo(f)) continue;
+        frames.append(m_strRaw, from, RawAt(f.nStart) - from);
+        if (!set) frames += tempo;
+        set = true;
+        from = RawAt(f.nEnd);
+    }
+    frames.append(m_strRaw, from, RawAt(m_nFramesEnd) - from);
+    if (!set) frames += tempo;
+
+    std::string extended = m_strRaw.substr(0, RawAt(m_nFramesStart));
+    // What the frames gain comes out of the padding, as far as it goes; a
+    // tag with a footer has none.
+    const std::size_t used = extended.size() + frames.size();
+    const std::size_t padding = Footer() || used >= m_strRaw.size() ? 0 : m_strRaw.size() - used;
+    if (version == 3 && m_nFramesStart >= 10) {
+        std::string data = m_strData.substr(0, m_nFramesStart);
+        data.replace(6, 4, BigEndianBytes(static_cast<std::uint32_t>(padding), 4));
+        extended = WholeUnsynchronised() ? Unsynchronised(data) : data;
+    }
+    const std::string body = extended + frames + std::string(padding, '\0');
+    std::string tag = m_strHeader.substr(0, 6) + SynchSafeBytes(static_cast<std::uint32_t>(body.size())) + body;
+    if (Footer()) tag += "3DI" + tag.substr(3, 7);
+    return tag;
+}
+
+// A Vorbis comment as its bytes: the vendor, the fields in their order and
+// spelling, and whatever follows them (Vorbis' framing bit), so that the
+// tempo field is set with every other byte kept. TagLib, saving a comment,
+// writes the names in capitals, in its own order, without the empty fields
+// and with the pictures last.
+class CVorbisComment {
+public:
+    CVorbisComment() = default;
+    // `bytes` from the vendor's length on.
+    explicit CVorbisComment(std::string bytes);
+
+    bool Damaged() const { return m_bDamaged; }
+    // BPM, else a TEMPO field that stands alone.
+    std::string Field() const;
+    STagContent Content(EFormat format) const;
+    std::vector<STagPart> Kept() const;
+    // The comment with the tempo `text` in the first field Field() names,
+    // spelt as it is, or in a BPM field after the last; any further field
+    // of the name goes.
+    std::string WithTempo(const std::string& text) const;
+
+private:
+    std::string_view Text(std::size_t field) const {
+        return std::string_view(m_strBytes).substr(m_vecFields[field].first, m_vecFields[field].second);
+    }
+    static std::string_view NameOf(std::string_view text) { return text.substr(0, text.find('=')); }
+    static std::string_view ValueOf(std::string_view text) {
+        const std::size_t equals = text.find('=');
+        return equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
+    }
+    bool Holds(std::string_view name) const;
+
+    // A comment made anew: no vendor, no fields.
+    std::string m_strBytes = std::string(8, '\0');
+    std::size_t m_nVendorEnd = 4;
+    std::vector<std::pair<std::size_t, std::size_t>> m_vecFields;  // each field's text: where, how long
+    std::size_t m_nFieldsEnd = 8;
+    bool m_bDamaged = false;
+};
+
+CVorbisComment::CVorbisComment(std::string bytes) : m_strBytes(std::move(bytes)) {
+    const std::string_view comment = m_strBytes;
+    const std::uint32_t vendor = comment.size() >= 8 ? LittleEndian32(comment, 0) : 0;
+    if (comment.size() < 8 || vendor > comment.size() - 8) {
+        m_bDamaged = true;
+        m_nVendorEnd = m_nFieldsEnd = comment.size();
+        return;
+    }
+    m_nVendorEnd = 4 + std::size_t{vendor};
+    const std::uint32_t count = LittleEndian32(comment, m_nVendorEnd);
+    std::size_t at = m_nVendorEnd + 4;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t length = at + 4 <= comment.size() ? LittleEndian32(comment, at) : 0;
+        if (at + 4 > comment.size() || length > comment.size() - at - 4) {
+            m_bDamaged = true;
+            break;
+        }
+        m_vecFields.emplace_back(at + 4, length);
+        at += 4 + std::size_t{length};
+    }
+    m_nFieldsEnd = at;
+}
+
+bool CVorbisComment::Holds(std::string_view name) const {
+    for (std::size_t i = 0; i < m_vecFields.size(); ++i) {
+        if (SameName(NameOf(Text(i)), name) && !ValueOf(Text(i)).empty()) return true;
+    }
+    return false;
+}
+
+std::string CVorbisComment::Field() const { return Holds("BPM") || !Holds("TEMPO") ? "BPM" : "TEMPO"; }
+
+STagContent CVorbisComment::Content(EFormat format) const {
+    const std::string field = Field();
+    TagLib::String text;
+    for (std::size_t i = 0; i < m_vecFields.size() && text.isEmpty(); ++i) {
+        if (SameName(NameOf(Text(i)), field)) {
+            text = TagLib::String(std::string(ValueOf(Text(i))), TagLib::String::UTF8);
+        }
+    }
+    return ContentOf(format, "Vorbis comment " + field, text);
+}
+
+std::vector<STagPart> CVorbisComment::Kept() const {
+    const std::string field = Field();
+    std::vector<STagPart> parts{{"Vorbis comment vendor", m_strBytes.substr(0, m_nVendorEnd)}};
+    for (std::size_t i = 0; i < m_vecFields.size(); ++i) {
+        if (!SameName(NameOf(Text(i)), field)) {
+            parts.push_back({"Vorbis comment field " + Printable(NameOf(Text(i))), std::string(Text(i))});
+        }
+    }
+    parts.push_back({"bytes after the Vorbis comment's fields", m_strBytes.substr(m_nFieldsEnd)});
+    return parts;
+}
+
+std::string CVorbisComment::WithTempo(const std::string& text) const {
+    const std::string field = Field();
+    std::string fields;
+    std::uint32_t count = 0;
+    bool set = false;
+    const auto add = [&](std::string_view fieldText) {
+        fields += LittleEndianBytes(static_cast<std::uint32_t>(fieldText.size()));
+        fields += fieldText;
+        ++count;
+    };
+    for (std::size_t i = 0; i < m_vecFields.size(); ++i) {
+        const std::string_view name = NameOf(Text(i));
+        if (!SameName(name, field)) {
+            add(Text(i));
+        } else if (!set) {
+            add(std::string(name) + "=" + text);
+            set = true;
+        }
+    }
+    if (!set) add(field + "=" + text);
+    return m_strBytes.substr(0, m_nVendorEnd) + LittleEndianBytes(count) + fields + m_strBytes.substr(m_nFieldsEnd);
+}
 
 class CMp3File final : public CTaggedFile {
 public:
     explicit CMp3File(TagLib::IOStream& stream)
-        : m_stream(stream), m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {}
+        : m_stream(stream),
+          m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false),
+          m_tag(Id3TagAt(stream, 0)) {}
     bool IsValid() const { return m_file.isValid(); }
-    STagContent Content() const override { return Tempo().Content(EFormat::kMp3); }
-    std::optional<std::string> Unwritable() const override {
-        if (auto reason = Tempo().Unwritable()) return reason;
-        m_stream.seek(0);
-        const TagLib::ByteVector header = m_stream.readBlock(10);
-        if (header.size() < 10 || !header.startsWith("ID3")) return std::nullopt;
-        unsigned size = 0;
-        for (int i = 6; i < 10; ++i) size = (size << 7) | (static_cast<unsigned char>(header[i]) & 0x7FU);
-        m_stream.seek(0);
-        return Id3Damage(m_stream.readBlock(10 + size));
+    STagContent Content() const override {
+        if (const TagLib::ID3v2::Tag* late = LateTag()) {
+            const TagLib::ID3v2::FrameList& frames = late->frameList("TBPM");
+            return ContentOf(EFormat::kMp3, "ID3v2." + std::to_string(late->header()->majorVersion()) + " TBPM",
+                             frames.isEmpty() ? TagLib::String() : frames.front()->toString());
+        }
+        return m_tag.Content(EFormat::kMp3);
     }
+    std::optional<std::string> Unwritable() const override {
+        if (LateTag() != nullptr) return Reason(ERefusal::kId3NotAtStart);
+        return ReasonOf(m_tag.Refusal());
+    }
+    std::vector<STagPart> Kept() const override { return m_tag.Kept(); }
+    // The ID3v2 tag alone: an ID3v1 or APE tag after the audio stays as it is.
     bool SaveBpm(const std::string& text) override {
-        const TagLib::ID3v2::Version version = Tempo().SaveVersion();
-        CId3Tempo::Set(*m_file.ID3v2Tag(true), text);
-        // The ID3v2 tag alone: an ID3v1 or APE tag stays as it is, and
-        // nothing of one is copied into the other.
-        return m_file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, version, TagLib::File::DoNotDuplicate);
+        m_stream.insert(BytesOf(m_tag.WithTempo(text)), 0, static_cast<unsigned long>(m_tag.Size()));
+        return true;
     }
 
 private:
-    CId3Tempo Tempo() const {
+    // A tag TagLib finds after other bytes, where it began looking for one.
+    const TagLib::ID3v2::Tag* LateTag() const {
         auto& file = const_cast<TagLib::MPEG::File&>(m_file);
-        return CId3Tempo(file.hasID3v2Tag() ? file.ID3v2Tag(false) : nullptr);
+        return !m_tag.Present() && file.hasID3v2Tag() ? file.ID3v2Tag(false) : nullptr;
     }
     TagLib::IOStream& m_stream;
     TagLib::MPEG::File m_file;
+    CId3Tag m_tag;
 };
 
+const char* FlacBlockName(unsigned type) {
+    constexpr const char* kNames[] = {"STREAMINFO",     "PADDING",  "APPLICATION", "SEEKTABLE",
+                                      "VORBIS_COMMENT", "CUESHEET", "PICTURE"};
+    return type < std::size(kNames) ? kNames[type] : "unnamed";
+}
+
+// FLAC's metadata blocks as their bytes: the Vorbis comment's is set as
+// its own bytes, the others are kept, and a padding block gives or takes
+// what the comment's size changes by, as far as it goes.
 class CFlacFile final : public CTaggedFile {
 public:
     explicit CFlacFile(TagLib::IOStream& stream)
-        : m_stream(stream), m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {}
+        : m_stream(stream), m_file(&stream, TagLib::ID3v2::FrameFactory::instance(), false) {
+        if (m_file.isValid()) Scan();
+    }
     bool IsValid() const { return m_file.isValid(); }
-    STagContent Content() const override { return Tempo().Content(EFormat::kFlac); }
+    STagContent Content() const override { return m_comment.Content(EFormat::kFlac); }
     std::optional<std::string> Unwritable() const override {
-        // TagLib would write it again as version 2.4.
-        if (m_file.hasID3v2Tag()) return std::string("it carries an ID3v2 tag before its FLAC stream, which saving would rewrite");
-        auto& file = const_cast<TagLib::FLAC::File&>(m_file);
-        return CommentDamage(FlacCommentBlock(m_stream), file.hasXiphComment() ? file.xiphComment(false) : nullptr);
+        if (m_refusal) return Reason(*m_refusal);
+        if (m_comment.Damaged()) return Reason(ERefusal::kCommentDamaged);
+        return std::nullopt;
     }
-    bool SaveBpm(const std::string& text) override {
-        const CVorbisTempo tempo = Tempo();
-        tempo.Set(*m_file.xiphComment(true), text);
-        return m_file.save();
-    }
+    std::vector<STagPart> Kept() const override;
+    bool SaveBpm(const std::string& text) override;
 
 private:
-    CVorbisTempo Tempo() const {
-        auto& file = const_cast<TagLib::FLAC::File&>(m_file);
-        return CVorbisTempo(file.hasXiphComment() ? file.xiphComment(false) : nullptr);
-    }
+    struct SBlock {
+        unsigned nType;
+        std::string strData;
+    };
+    static constexpr unsigned kPadding = 1, kComment = 4;
+    void Scan();
+
     TagLib::IOStream& m_stream;
     TagLib::FLAC::File m_file;
+    // An ID3v2 tag before the stream, which the write leaves as it is.
+    std::string m_strId3;
+    std::size_t m_nBlocksStart = 0, m_nBlocksEnd = 0;
+    std::vector<SBlock> m_vecBlocks;
+    CVorbisComment m_comment;
+    std::optional<ERefusal> m_refusal;
 };
 
-// Ogg Vorbis and Opus: a Vorbis comment in the stream's second packet.
-// The comment packet starts with "\x03vorbis" in Vorbis, "OpusTags" in Opus.
-template <typename File, EFormat kFormat, unsigned kPacketPrefix>
+void CFlacFile::Scan() {
+    m_strId3 = Id3TagAt(m_stream, 0);
+    m_stream.seek(static_cast<long>(m_strId3.size()));
+    std::size_t at = m_strId3.size() + 4;
+    if (m_stream.readBlock(4) != "fLaC") {
+        m_refusal = ERefusal::kFlacDamaged;
+        return;
+    }
+    m_nBlocksStart = at;
+    for (bool last = false; !last;) {
+        m_stream.seek(static_cast<long>(at));
+        const std::string header = StringOf(m_stream.readBlock(4));
+        const std::size_t length = header.size() == 4 ? BigEndian(header, 1, 3) : 0;
+        const std::string data =
+            header.size() == 4 ? StringOf(m_stream.readBlock(static_cast<unsigned long>(length))) : "";
+        if (header.size() < 4 || data.size() < length) {
+            m_refusal = ERefusal::kFlacDamaged;
+            return;
+        }
+        last = (Byte(header, 0) & 0x80U) != 0;
+        m_vecBlocks.push_back({Byte(header, 0) & 0x7FU, data});
+        at += 4 + length;
+    }
+    m_nBlocksEnd = at;
+    const auto comments =
+        std::count_if(m_vecBlocks.begin(), m_vecBlocks.end(), [](const SBlock& b) { return b.nType == kComment; });
+    if (comments > 1) m_refusal = ERefusal::kTwoComments;
+    for (const SBlock& block : m_vecBlocks) {
+        if (block.nType == kComment) {
+            m_comment = CVorbisComment(block.strData);
+            if (block.strData.size() + kTempoRoom > 0xFFFFFFU && !m_refusal) m_refusal = ERefusal::kTooLarge;
+            break;
+        }
+    }
+}
+
+std::vector<STagPart> CFlacFile::Kept() const {
+    std::vector<STagPart> parts;
+    if (!m_strId3.empty()) parts.push_back({"ID3v2 tag before the FLAC stream", m_strId3});
+    for (const SBlock& block : m_vecBlocks) {
+        if (block.nType != kPadding && block.nType != kComment) {
+            parts.push_back({std::string("FLAC ") + FlacBlockName(block.nType) + " block",
+                             static_cast<char>(block.nType) + block.strData});
+        }
+    }
+    const std::vector<STagPart> comment = m_comment.Kept();
+    parts.insert(parts.end(), comment.begin(), comment.end());
+    return parts;
+}
+
+bool CFlacFile::SaveBpm(const std::string& text) {
+    std::vector<SBlock> blocks = m_vecBlocks;
+    auto comment = std::find_if(blocks.begin(), blocks.end(), [](const SBlock& b) { return b.nType == kComment; });
+    // A comment made anew goes right after STREAMINFO, which comes first.
+    if (comment == blocks.end()) comment = blocks.insert(blocks.begin() + 1, SBlock{kComment, {}});
+    comment->strData = m_comment.WithTempo(text);
+    const auto size = [&blocks] {
+        std::size_t bytes = 0;
+        for (const SBlock& block : blocks) bytes += 4 + block.strData.size();
+        return bytes;
+    };
+    const auto padding =
+        std::find_if(blocks.rbegin(), blocks.rend(), [](const SBlock& b) { return b.nType == kPadding; });
+    const std::size_t before = m_nBlocksEnd - m_nBlocksStart, grown = size();
+    if (padding != blocks.rend() && before + padding->strData.size() >= grown) {
+        padding->strData.resize(before + padding->strData.size() - grown, '\0');
+    }
+    std::string region;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (blocks[i].strData.size() > 0xFFFFFFU) return false;
+        const unsigned last = i + 1 == blocks.size() ? 0x80U : 0U;
+        region += static_cast<char>(blocks[i].nType | last);
+        region += BigEndianBytes(static_cast<std::uint32_t>(blocks[i].strData.size()), 3);
+        region += blocks[i].strData;
+    }
+    m_stream.insert(BytesOf(region), static_cast<unsigned long>(m_nBlocksStart), static_cast<unsigned long>(before));
+    return true;
+}
+
+// Ogg Vorbis and Opus: a Vorbis comment in the stream's second packet,
+// after "\x03vorbis" in Vorbis, "OpusTags" in Opus. The packet is set as
+// its own bytes, and TagLib's Ogg layer lays it into pages again.
+template <typename File, EFormat kFormat, unsigned kPacketPrefix, unsigned kHeaderPackets>
 class COggFile final : public CTaggedFile {
 public:
-    explicit COggFile(TagLib::IOStream& stream) : m_file(&stream, false) {}
-    bool IsValid() const { return m_file.isValid() && m_file.tag() != nullptr; }
-    STagContent Content() const override { return CVorbisTempo(m_file.tag()).Content(kFormat); }
-    std::optional<std::string> Unwritable() const override {
-        auto& file = const_cast<File&>(m_file);
-        return CommentDamage(file.packet(1).mid(kPacketPrefix), file.tag());
+    explicit COggFile(TagLib::IOStream& stream) : m_file(&stream, false) {
+        if (!IsValid()) return;
+        const std::string packet = StringOf(m_file.packet(1));
+        m_strPrefix = packet.substr(0, kPacketPrefix);
+        m_comment = CVorbisComment(packet.substr(kPacketPrefix));
     }
+    bool IsValid() const { return m_file.isValid() && m_file.tag() != nullptr; }
+    STagContent Content() const override { return m_comment.Content(kFormat); }
+    std::optional<std::string> Unwritable() const override {
+        if (m_comment.Damaged()) return Reason(ERefusal::kCommentDamaged);
+        return std::nullopt;
+    }
+    std::vector<STagPart> Kept() const override {
+        auto& file = const_cast<File&>(m_file);
+        std::vector<STagPart> parts;
+        for (unsigned i = 0; i < kHeaderPackets; ++i) {
+            if (i != 1) parts.push_back({"Ogg header packet " + std::to_string(i), StringOf(file.packet(i))});
+        }
+        const std::vector<STagPart> comment = m_comment.Kept();
+        parts.insert(parts.end(), comment.begin(), comment.end());
+        return parts;
+    }
+    // Ogg's save, not Vorbis' or Opus', which would render the comment again.
     bool SaveBpm(const std::string& text) override {
-        CVorbisTempo(m_file.tag()).Set(*m_file.tag(), text);
-        return m_file.save();
+        m_file.setPacket(1, BytesOf(m_strPrefix + m_comment.WithTempo(text)));
+        return m_file.TagLib::Ogg::File::save();
     }
 
 private:
     File m_file;
+    std::string m_strPrefix;
+    CVorbisComment m_comment;
 };
 
-class CWavFile final : public CTaggedFile {
+// TagLib's RIFF file with its chunks open to the write.
+template <typename File>
+class CChunkedFile final : public File {
 public:
-    explicit CWavFile(TagLib::IOStream& stream) : m_stream(stream), m_file(&stream, false) {}
+    explicit CChunkedFile(TagLib::IOStream* stream) : File(stream, false) {}
+    using TagLib::RIFF::File::chunkCount;
+    using TagLib::RIFF::File::chunkData;
+    using TagLib::RIFF::File::chunkName;
+    using TagLib::RIFF::File::setChunkData;
+};
+
+// WAV and AIFF: an ID3 chunk among the others. The chunk is set as the
+// tag's own bytes; WAV's LIST/INFO and every other chunk stay as they are.
+template <typename File, EFormat kFormat>
+class CRiffFile final : public CTaggedFile {
+public:
+    explicit CRiffFile(TagLib::IOStream& stream) : m_file(&stream) {
+        if (!m_file.isValid()) return;
+        const char* audio = kFormat == EFormat::kWav ? "data" : "SSND";
+        for (unsigned i = 0; i < m_file.chunkCount(); ++i) {
+            const TagLib::ByteVector name = m_file.chunkName(i);
+            if (name == "ID3 " || name == "id3 ") {
+                m_bTwoTags = m_id3Chunk.has_value();
+                if (!m_id3Chunk) m_id3Chunk = i;
+            } else if (name != audio) {
+                m_vecKept.push_back({std::string(FormatName(kFormat)) + " chunk " + Printable(StringOf(name)),
+                                     StringOf(m_file.chunkData(i))});
+            }
+        }
+        if (m_id3Chunk) {
+            const std::string chunk = StringOf(m_file.chunkData(*m_id3Chunk));
+            m_tag = CId3Tag(chunk);
+            m_strAfterTag = chunk.substr(std::min(chunk.size(), m_tag.Size()));
+        }
+    }
     bool IsValid() const { return m_file.isValid(); }
-    STagContent Content() const override { return Tempo().Content(EFormat::kWav); }
+    STagContent Content() const override { return m_tag.Content(kFormat); }
     std::optional<std::string> Unwritable() const override {
-        if (auto reason = Tempo().Unwritable()) return reason;
-        return Id3Damage(Id3Chunk(m_stream, false));
+        if (m_bTwoTags) return Reason(ERefusal::kTwoId3Chunks);
+        if (m_id3Chunk && !m_tag.Present()) return Reason(ERefusal::kId3Damaged);
+        return ReasonOf(m_tag.Refusal());
+    }
+    std::vector<STagPart> Kept() const override {
+        std::vector<STagPart> parts = m_vecKept;
+        const std::vector<STagPart> tag = m_tag.Kept();
+        parts.insert(parts.end(), tag.begin(), tag.end());
+        parts.push_back({"bytes after the ID3 chunk's tag", m_strAfterTag});
+        return parts;
     }
     bool SaveBpm(const std::string& text) override {
-        const TagLib::ID3v2::Version version = Tempo().SaveVersion();
-        CId3Tempo::Set(*m_file.ID3v2Tag(), text);
-        // The ID3 chunk alone: LIST/INFO stays as it is.
-        return m_file.save(TagLib::RIFF::WAV::File::ID3v2, TagLib::File::StripNone, version);
+        const TagLib::ByteVector chunk = BytesOf(m_tag.WithTempo(text) + m_strAfterTag);
+        if (m_id3Chunk) {
+            m_file.setChunkData(*m_id3Chunk, chunk);
+        } else {
+            m_file.setChunkData("ID3 ", chunk);
+        }
+        return true;
     }
 
 private:
-    CId3Tempo Tempo() const { return CId3Tempo(m_file.hasID3v2Tag() ? m_file.ID3v2Tag() : nullptr); }
-    TagLib::IOStream& m_stream;
-    TagLib::RIFF::WAV::File m_file;
-};
-
-class CAiffFile final : public CTaggedFile {
-public:
-    explicit CAiffFile(TagLib::IOStream& stream) : m_stream(stream), m_file(&stream, false) {}
-    bool IsValid() const { return m_file.isValid(); }
-    STagContent Content() const override { return Tempo().Content(EFormat::kAiff); }
-    std::optional<std::string> Unwritable() const override {
-        if (auto reason = Tempo().Unwritable()) return reason;
-        return Id3Damage(Id3Chunk(m_stream, true));
-    }
-    bool SaveBpm(const std::string& text) override {
-        const TagLib::ID3v2::Version version = Tempo().SaveVersion();
-        CId3Tempo::Set(*m_file.tag(), text);
-        return m_file.save(version);
-    }
-
-private:
-    CId3Tempo Tempo() const { return CId3Tempo(m_file.hasID3v2Tag() ? m_file.tag() : nullptr); }
-    TagLib::IOStream& m_stream;
-    TagLib::RIFF::AIFF::File m_file;
+    CChunkedFile<File> m_file;
+    std::optional<unsigned> m_id3Chunk;
+    bool m_bTwoTags = false;
+    CId3Tag m_tag;
+    std::string m_strAfterTag;
+    // Every chunk but the tag's and the audio, whose samples the write
+    // compares decoded.
+    std::vector<STagPart> m_vecKept;
 };
 
 template <typename T>
@@ -388,6 +909,27 @@ bool HasExtension(const std::string& name, std::string_view extension) {
 }
 
 }  // namespace
+
+std::optional<std::string> PartsDiffer(const std::vector<STagPart>& before, const std::vector<STagPart>& after) {
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (i >= after.size()) return "the tagged copy lacks the original's " + before[i].strName;
+        if (i >= before.size()) return "the tagged copy holds a part the original did not: its " + after[i].strName;
+        if (after[i].strName != before[i].strName) {
+            if (i + 1 < after.size() && after[i + 1].strName == before[i].strName) {
+                return "the tagged copy holds a part the original did not: its " + after[i].strName;
+            }
+            if (i + 1 < before.size() && before[i + 1].strName == after[i].strName) {
+                return "the tagged copy lacks the original's " + before[i].strName;
+            }
+            return "the tagged copy's " + after[i].strName + " stands where the original's " + before[i].strName +
+                   " was";
+        }
+        if (after[i].strBytes != before[i].strBytes) {
+            return "the tagged copy's " + before[i].strName + " differs from the original's";
+        }
+    }
+    return std::nullopt;
+}
 
 std::string_view FormatName(EFormat format) {
     switch (format) {
@@ -430,10 +972,11 @@ std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat
     switch (format) {
         case EFormat::kMp3: return OpenAs<CMp3File>(stream, format, error);
         case EFormat::kFlac: return OpenAs<CFlacFile>(stream, format, error);
-        case EFormat::kOggVorbis: return OpenAs<COggFile<TagLib::Ogg::Vorbis::File, EFormat::kOggVorbis, 7>>(stream, format, error);
-        case EFormat::kOpus: return OpenAs<COggFile<TagLib::Ogg::Opus::File, EFormat::kOpus, 8>>(stream, format, error);
-        case EFormat::kWav: return OpenAs<CWavFile>(stream, format, error);
-        case EFormat::kAiff: return OpenAs<CAiffFile>(stream, format, error);
+        case EFormat::kOggVorbis:
+            return OpenAs<COggFile<TagLib::Ogg::Vorbis::File, EFormat::kOggVorbis, 7, 3>>(stream, format, error);
+        case EFormat::kOpus: return OpenAs<COggFile<TagLib::Ogg::Opus::File, EFormat::kOpus, 8, 2>>(stream, format, error);
+        case EFormat::kWav: return OpenAs<CRiffFile<TagLib::RIFF::WAV::File, EFormat::kWav>>(stream, format, error);
+        case EFormat::kAiff: return OpenAs<CRiffFile<TagLib::RIFF::AIFF::File, EFormat::kAiff>>(stream, format, error);
     }
     return nullptr;
 }

@@ -5,10 +5,11 @@
 // Opus. The format is told by the bytes, not the name.
 //
 // A write never leaves a file half written: the tag goes into a copy in
-// the same folder, which is checked (the tag read back, the audio decoded
-// and compared sample for sample with the original's) and then renamed
-// over the original. On any failure the original keeps every byte and the
-// reason says why.
+// the same folder, which is checked (the tag read back, every other part
+// of it compared byte for byte with the original's, the audio decoded and
+// compared sample for sample) and then renamed over the original. On any
+// failure the original keeps every byte and the reason says why. A tag
+// that could not keep every byte but the tempo's is refused.
 
 #include <cstddef>
 #include <cstdint>

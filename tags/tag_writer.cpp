@@ -735,6 +735,7 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
         return outcome;
     }
     if (const auto unwritable = file->Unwritable()) return Failed(outcome, *unwritable);
+    const std::vector<STagPart> kept = file->Kept();
     file.reset();
     stream.reset();
 
@@ -782,6 +783,8 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
         if (after.strBpmText != outcome.strText || after.strField != outcome.before->strField) {
             return Failed(outcome, "the tagged copy does not read back as written");
         }
+        // Every other frame, field and block, byte for byte.
+        if (const auto differs = PartsDiffer(kept, tagged->Kept())) return Failed(outcome, *differs);
     }
     if (const auto differs = AudioDiffers(target, copy.Path())) return Failed(outcome, *differs);
 #ifdef _WIN32

@@ -136,8 +136,6 @@ TEST(TagFailure, EachSaysWhyAndLeavesEveryByteAsItWas) {
              WriteFile(path, bytes);
              return path;
          }},
-        {"a picture in the old COVERART field", "holds a picture in the old COVERART field", false,
-         [](const fs::path& dir, tags::SWriteRequest&) { return Made(dir, "cover.ogg", "ogg-coverart"); }},
         {"damaged FLAC metadata", "its FLAC structure or tags are damaged", false,
          [](const fs::path& dir, tags::SWriteRequest&) {
              const fs::path path = Made(dir, "song.flac", "flac");

@@ -1,0 +1,601 @@
+// Tags of the shapes taggers leave, each written with every byte but the
+// tempo field kept, or refused with the file left as it was. The ID3 tags
+// are built here byte by byte, so that what a write must leave is known to
+// the byte; the Vorbis comments are made by the encoders and read back, in
+// their order and spelling, by mutagen.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <tbytevectorstream.h>
+
+#include "bpm_tag.h"
+#include "tag_access.h"
+#include "tag_fixtures.h"
+
+namespace {
+
+// Python's own: mutagen is Debian's package, not some other interpreter's.
+constexpr const char* kPython = "/usr/bin/python3";
+
+// The vendor and the fields of a Vorbis comment as mutagen finds them, in
+// their order and spelling; and of FLAC, each metadata block but the
+// comment and the padding, by its type and a digest of its bytes.
+constexpr const char* kCommentDump = R"(
+import sys, hashlib, mutagen
+f = mutagen.File(sys.argv[1])
+print("vendor " + f.tags.vendor)
+for key, value in f.tags:
+    print(key + "=" + value)
+for block in getattr(f, "metadata_blocks", []):
+    if block.code not in (1, 4):
+        print("block %d %s" % (block.code, hashlib.sha1(block.write()).hexdigest()))
+)";
+
+std::vector<std::string> CommentDump(const fs::path& path) {
+    std::string out;
+    if (RunProgram({kPython, "-c", kCommentDump, path.string()}, &out) != 0) return {"mutagen failed"};
+    std::vector<std::string> lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string BigEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFFU);
+    return out;
+}
+
+std::string LittleEndian(std::uint32_t value) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFFU);
+    return out;
+}
+
+std::string SynchSafe(std::uint32_t value) {
+    std::string out;
+    for (int i = 3; i >= 0; --i) out += static_cast<char>((value >> (7 * i)) & 0x7FU);
+    return out;
+}
+
+// ID3's unsynchronisation: a zero after each 0xFF that a zero or a byte
+// of 0xE0 and above follows, so that no MPEG sync shows inside the tag.
+std::string Unsynchronised(const std::string& data) {
+    std::string out;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        out += data[i];
+        const auto next = i + 1 < data.size() ? static_cast<unsigned char>(data[i + 1]) : 0U;
+        if (static_cast<unsigned char>(data[i]) == 0xFF && (next == 0 || next >= 0xE0)) out += '\0';
+    }
+    return out;
+}
+
+std::uint32_t Crc32(const std::string& data) {
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char c : data) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+std::string Frame(int version, const std::string& id, const std::string& payload, std::uint32_t flags = 0) {
+    const auto size = static_cast<std::uint32_t>(payload.size());
+    return id + (version == 4 ? SynchSafe(size) : BigEndian(size, 4)) + BigEndian(flags, 2) + payload;
+}
+
+// A text frame's payload in Latin-1.
+std::string Text(const std::string& text) { return std::string(1, '\0') + text; }
+
+// And of ASCII text in UTF-16, little-endian after its byte order mark.
+std::string Utf16(const std::string& text) {
+    std::string payload = "\x01\xFF\xFE";
+    for (const char c : text) payload += std::string{c, '\0'};
+    return payload;
+}
+
+// A tag of `body` (extended header and frames, unsynchronised if it is)
+// and `padding` zeros.
+std::string Tag(int version, int flags, const std::string& body, std::size_t padding = 0) {
+    return "ID3" + std::string{static_cast<char>(version), '\0', static_cast<char>(flags)} +
+           SynchSafe(static_cast<std::uint32_t>(body.size() + padding)) + body + std::string(padding, '\0');
+}
+
+// An ID3v2.3 extended header, with the frames' checksum when given.
+std::string Extended23(std::uint32_t padding, const std::string* crcOf = nullptr) {
+    if (crcOf == nullptr) return BigEndian(6, 4) + BigEndian(0, 2) + BigEndian(padding, 4);
+    return BigEndian(10, 4) + BigEndian(0x8000, 2) + BigEndian(padding, 4) + BigEndian(Crc32(*crcOf), 4);
+}
+
+std::string Footer(const std::string& tag) { return "3DI" + tag.substr(3, 7); }
+
+// A picture whose bytes begin as a JPEG's do, with MPEG syncs in them.
+std::string Picture() {
+    return Text("image/jpeg") + '\0' + '\x03' + '\0' +
+           std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\x00\x01\xFF\xFB", 16);
+}
+
+// The frames most taggers write, in version 2.3 or 2.4.
+std::string Common(int version) {
+    return Frame(version, "TIT2", Text("Song")) + Frame(version, "TPE1", Text("Band")) +
+           Frame(version, "TALB", Text("Album")) + Frame(version, "APIC", Picture());
+}
+
+// What the write gives: 121 as ID3 text, in Latin-1.
+std::string Tempo(int version, std::uint32_t flags = 0) { return Frame(version, "TBPM", Text("121"), flags); }
+
+// The makings of the cases: drums encoded once, and what is made of them.
+class CMaker {
+public:
+    CMaker() {
+        EXPECT_TRUE(MakeFile(m_dir / "bare.mp3", "mp3-bare"));
+        EXPECT_TRUE(MakeFile(m_dir / "drums.wav", "wav"));
+        m_strMp3Audio = ReadFile(m_dir / "bare.mp3");
+    }
+    // An MPEG stream to put a tag before.
+    const std::string& Mp3Audio() const { return m_strMp3Audio; }
+    // The bytes the program args[0] makes of the drums, its arguments
+    // naming its output "out" and the drums' WAV "in".
+    std::string Encoded(std::vector<std::string> args) const {
+        for (std::string& arg : args) {
+            if (arg == "in") arg = (m_dir / "drums.wav").string();
+            if (arg == "out") arg = (m_dir / "encoded").string();
+        }
+        EXPECT_EQ(RunProgram(args), 0) << args[0];
+        const std::string bytes = ReadFile(m_dir / "encoded");
+        fs::remove(m_dir / "encoded");
+        return bytes;
+    }
+    // A file MakeFile() makes, named `name` for the encoder's sake.
+    std::string Made(const std::string& kind, const std::string& name) const {
+        EXPECT_TRUE(MakeFile(m_dir / name, kind)) << kind;
+        const std::string bytes = ReadFile(m_dir / name);
+        fs::remove(m_dir / name);
+        return bytes;
+    }
+
+private:
+    CScratch m_dir;
+    std::string m_strMp3Audio;
+};
+
+// A WAV file with `chunks` after its audio, its RIFF size made whole.
+std::string WithChunks(std::string wav, const std::string& chunks) {
+    wav += chunks;
+    const std::string size = LittleEndian(static_cast<std::uint32_t>(wav.size() - 8));
+    wav.replace(4, 4, size);
+    return wav;
+}
+
+std::string Id3Chunk(const std::string& tag) {
+    return "ID3 " + LittleEndian(static_cast<std::uint32_t>(tag.size())) + tag + std::string(tag.size() % 2, '\0');
+}
+
+// A FLAC file with its VORBIS_COMMENT block twice, as a second block
+// right before the first.
+std::string WithSecondComment(std::string flac) {
+    for (std::size_t at = 4; at + 4 <= flac.size();) {
+        const auto type = static_cast<unsigned char>(flac[at]);
+        const std::size_t length = (std::size_t{static_cast<unsigned char>(flac[at + 1])} << 16) |
+                                   (std::size_t{static_cast<unsigned char>(flac[at + 2])} << 8) |
+                                   static_cast<unsigned char>(flac[at + 3]);
+        if ((type & 0x7FU) == 4) {
+            std::string copy = flac.substr(at, 4 + length);
+            copy[0] = '\x04';
+            return flac.insert(at, copy);
+        }
+        if ((type & 0x80U) != 0) break;
+        at += 4 + length;
+    }
+    ADD_FAILURE() << "no Vorbis comment";
+    return flac;
+}
+
+// Empty when `actual` is `expected`; else where they part, in hex.
+std::string Difference(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return "";
+    const auto part = static_cast<std::size_t>(
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin());
+    const auto hex = [part](const std::string& bytes) {
+        std::string out;
+        for (std::size_t i = part; i < std::min(bytes.size(), part + 16); ++i) {
+            constexpr const char* kDigits = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            out += std::string{' ', kDigits[byte >> 4], kDigits[byte & 0xFU]};
+        }
+        return out;
+    };
+    return std::to_string(actual.size()) + " bytes where " + std::to_string(expected.size()) +
+           " were meant, parting at byte " + std::to_string(part) + ":" + hex(actual) + " where" + hex(expected) +
+           " were meant";
+}
+
+tags::SWriteOutcome Write(const fs::path& path, bool dryRun = false) {
+    tags::SWriteRequest request;
+    request.dBpm = 121.0;
+    request.bOverwrite = true;
+    request.bDryRun = dryRun;
+    return tags::WriteBpmTag(path, request);
+}
+
+std::string Said(const tags::SWriteOutcome& outcome) {
+    return outcome.result == tags::EWriteResult::kFailed
+               ? "failed: " + outcome.strError
+               : "did not fail (" + std::to_string(static_cast<int>(outcome.result)) + ")";
+}
+
+struct SRefused {
+    const char* name;
+    const char* file;
+    // The tempo the file is read to hold.
+    const char* held;
+    // What the reason says, within it.
+    const char* reason;
+    std::function<std::string(const CMaker&)> make;
+};
+
+void CheckRefused(const CMaker& maker, const SRefused& c) {
+    CScratch scratch;
+    const fs::path path = scratch / c.file;
+    const std::string bytes = c.make(maker);
+    WriteFile(path, bytes);
+    const tags::STagRead read = tags::ReadBpmTag(path);
+    ASSERT_TRUE(read.content) << read.strError;
+    EXPECT_EQ(read.content->strBpmText, c.held);
+
+    const std::string dry = Said(Write(path, true));
+    EXPECT_EQ(dry.rfind("failed: ", 0), 0U) << dry;
+    EXPECT_NE(dry.find(c.reason), std::string::npos) << dry;
+    EXPECT_EQ(Said(Write(path)), dry) << "the write said otherwise than the dry run";
+    EXPECT_EQ(Difference(ReadFile(path), bytes), "") << "the file changed";
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1) << "a copy was left";
+}
+
+// A tag that could not be written with every other byte of it kept is not
+// written: the dry run and the write say why, and the file keeps each byte.
+TEST(TagShape, ATagThatCannotBeKeptWholeIsRefusedAndLeftAsItWas) {
+    const CMaker maker;
+    const SRefused cases[] = {
+        {"ID3v2.3 with the frames' checksum in its extended header", "crc.mp3", "", "checksum",
+         [](const CMaker& m) {
+             const std::string frames = Common(3);
+             return Tag(3, 0x40, Extended23(64, &frames) + frames, 64) + m.Mp3Audio();
+         }},
+        {"ID3v2.4 with restrictions in its extended header", "restricted.mp3", "", "restrictions",
+         [](const CMaker& m) {
+             const std::string extended = SynchSafe(8) + '\x01' + '\x10' + '\x01' + '\x23';
+             return Tag(4, 0x40, extended + Common(4), 64) + m.Mp3Audio();
+         }},
+        {"ID3v2.3 unsynchronised, a frame damaged in the middle", "unsynchronised.mp3", "99",
+         "its ID3v2 tag is damaged",
+         [](const CMaker& m) {
+             const std::string frames = Frame(3, "TBPM", Text("99")) + Frame(3, "APIC", Picture()) +
+                                        Frame(3, "tit2", Text("Song")) + Frame(3, "TPE1", Text("Band"));
+             return Tag(3, 0x80, Unsynchronised(frames + std::string(64, '\0'))) + m.Mp3Audio();
+         }},
+        {"ID3v2.3 with a header flag the standard does not define", "flagged.mp3", "", "flags",
+         [](const CMaker& m) { return Tag(3, 0x01, Common(3), 64) + m.Mp3Audio(); }},
+        {"ID3v2.3 with a frame to be dropped when the tag changes", "signed.mp3", "", "discarded",
+         [](const CMaker& m) {
+             return Tag(3, 0, Common(3) + Frame(3, "PRIV", std::string("signer\0signature", 16), 0x8000), 64) +
+                    m.Mp3Audio();
+         }},
+        {"ID3v2.3 with its tempo frame encrypted", "encrypted.mp3", "", "tempo frame",
+         [](const CMaker& m) {
+             return Tag(3, 0, Common(3) + Frame(3, "TBPM", std::string("\x80\x01\x02\x03", 4), 0x0040), 64) +
+                    m.Mp3Audio();
+         }},
+        {"ID3v2.2", "old.mp3", "99", "version",
+         [](const CMaker& m) {
+             const std::string frames =
+                 std::string("TT2\0\0\x05", 6) + Text("Song") + std::string("TBP\0\0\x03", 6) + Text("99");
+             return Tag(2, 0, frames, 64) + m.Mp3Audio();
+         }},
+        {"an ID3v2 tag after other bytes", "late.mp3", "99", "does not start the file",
+         [](const CMaker& m) {
+             return std::string(64, 'x') + Tag(3, 0, Common(3) + Frame(3, "TBPM", Text("99")), 64) + m.Mp3Audio();
+         }},
+        {"WAV with two ID3 chunks", "two.wav", "99", "two ID3 chunks",
+         [](const CMaker& m) {
+             return WithChunks(m.Made("wav", "made.wav"), Id3Chunk(Tag(3, 0, Frame(3, "TBPM", Text("99")), 16)) +
+                                                              Id3Chunk(Tag(3, 0, Frame(3, "TBPM", Text("98")), 16)));
+         }},
+        {"FLAC with two Vorbis comment blocks", "two.flac", "99", "two Vorbis comment blocks",
+         [](const CMaker& m) {
+             return WithSecondComment(m.Encoded({"flac", "--silent", "-T", "BPM=99", "-o", "out", "in"}));
+         }},
+    };
+    for (const SRefused& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckRefused(maker, c);
+    }
+}
+
+struct SId3Written {
+    const char* name;
+    const char* file;
+    // The file, and what it must be once written.
+    std::function<std::pair<std::string, std::string>(const CMaker&)> make;
+};
+
+void CheckId3Written(const CMaker& maker, const SId3Written& c) {
+    CScratch scratch;
+    const fs::path path = scratch / c.file;
+    const auto [before, after] = c.make(maker);
+    WriteFile(path, before);
+    std::vector<std::string> expected = MutagenTags(path);
+    const tags::SWriteOutcome outcome = Write(path);
+    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+    EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo frame";
+    std::erase_if(expected, [](const std::string& line) { return line.rfind("TBPM=", 0) == 0; });
+    expected.push_back("TBPM=121");
+    std::sort(expected.begin() + 1, expected.end());
+    EXPECT_EQ(MutagenTags(path), expected);
+}
+
+// Each ID3 tag is written whole: its other frames keep every byte, flags
+// and order, the extended header and footer stay, and the new frame takes
+// the place of the old tempo frame or, after the last frame, of padding.
+// mutagen reads every other frame as it did.
+TEST(TagShape, EveryOtherByteOfAnId3TagIsKept) {
+    const CMaker maker;
+    const SId3Written cases[] = {
+        {"ID3v2.3 with an extended header", "extended.mp3",
+         [](const CMaker& m) {
+             const std::string frames = Common(3);
+             const auto tempo = static_cast<std::uint32_t>(Tempo(3).size());
+             return std::pair{Tag(3, 0x40, Extended23(64) + frames, 64) + m.Mp3Audio(),
+                              Tag(3, 0x40, Extended23(64 - tempo) + frames + Tempo(3), 64 - tempo) + m.Mp3Audio()};
+         }},
+        {"ID3v2.3 unsynchronised", "unsynchronised.mp3",
+         [](const CMaker& m) {
+             const std::string frames = Common(3) + Frame(3, "COMM", Text(std::string("eng\0\xFF\xE2", 6)) + "kept");
+             const std::size_t tempo = Tempo(3).size();
+             return std::pair{
+                 Tag(3, 0x80, Unsynchronised(frames + std::string(64, '\0'))) + m.Mp3Audio(),
+                 Tag(3, 0x80, Unsynchronised(frames + Tempo(3) + std::string(64 - tempo, '\0'))) + m.Mp3Audio()};
+         }},
+        {"ID3v2.3 frames a version 2.3 save drops or rewrites", "old-frames.mp3",
+         [](const CMaker& m) {
+             const std::string frames =
+                 Frame(3, "TIT2", std::string("\x01\xFE\xFF\0S\0o\0n\0g\0\0", 13)) +  // big-endian, terminated
+                 Frame(3, "RVAD", std::string("\x03\x10\x01\x00\x01\x00\x00\x00\x00\x00", 10)) +
+                 Frame(3, "EQUA", std::string("\x10\x80\x40\x01\x00", 5)) + Frame(3, "TRDA", Text("1st June")) +
+                 Frame(3, "TSIZ", Text("123456")) + Frame(3, "TYER", Text("2001")) + Frame(3, "TDAT", Text("0106")) +
+                 Frame(3, "TIME", Text("1230")) + Frame(3, "IPLS", Text(std::string("producer\0Someone", 16))) +
+                 Frame(3, "TCON", Text("(17)Rock")) + Frame(3, "RVA2", std::string("track\0\x01\x04\x00\x00", 10));
+             const std::size_t tempo = Tempo(3).size();
+             return std::pair{Tag(3, 0, frames, 64) + m.Mp3Audio(),
+                              Tag(3, 0, frames + Tempo(3), 64 - tempo) + m.Mp3Audio()};
+         }},
+        {"ID3v2.4 frames with flags", "flags.mp3",
+         [](const CMaker& m) {
+             const std::string frames =
+                 Frame(4, "TIT2", '\x07' + Text("Song"), 0x0040) +                                   // grouped
+                 Frame(4, "TPE1", SynchSafe(5) + Text("Band"), 0x0001) +                             // its length given
+                 Frame(4, "TALB", Unsynchronised(std::string("\x00\xFF\xE0\xFF\x00", 5)), 0x0002) +  // unsynchronised
+                 Frame(4, "TCOP", Text("Label"), 0x1000 | 0x2000);                                   // read-only
+             const std::size_t tempo = Tempo(4).size();
+             return std::pair{Tag(4, 0, frames, 64) + m.Mp3Audio(),
+                              Tag(4, 0, frames + Tempo(4), 64 - tempo) + m.Mp3Audio()};
+         }},
+        {"ID3v2.4 unsynchronised", "unsynchronised24.mp3",
+         [](const CMaker& m) {
+             const std::string frames =
+                 Frame(4, "TIT2", Text("Song"), 0x0002) + Frame(4, "APIC", Unsynchronised(Picture()), 0x0002);
+             const std::string tempo = Tempo(4, 0x0002);
+             return std::pair{Tag(4, 0x80, frames, 64) + m.Mp3Audio(),
+                              Tag(4, 0x80, frames + tempo, 64 - tempo.size()) + m.Mp3Audio()};
+         }},
+        {"WAV with an ID3v2.4 chunk with a footer", "footer.wav",
+         [](const CMaker& m) {
+             const std::string before = Tag(4, 0x10, Common(4)), after = Tag(4, 0x10, Common(4) + Tempo(4));
+             const std::string wav = m.Made("wav", "made.wav");
+             return std::pair{WithChunks(wav, Id3Chunk(before + Footer(before))),
+                              WithChunks(wav, Id3Chunk(after + Footer(after)))};
+         }},
+        {"ID3v2.3 without padding", "tight.mp3",
+         [](const CMaker& m) {
+             return std::pair{Tag(3, 0, Common(3)) + m.Mp3Audio(), Tag(3, 0, Common(3) + Tempo(3)) + m.Mp3Audio()};
+         }},
+        {"a tempo frame in UTF-16 and a second one", "two-tempi.mp3",
+         [](const CMaker& m) {
+             const std::string first = Frame(3, "TBPM", Utf16("99"));
+             const std::string second = Frame(3, "TBPM", Text("100"));
+             const std::string written = Frame(3, "TBPM", Utf16("121"));
+             const std::string title = Frame(3, "TIT2", Text("Song")), artist = Frame(3, "TPE1", Text("Band"));
+             return std::pair{Tag(3, 0, title + first + artist + second, 64) + m.Mp3Audio(),
+                              Tag(3, 0, title + written + artist, 64 + first.size() + second.size() - written.size()) +
+                                  m.Mp3Audio()};
+         }},
+        {"WAV whose ID3 chunk grows", "grown.wav",
+         [](const CMaker& m) {
+             const std::string wav = m.Made("wav", "made.wav");
+             return std::pair{WithChunks(wav, Id3Chunk(Tag(3, 0, Common(3), 8))),
+                              WithChunks(wav, Id3Chunk(Tag(3, 0, Common(3) + Tempo(3))))};
+         }},
+    };
+    for (const SId3Written& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckId3Written(maker, c);
+    }
+}
+
+struct SCommentWritten {
+    const char* name;
+    const char* file;
+    std::function<std::string(const CMaker&)> make;
+    // The field the write replaces; empty when it adds BPM at the end.
+    const char* replaced;
+};
+
+void CheckCommentWritten(const CMaker& maker, const SCommentWritten& c) {
+    CScratch scratch;
+    const fs::path path = scratch / c.file;
+    WriteFile(path, c.make(maker));
+    std::vector<std::string> expected = CommentDump(path);
+    const std::string id3 = ReadFile(path).substr(0, 3);
+    const tags::SWriteOutcome outcome = Write(path);
+    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+    const auto replaced = std::find(expected.begin(), expected.end(), std::string(c.replaced));
+    if (replaced != expected.end()) {
+        *replaced = replaced->substr(0, replaced->find('=')) + "=121.0";
+    } else {
+        const auto blocks = std::find_if(expected.begin(), expected.end(),
+                                         [](const std::string& line) { return line.rfind("block ", 0) == 0; });
+        expected.insert(blocks, "BPM=121.0");
+    }
+    EXPECT_EQ(CommentDump(path), expected);
+    if (id3 == "ID3") {
+        const std::string tag = Tag(3, 0, Frame(3, "TIT2", Text("Front")), 16);
+        EXPECT_EQ(Difference(ReadFile(path).substr(0, tag.size()), tag), "")
+            << "the ID3v2 tag before the stream changed";
+    }
+}
+
+// A Vorbis comment keeps each field but the tempo's in its order and its
+// spelling, empty ones too, and FLAC keeps every other block.
+TEST(TagShape, EveryOtherFieldOfAVorbisCommentIsKeptInItsOrder) {
+    const CMaker maker;
+    const SCommentWritten cases[] = {
+        {"FLAC: an empty field and names in small letters out of order", "empty.flac",
+         [](const CMaker& m) {
+             return m.Encoded({"flac", "--silent", "-T", "title=Song", "-T", "COMMENT=", "-T", "Artist=Band", "-T",
+                               "ALBUM=", "-o", "out", "in"});
+         },
+         ""},
+        {"FLAC: the comment grows where there is no padding", "tight.flac",
+         [](const CMaker& m) {
+             return m.Encoded(
+                 {"flac", "--silent", "--no-padding", "-T", "title=Song", "-T", "tempo=99", "-o", "out", "in"});
+         },
+         "tempo=99"},
+        {"FLAC with an ID3v2 tag before its stream", "id3.flac",
+         [](const CMaker& m) {
+             return Tag(3, 0, Frame(3, "TIT2", Text("Front")), 16) +
+                    m.Encoded({"flac", "--silent", "-T", "title=Song", "-o", "out", "in"});
+         },
+         ""},
+        {"Ogg Vorbis: an empty field", "empty.ogg",
+         [](const CMaker& m) {
+             return m.Encoded(
+                 {"oggenc", "--quiet", "-c", "comment=", "-t", "Song", "-c", "Zed=last", "-o", "out", "in"});
+         },
+         ""},
+        {"Ogg Vorbis: a picture in the old COVERART field", "cover.ogg",
+         [](const CMaker& m) { return m.Made("ogg-coverart", "made.ogg"); }, ""},
+        {"Opus: the tempo among the fields, in small letters", "tempo.opus",
+         [](const CMaker& m) {
+             return m.Encoded({"opusenc", "--quiet", "--comment", "bpm=99", "--title", "Song", "--comment",
+                               "DESCRIPTION=", "in", "out"});
+         },
+         "bpm=99"},
+    };
+    for (const SCommentWritten& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckCommentWritten(maker, c);
+    }
+}
+
+// The parts of the tags the check after a write compares, of a file's bytes.
+std::vector<tags::STagPart> PartsOf(const std::string& bytes, tags::EFormat format) {
+    TagLib::ByteVectorStream stream(TagLib::ByteVector(bytes.data(), static_cast<unsigned int>(bytes.size())));
+    std::string error;
+    const std::unique_ptr<tags::CTaggedFile> file = tags::CTaggedFile::Open(stream, format, error);
+    EXPECT_TRUE(file) << error;
+    return file ? file->Kept() : std::vector<tags::STagPart>{};
+}
+
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+}
+
+struct SChange {
+    const char* name;
+    tags::EFormat format;
+    // The original, and a copy of it changed.
+    std::function<std::pair<std::string, std::string>(const CMaker&)> make;
+    // What the check says; empty for a change it lets by.
+    const char* said;
+};
+
+// The check after a write finds a copy that differs from the original in
+// anything but the tempo, names the part, and lets the tempo and padding
+// change.
+TEST(TagShape, TheCheckAfterAWriteNamesAnyOtherPartThatChanged) {
+    const CMaker maker;
+    const SChange cases[] = {
+        {"ID3v2: a frame's text", tags::EFormat::kMp3,
+         [](const CMaker& m) {
+             const std::string original = Tag(3, 0, Common(3), 64) + m.Mp3Audio();
+             return std::pair{original, Replaced(original, "Band", "Bend")};
+         },
+         "the tagged copy's ID3v2 frame TPE1 differs from the original's"},
+        {"ID3v2: a frame's flags", tags::EFormat::kMp3,
+         [](const CMaker& m) {
+             const std::string original = Tag(3, 0, Common(3), 64) + m.Mp3Audio();
+             return std::pair{original, Replaced(original, "TALB" + BigEndian(6, 4) + BigEndian(0, 2),
+                                                 "TALB" + BigEndian(6, 4) + BigEndian(0x2000, 2))};
+         },
+         "the tagged copy's ID3v2 frame TALB differs from the original's"},
+        {"ID3v2: a frame gone", tags::EFormat::kMp3,
+         [](const CMaker& m) {
+             const std::string artist = Frame(3, "TPE1", Text("Band"));
+             const std::string original = Tag(3, 0, Common(3), 64) + m.Mp3Audio();
+             return std::pair{original, Tag(3, 0, Replaced(Common(3), artist, ""), 64 + artist.size()) + m.Mp3Audio()};
+         },
+         "the tagged copy lacks the original's ID3v2 frame TPE1"},
+        {"ID3v2: the version", tags::EFormat::kMp3,
+         [](const CMaker& m) {
+             const std::string original = Tag(3, 0, Common(3), 64) + m.Mp3Audio();
+             return std::pair{original, Tag(4, 0, Common(3), 64) + m.Mp3Audio()};
+         },
+         "the tagged copy's ID3v2 header differs from the original's"},
+        {"ID3v2: the tempo and the padding", tags::EFormat::kMp3,
+         [](const CMaker& m) {
+             const std::string tempo = Frame(3, "TBPM", Text("99"));
+             return std::pair{Tag(3, 0, Common(3), 64) + m.Mp3Audio(), Tag(3, 0, Common(3) + tempo, 8) + m.Mp3Audio()};
+         },
+         ""},
+        {"Vorbis comment: a field's value", tags::EFormat::kFlac,
+         [](const CMaker& m) {
+             const std::string original = m.Encoded({"flac", "--silent", "-T", "TITLE=Song", "-o", "out", "in"});
+             return std::pair{original, Replaced(original, "TITLE=Song", "TITLE=Sung")};
+         },
+         "the tagged copy's Vorbis comment field TITLE differs from the original's"},
+        {"Vorbis comment: the vendor", tags::EFormat::kOggVorbis,
+         [](const CMaker& m) {
+             const std::string original = m.Made("ogg", "made.ogg");
+             return std::pair{original, Replaced(original, "Xiph.Org", "Xiph.Orc")};
+         },
+         "the tagged copy's Vorbis comment vendor differs from the original's"},
+        {"WAV: another chunk", tags::EFormat::kWav,
+         [](const CMaker& m) {
+             const std::string original = m.Made("wav-info", "made.wav");
+             return std::pair{original, Replaced(original, "Tavorin tests", "Tavorin tents")};
+         },
+         "the tagged copy's WAV chunk LIST differs from the original's"},
+    };
+    for (const SChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [original, copy] = c.make(maker);
+        const std::optional<std::string> said = tags::PartsDiffer(PartsOf(original, c.format), PartsOf(copy, c.format));
+        EXPECT_EQ(said.value_or(""), c.said);
+    }
+}
+
+}  // namespace
