@@ -64,13 +64,21 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, [[maybe_unused]] int arg
 #endif
 
     parser.setApplicationDescription(QStringLiteral("Tempo calculators for music production."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An audio file whose tempo to detect."),
+    // In the program's own words, which the manual page repeats, rather than
+    // Qt's for any program.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows these options and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows Tavorin's version and exits."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("An audio file whose tempo to detect, in the running window if one "
+                                                "is open."),
                                  QStringLiteral("[file]"));
     const bool parsed = parser.parse(arguments);
     // Help and version answer even beside a mistake, as QCommandLineParser::process does.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) return {CommandLine::Kind::Help, {}, {}};
+    if (parser.isSet(help)) return {CommandLine::Kind::Help, {}, {}};
     if (parser.isSet(version)) return {CommandLine::Kind::Version, {}, {}};
     if (!parsed) return {CommandLine::Kind::UsageError, parser.errorText(), {}};
     const QStringList files = parser.positionalArguments();

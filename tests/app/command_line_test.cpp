@@ -64,6 +64,19 @@ TEST(CommandLine, AnswersWithoutADisplay) {
     }
 }
 
+// What --help says, and the manual page with it, is the program's own.
+TEST(CommandLine, HelpNamesEachOptionInTheProgramsOwnWords) {
+    QProcess program;
+    program.start(QStringLiteral(TAVORIN_EXE), {QStringLiteral("--help")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    for (const char* said : {"-h, --help", "Shows these options and exits.", "-v, --version",
+                             "Shows Tavorin's version and exits.", "An audio file whose tempo to detect"}) {
+        EXPECT_TRUE(out.contains(QString::fromUtf8(said))) << said << " in " << out.toStdString();
+    }
+    EXPECT_FALSE(out.contains(QStringLiteral("Displays"))) << out.toStdString();
+}
+
 // The program copied to a folder of its own, beside a stand-in analyser
 // that notes the process that started it and its arguments, and then ends
 // that process.
