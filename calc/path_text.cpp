@@ -1,5 +1,7 @@
 #include "path_text.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -9,6 +11,13 @@
 namespace tavorin {
 
 std::string EscapedPathText(std::string_view path) {
+#ifdef _WIN32
+    const auto control = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    };
+    if (std::none_of(path.begin(), path.end(), control)) return std::string(path);
+#endif
     std::string text;
     text.reserve(path.size());
     for (const char c : path) {

@@ -14,7 +14,10 @@ namespace tavorin {
 // newline, carriage return and tab become \\, \n, \r and \t, every other
 // byte below 0x20 and 0x7F a backslash and three octal digits (\033); all
 // other bytes, UTF-8 or not, stay as they are. A name holding none of those
-// bytes is its own text, and only such a name is.
+// bytes is its own text, and only such a name is. On Windows, where every
+// path is parted by backslashes, a name is escaped only when it holds a
+// control byte, and then wholly as above: a path reads as Windows users
+// write it, and an escaped one still decodes to its bytes.
 std::string EscapedPathText(std::string_view path);
 
 #ifdef _WIN32

@@ -13,8 +13,16 @@ TEST(PathText, ControlBytesAndBackslashesAreEscapedAndEveryOtherByteKept) {
     } rows[] = {
         {"", ""},
         {"loops/beat 1.wav", "loops/beat 1.wav"},
+#ifdef _WIN32
+        // Windows parts every path by backslashes: alone they stay.
+        {"C:\\Music\\beat.wav", "C:\\Music\\beat.wav"},
+        {"\\n", "\\n"},
+        // Beside a control byte they are escaped too, so that the line decodes.
+        {"C:\\a\tb", "C:\\\\a\\tb"},
+#else
         {"a\\b", "a\\\\b"},
         {"\\n", "\\\\n"},  // a backslash and an n, not a newline
+#endif
         {"1\n2\r3\t4", "1\\n2\\r3\\t4"},
         {std::string("nul\0end", 7), "nul\\000end"},
         {"\x01\x1b[31m\x1f", "\\001\\033[31m\\037"},
