@@ -42,6 +42,7 @@
 #include "number_text.h"
 #include "path_text.h"
 #include "release_version.h"
+#include "temp_files.h"
 #if TAVORIN_LISTEN
 #include "audio_capture.h"
 #include "listener.h"
@@ -100,8 +101,9 @@ void WriteError(const std::string& line) {
 [[noreturn]] void WriteFailed(int error) {
     WriteError(std::string(kProgram) + ": write error" +
                (error != 0 ? ": " + std::generic_category().message(error) : std::string()));
-    // The files still being analysed have nowhere to go: no waiting for them.
-    std::_Exit(1);
+    // The files still being analysed have nowhere to go: no waiting for
+    // them, and the copies being written go first.
+    tags::RemoveTemporaryFilesAndExit(1);
 }
 
 // Checked at every write, so that a full disk or a closed descriptor stops
@@ -741,6 +743,10 @@ int main(int argc, char** argv) {
     utf8Argv.push_back(nullptr);
     argc = static_cast<int>(arguments.size());
     argv = utf8Argv.data();
+#else
+    // A reader that closed its end is a write error like any other: said,
+    // and the run ended once the copies being written are removed.
+    signal(SIGPIPE, SIG_IGN);
 #endif
     const SOptions options = ParseArguments(argc, argv);
 #if TAVORIN_LISTEN
@@ -791,10 +797,7 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
 #else
-    sigset_t interrupts;
-    sigemptyset(&interrupts);
-    sigaddset(&interrupts, SIGINT);
-    sigaddset(&interrupts, SIGTERM);
+    const sigset_t interrupts = tags::InterruptSignals();
     pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
     for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
     pthread_sigmask(SIG_UNBLOCK, &interrupts, nullptr);

@@ -115,10 +115,4 @@ struct SWriteOutcome {
 // open for writing, or opens so while it is being written, is refused.
 SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request);
 
-// From then on SIGINT and SIGTERM (on Windows the console's Ctrl+C, Ctrl+Break
-// and close) remove the copies being written before the program ends as
-// it would have ended. A program that writes on several threads blocks
-// both signals in those threads on Linux.
-void RemoveTemporaryFilesOnInterrupt();
-
 }  // namespace tags

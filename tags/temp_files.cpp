@@ -1,13 +1,12 @@
 #include "temp_files.h"
 
-#include "bpm_tag.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -21,6 +20,7 @@
 #else
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -83,11 +83,12 @@ void LetOthersRun() { sched_yield(); }
 void RemovePath(const char* path) { unlink(path); }
 #endif
 
-// Only async-signal-safe calls on Linux; on Windows it runs on a thread of
-// its own that the console starts. A slot another thread is still making
-// its copy in is waited for, since the file may appear after the handler
-// has passed; one of this thread's own is removed at once, as nothing more
-// runs on it.
+// Only async-signal-safe calls on Linux, where it runs in a signal's
+// handler or before an early exit; on Windows it runs on a thread of its
+// own that the console starts, or before an early exit. A slot another
+// thread is still making its copy in is waited for, since the file may
+// appear after the handler has passed; one of this thread's own is removed
+// at once, as nothing more runs on it.
 void RemoveCopies() {
     g_interrupted.store(true);
     const long self = ThreadId();
@@ -116,6 +117,11 @@ BOOL WINAPI RemoveCopiesOnControl(DWORD event) {
     return FALSE;
 }
 #else
+// Each ends the program by default, and each is a request to end it: the
+// terminal gone, Ctrl+C, Ctrl+\, a kill.
+constexpr int kInterruptSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+// The signal's own default then ends the program, as it would have.
 void RemoveCopiesOnSignal(int signal) {
     RemoveCopies();
     std::signal(signal, SIG_DFL);
@@ -275,16 +281,25 @@ bool CTemporaryFile::Commit() {
 #ifdef _WIN32
 void RemoveTemporaryFilesOnInterrupt() { SetConsoleCtrlHandler(RemoveCopiesOnControl, TRUE); }
 #else
+sigset_t InterruptSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : kInterruptSignals) sigaddset(&signals, signal);
+    return signals;
+}
+
 void RemoveTemporaryFilesOnInterrupt() {
     struct sigaction action {};
     action.sa_handler = RemoveCopiesOnSignal;
-    sigemptyset(&action.sa_mask);
-    // Neither handler runs inside the other.
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // No handler runs inside another.
+    action.sa_mask = InterruptSignals();
+    for (const int signal : kInterruptSignals) sigaction(signal, &action, nullptr);
 }
 #endif
+
+void RemoveTemporaryFilesAndExit(int status) {
+    RemoveCopies();
+    std::_Exit(status);
+}
 
 }  // namespace tags

@@ -5,6 +5,10 @@
 
 #include <string>
 
+#ifndef _WIN32
+#include <signal.h>
+#endif
+
 namespace tags {
 
 #ifdef _WIN32
@@ -55,5 +59,21 @@ private:
     int m_nSlot = -1;
     bool m_bCommitted = false;
 };
+
+// From then on SIGHUP, SIGINT, SIGQUIT and SIGTERM (on Windows the
+// console's Ctrl+C, Ctrl+Break and close) remove the copies being written
+// before the program ends as it would have ended. A program that writes on
+// several threads blocks these signals in those threads on Linux.
+void RemoveTemporaryFilesOnInterrupt();
+
+#ifndef _WIN32
+// The signals RemoveTemporaryFilesOnInterrupt() handles.
+sigset_t InterruptSignals();
+#endif
+
+// Removes the copies being written, lets no more be made, and ends the
+// program with `status` at once: the threads still writing are not waited
+// for.
+[[noreturn]] void RemoveTemporaryFilesAndExit(int status);
 
 }  // namespace tags
