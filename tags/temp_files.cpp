@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <set>
+#include <string_view>
 
 #ifdef _WIN32
 #include <chrono>
@@ -18,9 +21,12 @@
 
 #include "path_text.h"
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -35,6 +41,12 @@ constexpr int kSlots = 1100;
 constexpr std::size_t kPathBytes = 4096;
 // How long the handler waits for another thread to finish making its copy.
 constexpr std::int64_t kCreatingWaitNs = 2'000'000'000;
+// A copy is ".NAME" with this mark and as many of these letters after it.
+// The older copies' six letters are not taken for ours: their writers held
+// no lock, so nothing tells whether one is still writing.
+constexpr std::string_view kCopyMark = ".tavorin-";
+constexpr std::string_view kCopyLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kCopyLetterCount = 8;
 
 // A slot goes free -> claimed (its path being filled in) -> creating (the
 // path complete, the file being made) -> live, and back to free; or, at an
@@ -200,10 +212,94 @@ bool Replace(const std::string& copy, const std::string& original, int& error) {
     return false;
 }
 #else
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A copy is locked for as long as it is open, and the kernel lets the lock
+// go however its writer ends, SIGKILL and a crash included: a copy nobody
+// holds is one whose writer has gone, whatever its process number or
+// container, and whatever machine on a network file system that shares
+// its locks. A process number and start time in the name would tell
+// neither a writer in another container nor one on another machine.
+// flock() rather than fcntl()'s locks, which the first close() of any of
+// the process's descriptors of the file lets go, while TagLib opens and
+// closes the copy by name.
+//
+// A cleanup that came upon the copy before its lock was taken may have
+// removed it meanwhile; its name then leads to another file or to none,
+// and EEXIST has another name tried. On a file system that keeps no locks
+// the copy goes without one, which no cleanup can take either; were one
+// taken all the same, the write would find its copy gone and fail, the
+// file left as it was.
 FileHandle CreateCopy(const std::string& path, int& error) {
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    error = fd < 0 ? errno : 0;
+    if (fd < 0) {
+        error = errno;
+        return fd;
+    }
+    int locked = 0;
+    while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat made {}, named {};
+    if (locked == 0 &&
+        (fstat(fd, &made) != 0 || lstat(path.c_str(), &named) != 0 || !SameFile(made, named))) {
+        close(fd);
+        error = EEXIST;
+        return -1;
+    }
+    error = 0;
     return fd;
+}
+
+bool IsCopyName(std::string_view name) {
+    if (name.size() < 2 + kCopyMark.size() + kCopyLetterCount || name.front() != '.') return false;
+    const std::size_t letters = name.size() - kCopyLetterCount;
+    return name.substr(letters - kCopyMark.size(), kCopyMark.size()) == kCopyMark &&
+           name.substr(letters).find_first_not_of(kCopyLetters) == std::string_view::npos;
+}
+
+// `name` in `folder` goes when it is this user's copy of one link whose
+// writer has gone. Its lock is held from before the last look at the name
+// until the name is removed: meanwhile its writer, were it alive, could
+// neither rename nor remove it, nor could another cleanup, so the name
+// removed is the file looked at.
+void RemoveIfAbandoned(int folder, const char* name) {
+    struct stat seen {};
+    if (fstatat(folder, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+        seen.st_uid != geteuid() || seen.st_nlink != 1) {
+        return;
+    }
+    // For writing, which a network file system's exclusive lock needs, and
+    // not waiting on a lease another program holds.
+    const int fd = openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat opened {}, still {};
+    if (fstat(fd, &opened) == 0 && SameFile(opened, seen) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(folder, name, &still, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(still, opened)) {
+        unlinkat(folder, name, 0);
+    }
+    close(fd);
+}
+
+std::mutex g_cleanedMutex;
+std::set<std::string> g_cleanedFolders;
+
+// Once a run for each folder written into, before any copy there: the
+// copies left by writers that were killed or crashed. Another thread's
+// first copy in the folder waits for this one to be done.
+void RemoveAbandonedCopies(const std::string& folder) {
+    const std::lock_guard<std::mutex> lock(g_cleanedMutex);
+    if (!g_cleanedFolders.insert(folder).second) return;
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* entries = fdopendir(fd);
+    if (entries == nullptr) {
+        close(fd);
+        return;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        if (IsCopyName(entry->d_name)) RemoveIfAbandoned(dirfd(entries), entry->d_name);
+    }
+    closedir(entries);
 }
 
 constexpr int kExists = EEXIST;
@@ -222,7 +318,6 @@ bool Replace(const std::string& copy, const std::string& original, int& error) {
 }  // namespace
 
 CTemporaryFile::CTemporaryFile(const std::string& original) : m_strOriginal(original) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 random{std::random_device{}()};
     // Within NAME_MAX whatever the original's length: its name is shortened,
     // never inside a UTF-8 sequence, which Windows could not take.
@@ -231,10 +326,13 @@ CTemporaryFile::CTemporaryFile(const std::string& original) : m_strOriginal(orig
     while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
     name.resize(keep);
     const std::string folder = FolderOf(original);
+#ifndef _WIN32
+    RemoveAbandonedCopies(folder);
+#endif
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(6, 'x');
-        for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
-        m_strPath = folder + "." + name + ".tavorin-" + suffix;
+        std::string letters(kCopyLetterCount, 'x');
+        for (char& c : letters) c = kCopyLetters[random() % kCopyLetters.size()];
+        m_strPath = folder + "." + name + std::string(kCopyMark) + letters;
         m_nSlot = ClaimSlot(m_strPath);
         if (m_nSlot < 0) {
             m_nError = g_interrupted.load() ? kInterrupted : kTooLong;

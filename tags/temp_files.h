@@ -1,7 +1,8 @@
 #pragma once
 
 // The copies being written, known to an interrupt's handler that removes
-// them.
+// them, and locked so that a later write can tell those whose writer has
+// gone.
 
 #include <string>
 
@@ -18,11 +19,14 @@ using FileHandle = void*;
 using FileHandle = int;
 #endif
 
-// A file made anew beside `original`, named ".NAME.tavorin-XXXXXX", of
+// A file made anew beside `original`, named ".NAME.tavorin-XXXXXXXX", of
 // mode 0600 on Linux and of the permissions its folder gives on Windows;
 // removed when this goes out of scope
 // unless it replaced the original. Between its making and Commit() or the
-// end of scope, an interrupt removes it.
+// end of scope, an interrupt removes it. On Linux it is locked while it is
+// open, and the first one made in a folder removes from it the copies of
+// this user that nobody holds: those of a writer that was killed or
+// crashed.
 class CTemporaryFile {
 public:
     explicit CTemporaryFile(const std::string& original);

@@ -1,7 +1,8 @@
 // tavorin-bpm writing tags to many files, ended at random moments and in
 // every way a run can end midway: each file is then its old bytes or the
-// whole tagged version, and decodes, and no copy outlives a run that could
-// remove it.
+// whole tagged version, and decodes; no copy outlives a run that could
+// remove it, and the next write to the folder removes those that SIGKILL
+// left, never one whose writer still runs nor a file not of its own.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -85,15 +88,27 @@ int WaitFor(pid_t pid) {
     return waitpid(pid, &status, 0) == pid ? status : -1;
 }
 
-// A process of the test's that is never left behind.
+// A process of the test's that is never left behind, even stopped.
 class CChild {
 public:
     explicit CChild(pid_t pid = -1) : m_pid(pid) {}
     ~CChild() { End(); }
     CChild(const CChild&) = delete;
     CChild& operator=(const CChild&) = delete;
+    // Ends the one before.
+    void Start(pid_t pid) {
+        End();
+        m_pid = pid;
+    }
     pid_t Pid() const { return m_pid; }
     int Wait() { return WaitFor(std::exchange(m_pid, -1)); }
+    // True once it has stopped; false once it has ended.
+    bool WaitStopped() {
+        int status = 0;
+        if (waitpid(m_pid, &status, WUNTRACED) == m_pid && WIFSTOPPED(status)) return true;
+        m_pid = -1;
+        return false;
+    }
 
 private:
     void End() {
@@ -258,8 +273,10 @@ TEST_F(TagKill, FilesWrittenWhenKilledAreOldOrWholeAndDecode) {
 // Each way a run can end while it writes. The signals are sent to a run
 // of the library as a copy is seen, the first to the twentieth the run
 // makes; a run whose standard output cannot be written ends at its first
-// line, while the files taken with the first are being written.
-TEST_F(TagKill, EveryEndingLeavesFilesOldOrWholeAndNoCopy) {
+// line, while the files taken with the first are being written. A copy
+// SIGKILL leaves must be gone once the next run has written into the
+// folder, and none may be left after the last.
+TEST_F(TagKill, EveryEndingLeavesFilesOldOrWholeAndTheNextWriteRemovesWhatSigkillLeft) {
     const struct {
         const char* what;
         std::vector<int> signals;  // sent one after the other
@@ -270,6 +287,8 @@ TEST_F(TagKill, EveryEndingLeavesFilesOldOrWholeAndNoCopy) {
         {"SIGINT", {SIGINT}, EOutput::kNull, 0},
         {"SIGQUIT", {SIGQUIT}, EOutput::kNull, 0},
         {"SIGTERM", {SIGTERM}, EOutput::kNull, 0},
+        {"SIGKILL", {SIGKILL}, EOutput::kNull, 0},
+        {"SIGTERM then SIGKILL", {SIGTERM, SIGKILL}, EOutput::kNull, 0},
         {"a pipe whose reader has gone", {}, EOutput::kClosedPipe, EPIPE},
         {"a full standard output", {}, EOutput::kFull, ENOSPC},
     };
@@ -280,10 +299,11 @@ TEST_F(TagKill, EveryEndingLeavesFilesOldOrWholeAndNoCopy) {
             SCOPED_TRACE(std::string(ending.what) + ", round " + std::to_string(round));
             const SFiles& files = ending.signals.empty() ? m_underWay : m_library;
             Restore(files);
+            const std::set<fs::path> before = CopiesLeft(m_dir);
             CChild run(StartWriting(files.vecPaths, ending.output, errors));
             ASSERT_GT(run.Pid(), 0);
             if (!ending.signals.empty()) {
-                std::set<fs::path> seen;
+                std::set<fs::path> seen = before;
                 for (int copies = std::uniform_int_distribution(1, 20)(random); copies > 0; --copies) {
                     const std::optional<fs::path> copy = NewCopy(m_dir, seen, run.Pid());
                     ASSERT_TRUE(copy) << "the run ended before it was stopped";
@@ -298,7 +318,10 @@ TEST_F(TagKill, EveryEndingLeavesFilesOldOrWholeAndNoCopy) {
                           std::string::npos)
                     << ReadFile(errors);
             } else {
-                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.signals.back()) << Ending(status);
+                // The last signal, or SIGTERM when its handler was done first.
+                EXPECT_TRUE(WIFSIGNALED(status) && std::find(ending.signals.begin(), ending.signals.end(),
+                                                             WTERMSIG(status)) != ending.signals.end())
+                    << Ending(status);
             }
             int olds = 0, whole = 0;
             ExpectOldOrWhole(files, olds, whole);
@@ -307,9 +330,12 @@ TEST_F(TagKill, EveryEndingLeavesFilesOldOrWholeAndNoCopy) {
                 EXPECT_GT(olds, 0) << "the run was not ended midway";
             }
             const std::set<fs::path> left = CopiesLeft(m_dir);
-            EXPECT_TRUE(left.empty()) << left.size() << " copies left";
-            // Each ending is judged on its own.
-            for (const fs::path& copy : left) fs::remove(copy);
+            for (const fs::path& copy : before) EXPECT_FALSE(left.contains(copy)) << copy << " outlived a later write";
+            if (std::find(ending.signals.begin(), ending.signals.end(), SIGKILL) == ending.signals.end()) {
+                EXPECT_TRUE(left.empty()) << left.size() << " copies left";
+                // Each ending is judged on its own.
+                for (const fs::path& copy : left) fs::remove(copy);
+            }
         }
     }
     Restore(m_library);
@@ -318,6 +344,97 @@ TEST_F(TagKill, EveryEndingLeavesFilesOldOrWholeAndNoCopy) {
     ExpectOldOrWhole(m_library, olds, whole);
     EXPECT_EQ(whole, kFiles);
     EXPECT_EQ(CopiesLeft(m_dir), std::set<fs::path>{});
+}
+
+// Starts `writer` writing `file` with a tempo given and sends it `signal`
+// (SIGSTOP or SIGKILL) once its copy holds bytes: the copy, or nothing
+// when each try's write was done first.
+std::optional<fs::path> CatchWriting(CChild& writer, const fs::path& file, int signal) {
+    const fs::path dir = file.parent_path();
+    const std::string bytes = ReadFile(file);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        WriteFile(file, bytes);
+        const std::set<fs::path> known = CopiesLeft(dir);
+        writer.Start(StartBpm({"--write-tags", "--tempo", "100", "--", file.string()}));
+        std::optional<fs::path> copy;
+        for (siginfo_t info{}; !copy;) {
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(dir, error)) {
+                if (IsCopy(entry.path()) && !known.contains(entry.path()) && entry.file_size(error) > 0) {
+                    copy = entry.path();
+                }
+            }
+            if (waitid(P_PID, static_cast<id_t>(writer.Pid()), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                info.si_pid == writer.Pid()) {
+                break;
+            }
+        }
+        if (!copy) continue;
+        kill(writer.Pid(), signal);
+        const bool caught = signal == SIGSTOP ? writer.WaitStopped() : writer.Wait() != -1;
+        if (caught && fs::exists(*copy)) return copy;
+    }
+    return std::nullopt;
+}
+
+// A later write to a folder removes the copy a killed writer left there,
+// and nothing else: not the copy of a writer that still runs (stopped, so
+// that it holds its copy while the other writes), not a copy of the older
+// six letters, which nothing tells whether its writer is gone, nor a name
+// not quite of the pattern, a folder, a link or a FIFO of the name, a file
+// of two links or another user's.
+TEST(TagCleanup, ALaterWriteRemovesTheCopiesOfWritersThatHaveGoneAndNothingElse) {
+    CScratch scratch;
+    const fs::path dir = scratch / "shared";
+    fs::create_directory(dir);
+    // Long enough that its write is seen under way.
+    const fs::path live = dir / "live.wav", dead = dir / "dead.wav", later = dir / "later.wav";
+    ASSERT_TRUE(MakeFile(live, "wav", 60.0, 120.0, 44100, 2));
+    fs::copy_file(live, dead);
+    fs::copy_file(live, later);
+    const std::string old = ReadFile(live);
+    const std::string audio = DecodedAudio(live);
+
+    CChild killed, stopped;
+    const std::optional<fs::path> deadCopy = CatchWriting(killed, dead, SIGKILL);
+    ASSERT_TRUE(deadCopy) << "no write was caught under way";
+    const std::optional<fs::path> liveCopy = CatchWriting(stopped, live, SIGSTOP);
+    ASSERT_TRUE(liveCopy) << "no write was caught under way";
+
+    const std::string text = "not a copy of the program's";
+    std::vector<fs::path> regular = {dir / ".song.wav.tavorin-abc123", dir / "song.wav.tavorin-abcd1234",
+                                     dir / ".song.wav.tavorin-abcd123_", dir / ".song.wav.tavorin-abcd1234.part",
+                                     dir / "..tavorin-abcd1234", dir / ".linked.wav.tavorin-abcd1234",
+                                     dir / "target"};
+    // Root can give a file away; anyone else makes only their own.
+    const fs::path other = dir / ".other.wav.tavorin-abcd1234";
+    if (geteuid() == 0) regular.push_back(other);
+    for (const fs::path& path : regular) WriteFile(path, text);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(other.c_str(), 65534, 65534), 0);
+    }
+    fs::create_hard_link(dir / ".linked.wav.tavorin-abcd1234", dir / "linked");
+    const fs::path folder = dir / ".folder.wav.tavorin-abcd1234", link = dir / ".link.wav.tavorin-abcd1234",
+                   fifo = dir / ".fifo.wav.tavorin-abcd1234";
+    fs::create_directory(folder);
+    fs::create_symlink("target", link);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    EXPECT_EQ(Ending(WaitFor(StartBpm({"--write-tags", "--tempo", "100", "--", later.string()}))), "status 0");
+    EXPECT_FALSE(fs::exists(*deadCopy)) << "the killed writer's copy was left";
+    EXPECT_TRUE(fs::exists(*liveCopy)) << "the stopped writer's copy was removed";
+    for (const fs::path& path : regular) EXPECT_EQ(ReadFile(path), text) << path;
+    EXPECT_EQ(fs::hard_link_count(dir / "linked"), 2U);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+
+    // The stopped writer goes on and writes its file whole.
+    kill(stopped.Pid(), SIGCONT);
+    EXPECT_EQ(Ending(stopped.Wait()), "status 0");
+    EXPECT_FALSE(fs::exists(*liveCopy));
+    for (const fs::path& file : {live, later}) EXPECT_NE(ReadFile(file), old) << file << " was not tagged";
+    for (const fs::path& file : {live, dead, later}) EXPECT_EQ(DecodedAudio(file), audio) << file;
 }
 
 }  // namespace
