@@ -16,10 +16,12 @@
 #ifdef _WIN32
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <windows.h>
 
 #include "path_text.h"
+#include "stop_request.h"
 #else
 #include <dirent.h>
 #include <fcntl.h>
@@ -41,6 +43,10 @@ constexpr int kSlots = 1100;
 constexpr std::size_t kPathBytes = 4096;
 // How long the handler waits for another thread to finish making its copy.
 constexpr std::int64_t kCreatingWaitNs = 2'000'000'000;
+#ifdef _WIN32
+// And on Windows, at most, for the copies another handle holds to be let go.
+constexpr std::int64_t kHeldWaitNs = 3'000'000'000;
+#endif
 // A copy is ".NAME" with this mark and as many of these letters after it.
 // The older copies' six letters are not taken for ours: their writers held
 // no lock, so nothing tells whether one is still writing.
@@ -78,9 +84,15 @@ std::int64_t NowNs() {
 
 void LetOthersRun() { std::this_thread::yield(); }
 
-// The copy is open with FILE_SHARE_DELETE, so its name goes at once and
-// the file itself when the ending process closes it.
-void RemovePath(const char* path) { DeleteFileW(tavorin::PathOfUtf8(path).c_str()); }
+// Whether the copy is gone. Our own handle shares its deletion, so its
+// name goes at once and the file itself when the ending process closes
+// it; but TagLib and the decoder open it by name without sharing that,
+// and while one of them holds it nothing removes it.
+bool RemovePath(const char* path) {
+    if (DeleteFileW(tavorin::PathOfUtf8(path).c_str())) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 #else
 long ThreadId() { return static_cast<long>(syscall(SYS_gettid)); }
 
@@ -97,13 +109,16 @@ void RemovePath(const char* path) { unlink(path); }
 
 // Only async-signal-safe calls on Linux, where it runs in a signal's
 // handler or before an early exit; on Windows it runs on a thread of its
-// own that the console starts, or before an early exit. A slot another
-// thread is still making its copy in is waited for, since the file may
-// appear after the handler has passed; one of this thread's own is removed
-// at once, as nothing more runs on it.
+// own that the console or the window's request starts, or before an early
+// exit. A slot another thread is still making its copy in is waited for,
+// since the file may appear after the handler has passed; one of this
+// thread's own is removed at once, as nothing more runs on it.
 void RemoveCopies() {
     g_interrupted.store(true);
     const long self = ThreadId();
+#ifdef _WIN32
+    std::vector<const SSlot*> held;
+#endif
     for (SSlot& slot : g_slots) {
         const std::int64_t until = NowNs() + kCreatingWaitNs;
         int state = slot.state.load();
@@ -112,9 +127,22 @@ void RemoveCopies() {
             state = slot.state.load();
         }
         if ((state == kCreating || state == kLive) && slot.state.compare_exchange_strong(state, kRemoved)) {
+#ifdef _WIN32
+            if (!RemovePath(slot.path)) held.push_back(&slot);
+#else
             RemovePath(slot.path);
+#endif
         }
     }
+#ifdef _WIN32
+    // A copy TagLib or the decoder holds is removed once they have let it
+    // go, as they soon do: the threads that write go on meanwhile, and at
+    // worst one replaces its file whole first.
+    const std::int64_t until = NowNs() + kHeldWaitNs;
+    for (const SSlot* slot : held) {
+        while (!RemovePath(slot->path) && NowNs() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+#endif
 }
 
 #ifdef _WIN32
@@ -127,6 +155,15 @@ BOOL WINAPI RemoveCopiesOnControl(DWORD event) {
         default: break;
     }
     return FALSE;
+}
+
+// The window's request to stop (stop_request.h), on a thread of its own;
+// the program then ends as Ctrl+C ends it.
+DWORD WINAPI RemoveCopiesOnStopRequest(void* request) {
+    if (WaitForSingleObject(static_cast<HANDLE>(request), INFINITE) != WAIT_OBJECT_0) return 0;
+    RemoveCopies();
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+    return 0;
 }
 #else
 // Each ends the program by default, and each is a request to end it: the
@@ -377,7 +414,17 @@ bool CTemporaryFile::Commit() {
 }
 
 #ifdef _WIN32
-void RemoveTemporaryFilesOnInterrupt() { SetConsoleCtrlHandler(RemoveCopiesOnControl, TRUE); }
+void RemoveTemporaryFilesOnInterrupt() {
+    SetConsoleCtrlHandler(RemoveCopiesOnControl, TRUE);
+    HANDLE request = OpenEventW(SYNCHRONIZE, FALSE, tavorin::StopRequestName(GetCurrentProcessId()).c_str());
+    if (request == nullptr) return;
+    HANDLE thread = CreateThread(nullptr, 0, RemoveCopiesOnStopRequest, request, 0, nullptr);
+    if (thread == nullptr) {
+        CloseHandle(request);
+        return;
+    }
+    CloseHandle(thread);
+}
 #else
 sigset_t InterruptSignals() {
     sigset_t signals;

@@ -65,9 +65,10 @@ private:
 };
 
 // From then on SIGHUP, SIGINT, SIGQUIT and SIGTERM (on Windows the
-// console's Ctrl+C, Ctrl+Break and close) remove the copies being written
-// before the program ends as it would have ended. A program that writes on
-// several threads blocks these signals in those threads on Linux.
+// console's Ctrl+C, Ctrl+Break and close, and the window's request to
+// stop, stop_request.h) remove the copies being written before the program
+// ends as it would have ended. A program that writes on several threads
+// blocks these signals in those threads on Linux.
 void RemoveTemporaryFilesOnInterrupt();
 
 #ifndef _WIN32

@@ -34,6 +34,8 @@
 #endif
 #ifdef Q_OS_WIN
 #include <windows.h>
+
+#include "stop_request.h"
 #endif
 
 namespace {
@@ -52,6 +54,12 @@ constexpr qsizetype kLineCapBesideName = 4 * 1024;
 constexpr qsizetype kReasonCap = 200;
 // Of a stamp: four numbers of 20 digits at most and their colons.
 constexpr qsizetype kStampCap = 4 * 21;
+#ifdef Q_OS_WIN
+// How long a write asked to stop has to remove its copy before it is
+// killed: well past the five seconds the analyser waits at most, for a copy
+// another of its threads is making and for one TagLib or the decoder holds.
+constexpr int kStopWaitMs = 10000;
+#endif
 
 std::optional<double> PositiveNumber(const QJsonValue& value) {
     if (!value.isDouble()) return std::nullopt;
@@ -289,6 +297,15 @@ void CTempoAnalysis::Start() {
     // Read only once it runs: a process that failed to start has no information.
     if (started != nullptr && m_process->state() != QProcess::NotRunning) {
         if (m_job != nullptr) AssignProcessToJobObject(m_job, started->hProcess);
+        // Made before the analyser runs, which looks for it as it starts
+        // writing. An event of that name made first by another program is
+        // that program's: the write is then ended outright.
+        if (m_request.kind == AnalyserRequest::Kind::WriteTag) {
+            m_stopRequest = CreateEventW(nullptr, TRUE, FALSE, tavorin::StopRequestName(started->dwProcessId).c_str());
+            if (m_stopRequest != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+                CloseHandle(std::exchange(m_stopRequest, nullptr));
+            }
+        }
         ResumeThread(started->hThread);
     }
 #endif
@@ -488,7 +505,20 @@ void CTempoAnalysis::Finish(AnalysisOutcome outcome) {
             if (const auto pid = static_cast<pid_t>(m_process->processId()); pid > 0) ::kill(-pid, EndingSignal());
             if (EndingSignal() == SIGKILL) m_process->kill();
 #else
-            m_process->kill();
+            // A write is asked to stop, and killed only when it has not
+            // ended in time. The job, whose last handle ends whatever of it
+            // still runs, and the request are closed once the process has
+            // ended, or with the window at the latest.
+            if (m_stopRequest != nullptr && SetEvent(m_stopRequest)) {
+                QTimer::singleShot(kStopWaitMs, m_process, [process = m_process.data()] { process->kill(); });
+                connect(m_process, &QObject::destroyed,
+                        [job = std::exchange(m_job, nullptr), request = std::exchange(m_stopRequest, nullptr)] {
+                            if (job != nullptr) CloseHandle(job);
+                            CloseHandle(request);
+                        });
+            } else {
+                m_process->kill();
+            }
 #endif
         }
         m_process = nullptr;
@@ -496,6 +526,7 @@ void CTempoAnalysis::Finish(AnalysisOutcome outcome) {
 #ifdef Q_OS_WIN
     // With its last handle the job ends whatever of it still runs.
     if (m_job != nullptr) CloseHandle(std::exchange(m_job, nullptr));
+    if (m_stopRequest != nullptr) CloseHandle(std::exchange(m_stopRequest, nullptr));
 #endif
     // Taken out first: `done` may destroy this object.
     if (Done done = std::exchange(m_done, nullptr)) done(outcome);

@@ -111,7 +111,9 @@ public:
     // `file` is the path as the bytes the file system holds, which need not
     // be UTF-8; the analyser is given those very bytes. Only a detection
     // shows its progress and can be cancelled; a write is ended, if at all,
-    // by a signal the analyser handles, so that it leaves no copy behind.
+    // by a request the analyser handles, so that it leaves no copy behind:
+    // SIGTERM on Unix, on Windows an event (stop_request.h), after which an
+    // analyser that has not ended within ten seconds is killed.
     CTempoAnalysis(QWidget& window, QString program, QByteArray file, AnalyserRequest request, Done done);
     ~CTempoAnalysis() override;
     CTempoAnalysis(const CTempoAnalysis&) = delete;
@@ -164,5 +166,6 @@ private:
     std::vector<char*> m_execArgv;
 #ifdef Q_OS_WIN
     void* m_job = nullptr;  // the HANDLE of the analyser's job, while it may run
+    void* m_stopRequest = nullptr;  // a write's (stop_request.h), while it may run
 #endif
 };

@@ -21,7 +21,8 @@
 //   exit STATUS
 //   crash                        ends as a program that read from address zero
 //   end-parent                   ends the process that started this one, outright
-//   on-term FILE                 (not on Windows) SIGTERM writes FILE and ends with status 143
+//   on-term FILE                 SIGTERM, on Windows the window's request to stop a write
+//                                (stop_request.h), writes FILE and ends the run with status 143
 //   when TEXT...                 the steps up to the next "when" run only if
 //                                each TEXT is within some argument; alone: always
 //
@@ -49,6 +50,7 @@
 #include <tlhelp32.h>
 
 #include "path_text.h"
+#include "stop_request.h"
 #else
 #include <spawn.h>
 #include <sys/wait.h>
@@ -317,7 +319,15 @@ private:
     }
 
 #ifdef _WIN32
-    [[noreturn]] static void OnTerm(const fs::path&) { BadPlan("on-term: Windows has no SIGTERM"); }
+    static void OnTerm(const fs::path& file) {
+        HANDLE request = OpenEventW(SYNCHRONIZE, FALSE, tavorin::StopRequestName(GetCurrentProcessId()).c_str());
+        if (request == nullptr) BadPlan("on-term: the window made no request to stop");
+        std::thread([request, file] {
+            if (WaitForSingleObject(request, INFINITE) != WAIT_OBJECT_0) return;
+            std::ofstream(file).flush();
+            TerminateProcess(GetCurrentProcess(), 143);
+        }).detach();
+    }
 #else
     static void OnTerm(const fs::path& file) {
         // Made here: a signal handler may only open, close and end.

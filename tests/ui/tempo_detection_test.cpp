@@ -740,12 +740,10 @@ TEST_F(TempoDetection, TheBoxWritesOnlyIntoTheFileItAnalysed) {
     EXPECT_TRUE(written.readAll() == replacement.readAll()) << "the file put in its place was written";
 }
 
-// A write ended by closing the box is told so with a signal the analyser
-// catches to remove its copy, never ended outright.
+// A write ended by closing the box is asked to end, with SIGTERM or on
+// Windows the window's request, which the analyser takes to remove its
+// copy, never ended outright.
 TEST_F(TempoDetection, ClosingTheBoxDuringAWriteLetsTheAnalyserCleanUp) {
-#ifdef Q_OS_WIN
-    GTEST_SKIP() << "Windows has no signal that tells a program without a console to end";
-#endif
     const QString cleaned = folder.filePath(QStringLiteral("cleaned"));
     const QString writing = folder.filePath(QStringLiteral("writing"));
     UseAnalyser(TagAnalyser("\"tag_bpm\":null,\"written\":false",
