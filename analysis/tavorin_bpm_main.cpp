@@ -137,11 +137,20 @@ std::string HelpText() {
            "Prints one line per file, in the order given, as soon as that file and those\n"
            "before it are done: the tempo with one decimal, a tab and the path.\n"
            "\n"
+#ifdef _WIN32
+           "A path holding a control byte is written as GNU sha256sum writes one, and its\n"
+           "line starts with a backslash: \\\\ for a backslash, \\n, \\r and \\t for newline,\n"
+           "carriage return and tab, and \\ with three octal digits for any other byte\n"
+           "below 0x20 and for 0x7F (\\033); any other path is written as it is. Paths on\n"
+           "standard error are written the same way, without the backslash before the\n"
+           "line.\n"
+#else
            "A path holding a backslash or a control byte is written as GNU sha256sum\n"
            "writes one, and its line starts with a backslash: \\\\ for a backslash, \\n, \\r\n"
            "and \\t for newline, carriage return and tab, and \\ with three octal digits\n"
            "for any other byte below 0x20 and for 0x7F (\\033). Paths on standard error\n"
            "are written the same way, without the backslash before the line.\n"
+#endif
            "\n"
            "Options:\n"
            "  --json          print one JSON object per file instead: path, bpm, confidence,\n"
