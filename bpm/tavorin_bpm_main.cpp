@@ -623,27 +623,6 @@ std::string CaptureName(ECaptureState state) {
     return {};
 }
 
-// A JSON string of text that is UTF-8 or close to it: quotes, backslashes
-// and control bytes escaped.
-std::string JsonText(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 // `time`: seconds since listening started.
 std::string JsonStatusLine(double time, const SListenStatus& status) {
     const SLiveReading& r = status.reading;
@@ -654,8 +633,8 @@ std::string JsonStatusLine(double time, const SListenStatus& status) {
            ", \"steady_seconds\": " + tavorin::FixedText(r.dSteadySeconds, 1) +
            ", \"age_seconds\": " + tavorin::FixedText(r.dAgeSeconds, 1) +
            ", \"level\": " + tavorin::FixedText(r.dLevelDb, 1) +
-           ", \"state\": " + JsonText(StateName(r.state)) +
-           ", \"input\": " + JsonText(CaptureName(status.capture)) + "}\n";
+           ", \"state\": " + JsonString(StateName(r.state)) +
+           ", \"input\": " + JsonString(CaptureName(status.capture)) + "}\n";
 }
 
 [[noreturn]] void ListDevices() {
