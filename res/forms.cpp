@@ -121,9 +121,13 @@ const ControlTemplate kAboutControls[] = {
      40, 64, 323, 8, G, nullptr},
     {IDC_ABOUT_CREDIT_SNDFILE, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses libsndfile (LGPL-2.1-or-later)."), 40,
      73, 323, 8, G, nullptr},
-#if TAVORIN_FFMPEG
-    // FFmpeg decodes MPEG audio where it is built in; Debian builds it
-    // under the GPL.
+#if TAVORIN_FFMPEG && TAVORIN_FFMPEG_LGPL
+    // FFmpeg decodes MPEG audio where it is built in, under the licence its
+    // build states: the LGPL where it has none of its GPL parts, the GPL as
+    // Debian builds it.
+    {IDC_ABOUT_CREDIT_FFMPEG, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses FFmpeg (LGPL-2.1-or-later)."), 40, 82,
+     323, 8, G, nullptr},
+#elif TAVORIN_FFMPEG
     {IDC_ABOUT_CREDIT_FFMPEG, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses FFmpeg (GPL-2.0-or-later)."), 40, 82, 323,
      8, G, nullptr},
 #else

@@ -63,6 +63,10 @@
         <source>Tavorin</source>
         <translation>Tavorin</translation>
     </message>
+    <message>
+        <source>Uses FFmpeg (LGPL-2.1-or-later).</source>
+        <translation>Usa FFmpeg (LGPL-2.1-or-later).</translation>
+    </message>
 </context>
 <context>
     <name>CListenDlg</name>

@@ -447,7 +447,9 @@ TEST(WindowTemplates, TheAboutBoxShowsEachLineWholeAtEveryFontSize) {
         QStringLiteral("Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London "
                        "(GPL-2.0-or-later)."),
         QStringLiteral("Uses libsndfile (LGPL-2.1-or-later)."),
-#if TAVORIN_FFMPEG
+#if TAVORIN_FFMPEG && TAVORIN_FFMPEG_LGPL
+        QStringLiteral("Uses FFmpeg (LGPL-2.1-or-later)."),
+#elif TAVORIN_FFMPEG
         QStringLiteral("Uses FFmpeg (GPL-2.0-or-later)."),
 #else
         QStringLiteral("Uses libmpg123 (LGPL-2.1)."),
