@@ -1,6 +1,8 @@
 // Decoding through FFmpeg, read back through the reader every program
 // uses: lossless formats give their source's samples, and gapless ones
-// its length.
+// its length. Most of the files are made by FFmpeg's command line, which
+// runs as a POSIX process: on Windows those cases are skipped, and the
+// file kept beside the tests and the Ogg libsndfile writes are read alone.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,10 @@ std::size_t FramesOf(const SDecoded& d) {
     return d.nChannels > 0 ? d.vecSamples.size() / static_cast<std::size_t>(d.nChannels) : 0;
 }
 
+#ifdef _WIN32
+constexpr const char* kNoFfmpegCommand = "the files are made by Linux's ffmpeg command, which a Windows program cannot start";
+#endif
+
 class FfmpegDecoding : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,6 +73,9 @@ protected:
 };
 
 TEST_F(FfmpegDecoding, lossless_formats_give_the_samples_of_their_source_from_a_file_and_from_memory) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoFfmpegCommand;
+#else
     SSignal drums;
     drums.nSampleRate = 48000;
     AppendDrums(drums, 120.0, 5.0);
@@ -95,6 +104,7 @@ TEST_F(FfmpegDecoding, lossless_formats_give_the_samples_of_their_source_from_a_
             Decode(MakeMemorySource(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         EXPECT_TRUE(memory.vecSamples == source.vecSamples) << FramesOf(memory) << " frames";
     }
+#endif
 }
 
 // Debian's ffmpeg has no Monkey's Audio encoder: the file beside the tests
@@ -119,6 +129,9 @@ TEST_F(FfmpegDecoding, monkeys_audio_gives_the_samples_it_was_made_from) {
 // they are: an MP3's LAME tag, an M4A's edit list, a WebM's codec delay and
 // discard padding. None of the lengths is a whole number of codec frames.
 TEST_F(FfmpegDecoding, gapless_formats_keep_the_length_of_their_source) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoFfmpegCommand;
+#else
     struct SGapless {
         int rate;
         double seconds;
@@ -145,6 +158,34 @@ TEST_F(FfmpegDecoding, gapless_formats_keep_the_length_of_their_source) {
         const SDecoded decoded = DecodeFile(m_dir / c.kind.name);
         EXPECT_EQ(decoded.strError, "");
         EXPECT_EQ(decoded.nSampleRate, c.rate);
+        EXPECT_EQ(FramesOf(decoded), drums.vecMono.size());
+    }
+#endif
+}
+
+// Ogg goes to FFmpeg however it was made, as libsndfile writes it too.
+TEST_F(FfmpegDecoding, ogg_that_libsndfile_writes_keeps_the_length_of_its_source) {
+    struct SOgg {
+        const char* name;
+        int rate;
+        int format;
+    };
+    const SOgg cases[] = {
+        {"vorbis.ogg", 44100, SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+        {"vorbis-22k.ogg", 22050, SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+        {"opus.opus", 48000, SF_FORMAT_OGG | SF_FORMAT_OPUS},
+    };
+    for (const SOgg& c : cases) {
+        SCOPED_TRACE(c.name);
+        SSignal drums;
+        drums.nSampleRate = c.rate;
+        AppendDrums(drums, 120.0, 3.3);
+        ASSERT_TRUE(WriteAudio((m_dir / c.name).string(), drums, c.format));
+        const SDecoded decoded = DecodeFile(m_dir / c.name);
+        EXPECT_EQ(decoded.strError, "");
+        EXPECT_EQ(decoded.nSampleRate, c.rate);
+        EXPECT_EQ(decoded.nChannels, 2);
+        EXPECT_EQ(decoded.nDeclaredFrames, static_cast<std::int64_t>(drums.vecMono.size()));
         EXPECT_EQ(FramesOf(decoded), drums.vecMono.size());
     }
 }

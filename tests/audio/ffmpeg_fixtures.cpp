@@ -1,10 +1,12 @@
 #include "ffmpeg_fixtures.h"
 
+#include <string>
+
+#ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <string>
 #include <vector>
 
 extern char** environ;
@@ -30,5 +32,6 @@ bool RunFfmpeg(const std::string& folder, const std::vector<std::string>& args) 
 std::vector<std::string> WithPicture(double seconds) {
     return {"-f", "lavfi", "-i", "color=size=64x48:rate=25:duration=" + std::to_string(seconds)};
 }
+#endif
 
 std::string TestDataPath(const std::string& name) { return std::string(TAVORIN_AUDIO_TEST_DATA) + "/" + name; }
