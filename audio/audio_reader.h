@@ -20,12 +20,12 @@
 // gapless by the edit list), WavPack, Monkey's Audio, ASF (WMA), Matroska
 // and WebM, and the first audio stream of a video file.
 //
-// Without FFmpeg, as on Windows, MPEG audio is decoded by libmpg123
-// directly and everything else by libsndfile. libsndfile would hand MPEG
-// to libmpg123 itself, but through a handle of its own that prints notes
-// about damaged streams on standard error; this program's own handle is
-// quiet, as FFmpeg is kept quiet, so that a failure is reported in one line
-// by the caller and nowhere else.
+// Without FFmpeg, MPEG audio is decoded by libmpg123 directly and
+// everything else by libsndfile. libsndfile would hand MPEG to libmpg123
+// itself, but through a handle of its own that prints notes about damaged
+// streams on standard error; this program's own handle is quiet, as FFmpeg
+// is kept quiet, so that a failure is reported in one line by the caller
+// and nowhere else.
 
 #include <cstddef>
 #include <cstdint>

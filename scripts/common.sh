@@ -19,9 +19,10 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # What cross-building for Windows and testing there need: MinGW-w64's
 # compilers, Wine with the fonts Windows programs expect, a private X
-# display for it, what unpacks and builds Debian's source packages, Qt's
-# translation tools and texts, and NSIS for the installer.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth dpkg-dev make cmake ninja-build pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-dejavu-core libutfcpp-dev nsis python3)
+# display for it, what unpacks and builds Debian's source packages (nasm
+# for FFmpeg's SIMD code), Qt's translation tools and texts, and NSIS for
+# the installer.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth dpkg-dev make nasm cmake ninja-build pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-dejavu-core libutfcpp-dev nsis python3)
 
 # The CMake arguments of a tree that is packaged: the hardening Debian's own
 # packages get (stack protector, fortified functions, relocations read-only

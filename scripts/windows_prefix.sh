@@ -7,7 +7,7 @@
 # apt_, the apt of the source packages.
 
 # Debian's source packages, by source name.
-SOURCES=(qt6-base libogg flac libvorbis opus mpg123 lame libsndfile fftw3 qm-dsp taglib googletest)
+SOURCES=(qt6-base libogg flac libvorbis opus libsndfile ffmpeg fftw3 qm-dsp taglib googletest)
 
 # The MinGW compilers of the POSIX threads flavour, as the toolchain file
 # names them, for the libraries built with autotools or make.
@@ -147,25 +147,43 @@ build_opus() {
         --disable-stack-protector CFLAGS="-O2 -D_FORTIFY_SOURCE=0"
 }
 
-# libmpg123 decodes, choosing its code for the processor at run time.
-build_mpg123() {
-    unpack mpg123
-    autotools_install "$WORK/src/mpg123" --with-audio=dummy --enable-modules=no \
-        --enable-network=no
-}
-
-# libmp3lame, which libsndfile encodes MP3 with.
-build_lame() {
-    unpack lame
-    autotools_install "$WORK/src/lame" --disable-frontend --disable-gtktest \
-        --disable-analyzer-hooks --disable-decoder
-}
-
+# MPEG audio is FFmpeg's: libsndfile reads without it.
 build_sndfile() {
     unpack libsndfile
     cmake_install "$WORK/src/libsndfile" -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
-        -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=ON \
+        -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=OFF \
         -DENABLE_STATIC_RUNTIME=ON -DCMAKE_C_FLAGS=-DFLAC__NO_DLL
+}
+
+# FFmpeg with what the decoder (audio/ffmpeg_decoder.cpp) reads alone: the
+# demuxers it allows (its "mpeg" is configure's mpegps), their parsers, the
+# decoders of the audio codecs those containers carry (MPEG audio in
+# floating point, and AC-3 for the videos of DVDs and broadcasts), and
+# libswresample. No programs, devices, network, encoders, filters,
+# hardware acceleration or external libraries, and so no part under the
+# GPL: the build is LGPL-2.1-or-later, which the About box reads from it.
+# Windows' own threads make a codec's one-time set-up safe when files are
+# decoded in parallel; its SIMD code, in nasm, is chosen for the processor
+# at run time.
+build_ffmpeg() {
+    unpack ffmpeg
+    local build="$WORK/build/ffmpeg"
+    local decoders=(aac aac_latm ac3 eac3 alac wavpack ape wmav1 wmav2 wmapro wmalossless
+        mp1float mp2float mp3float vorbis opus flac 'pcm_*')
+    (
+        cd "$build"
+        "$WORK/src/ffmpeg/configure" --prefix="$PREFIX" --target-os=mingw32 --arch=x86_64 \
+            --enable-cross-compile --cross-prefix="$TRIPLET-" --cc="$CC" --ar="$AR" --ranlib="$RANLIB" \
+            --pkg-config=pkg-config --enable-static --disable-shared --disable-debug \
+            --disable-autodetect --enable-w32threads --disable-programs --disable-doc \
+            --disable-network --disable-avdevice --disable-avfilter --disable-swscale \
+            --disable-everything \
+            --enable-demuxer=mov,matroska,asf,wv,ape,ogg,flac,mp3,aac,wav,aiff,caf,avi,mpegps,mpegts \
+            --enable-parser=aac,aac_latm,ac3,flac,mpegaudio,opus,vorbis \
+            --enable-decoder="$(IFS=,; echo "${decoders[*]}")" >"$build.configure.log" 2>&1
+        nice -n 10 make -j "$JOBS" >"$build.log" 2>&1
+        make install >/dev/null
+    )
 }
 
 # Double precision with SSE2 codelets: AVX needs 32-byte stack alignment,
@@ -212,7 +230,7 @@ build_prefix() {
     export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig"
     [ -f "$PREFIX/complete" ] && return 0
     trap 'echo "Failed: the build logs are in $WORK/build" >&2' ERR
-    for library in qtbase ogg flac vorbis opus mpg123 lame sndfile fftw qmdsp taglib googletest; do
+    for library in qtbase ogg flac vorbis opus sndfile ffmpeg fftw qmdsp taglib googletest; do
         step "$library"
     done
     cp "$WORK/times" "$PREFIX/times"

@@ -88,8 +88,8 @@ check_mode() {
     wineserver --wait
     local installed=(bin/tavorin.exe bin/tavorin-bpm.exe COPYING.txt uninstall.exe
                      translations/tavorin_de.qm translations/qtbase_de.qm translations/tavorin_ja.qm
-                     licenses/qt6-base/copyright licenses/libsndfile/copyright licenses/qm-dsp/copyright
-                     licenses/taglib/copyright)
+                     licenses/qt6-base/copyright licenses/libsndfile/copyright licenses/ffmpeg/copyright
+                     licenses/qm-dsp/copyright licenses/taglib/copyright)
     for file in "${installed[@]}"; do
         [ -f "$folder/$file" ] || fail "$mode: $file was not installed"
     done
