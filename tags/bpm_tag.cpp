@@ -38,6 +38,7 @@
 #include "path_text.h"
 #endif
 #include "tag_access.h"
+#include "tag_bytes.h"
 
 namespace tags {
 
@@ -56,24 +57,7 @@ void SilenceTagLib() {
     std::call_once(once, [] { TagLib::setDebugListener(&listener); });
 }
 
-// What a write refuses, and why: the shapes of tag whose tempo cannot be
-// written while every other byte of the file stays as it is. Every other
-// shape is written; a tag is set as its own bytes, never rendered again.
-enum class ERefusal {
-    kId3Version,
-    kId3HeaderFlags,
-    kId3Damaged,
-    kId3ExtendedHeader,
-    kId3DiscardedFrame,
-    kId3TempoUnreadable,
-    kId3NotAtStart,
-    kTwoId3Chunks,
-    kCommentDamaged,
-    kTwoComments,
-    kFlacDamaged,
-    kTooLarge,
-};
-
+// What a write refuses (ERefusal), and why.
 struct SRefusal {
     ERefusal refusal;
     const char* reason;
@@ -118,17 +102,6 @@ constexpr bool InOrder() {
 }
 static_assert(InOrder(), "the refusals' reasons are in the order of their names");
 
-std::string Reason(ERefusal refusal) { return kRefusals[static_cast<std::size_t>(refusal)].reason; }
-
-std::optional<std::string> ReasonOf(const std::optional<ERefusal>& refusal) {
-    if (!refusal) return std::nullopt;
-    return Reason(*refusal);
-}
-
-// Room kept for the tempo field when a tag's size is checked against its
-// format's largest: the field, its header and what it replaces.
-constexpr std::size_t kTempoRoom = 256;
-
 std::optional<double> NumberOf(const std::string& text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
@@ -138,43 +111,7 @@ std::optional<double> NumberOf(const std::string& text) {
 }
 
 STagContent ContentOf(EFormat format, std::string field, const TagLib::String& text) {
-    STagContent content;
-    content.format = format;
-    content.strField = std::move(field);
-    content.strBpmText = text.to8Bit(true);
-    content.bpm = NumberOf(content.strBpmText);
-    return content;
-}
-
-std::string StringOf(const TagLib::ByteVector& bytes) { return std::string(bytes.data(), bytes.size()); }
-TagLib::ByteVector BytesOf(const std::string& bytes) {
-    return TagLib::ByteVector(bytes.data(), static_cast<unsigned int>(bytes.size()));
-}
-
-unsigned Byte(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
-
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < count; ++i) value = (value << 8) | Byte(bytes, at + i);
-    return value;
-}
-
-std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 4; i-- > 0;) value = (value << 8) | Byte(bytes, at + i);
-    return value;
-}
-
-std::string LittleEndianBytes(std::uint32_t value) {
-    std::string bytes;
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFFU);
-    return bytes;
-}
-
-std::string BigEndianBytes(std::uint32_t value, int count) {
-    std::string bytes;
-    for (int i = count - 1; i >= 0; --i) bytes += static_cast<char>((value >> (8 * i)) & 0xFFU);
-    return bytes;
+    return ContentOf(format, std::move(field), text.to8Bit(true));
 }
 
 // ID3v2's sizes in 7 bits a byte, so that no 0xFF shows in them; empty
@@ -207,19 +144,6 @@ std::string Unsynchronised(std::string_view bytes) {
         }
     }
     return out;
-}
-
-// Printable ASCII alone, for a name said in a reason.
-std::string Printable(std::string_view name) {
-    std::string out;
-    for (const char c : name) out += c >= 0x20 && c < 0x7F ? c : '?';
-    return out;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The bytes of the ID3v2 tag that starts at `at`, as long as its header
@@ -909,6 +833,22 @@ bool HasExtension(const std::string& name, std::string_view extension) {
 }
 
 }  // namespace
+
+std::string Reason(ERefusal refusal) { return kRefusals[static_cast<std::size_t>(refusal)].reason; }
+
+std::optional<std::string> ReasonOf(const std::optional<ERefusal>& refusal) {
+    if (!refusal) return std::nullopt;
+    return Reason(*refusal);
+}
+
+STagContent ContentOf(EFormat format, std::string field, std::string text) {
+    STagContent content;
+    content.format = format;
+    content.strField = std::move(field);
+    content.strBpmText = std::move(text);
+    content.bpm = NumberOf(content.strBpmText);
+    return content;
+}
 
 std::optional<std::string> PartsDiffer(const std::vector<STagPart>& before, const std::vector<STagPart>& after) {
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {

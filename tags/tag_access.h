@@ -4,6 +4,7 @@
 // format, which finds the format's chunks, blocks and pages, while the tag
 // in them is read and changed as its own bytes, never rendered again.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,36 @@ TagLib::FileName StreamName(const std::string& path);
 std::optional<EFormat> DetectFormat(TagLib::IOStream& stream);
 // What the name's extension says; empty for a name that says none of them.
 std::optional<EFormat> FormatOfName(const std::string& path);
+
+// What a write refuses: the shapes of tag whose tempo cannot be written
+// while every other byte of the file stays as it is. Every other shape is
+// written; a tag is set as its own bytes, never rendered again.
+enum class ERefusal {
+    kId3Version,
+    kId3HeaderFlags,
+    kId3Damaged,
+    kId3ExtendedHeader,
+    kId3DiscardedFrame,
+    kId3TempoUnreadable,
+    kId3NotAtStart,
+    kTwoId3Chunks,
+    kCommentDamaged,
+    kTwoComments,
+    kFlacDamaged,
+    kTooLarge,
+};
+
+// Why, as a write's reason says it.
+std::string Reason(ERefusal refusal);
+std::optional<std::string> ReasonOf(const std::optional<ERefusal>& refusal);
+
+// Room kept for the tempo field when a tag's size is checked against its
+// format's largest: the field, its header and what it replaces.
+constexpr std::size_t kTempoRoom = 256;
+
+// What a tag holds whose tempo field, `field` ("ID3v2.3 TBPM"), holds
+// `text` in UTF-8: empty when there is none.
+STagContent ContentOf(EFormat format, std::string field, std::string text);
 
 // A piece of a file's tags that writing the tempo leaves as it is: a
 // frame, a field, a metadata block, a chunk.
