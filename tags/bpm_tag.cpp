@@ -2,6 +2,7 @@
 
 #include <aifffile.h>
 #include <flacfile.h>
+#include <mp4file.h>
 #include <id3v2frame.h>
 #include <id3v2framefactory.h>
 #include <id3v2header.h>
@@ -91,6 +92,21 @@ constexpr SRefusal kRefusals[] = {
     {ERefusal::kTwoComments,
      "it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read"},
     {ERefusal::kFlacDamaged, "its FLAC metadata blocks are damaged: they do not start the stream, or run past its end"},
+    {ERefusal::kMp4Damaged,
+     "its MP4 atoms are damaged: they do not run one after the other to the end of the file or of the atom holding "
+     "them"},
+    {ERefusal::kMp4TwoLists,
+     "it holds two moov, udta, meta or ilst atoms where MP4 has one, and players differ on which one they read"},
+    // QuickTime's own metadata numbers its items by keys, where iTunes'
+    // names them: a tmpo there is no tempo.
+    {ERefusal::kMp4OtherMeta,
+     "its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the tempo"},
+    {ERefusal::kMp4TempoUnreadable, "its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known"},
+    // Fragments and their index point at each other by offsets in the file.
+    {ERefusal::kMp4Fragmented,
+     "its MP4 audio comes in fragments after the moov atom, which a tag that grows would move"},
+    {ERefusal::kMp4OffsetsTooLarge,
+     "its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows"},
     {ERefusal::kTooLarge, "its tag is too near the largest size its format allows to take a tempo more"},
 };
 
@@ -819,11 +835,10 @@ private:
 };
 
 template <typename T>
-std::unique_ptr<CTaggedFile> OpenAs(TagLib::IOStream& stream, EFormat format, std::string& error) {
+std::unique_ptr<CTaggedFile> OpenAs(TagLib::IOStream& stream) {
     auto file = std::make_unique<T>(stream);
-    if (file->IsValid()) return file;
-    error = "its " + std::string(FormatName(format)) + " structure or tags are damaged, so its tags cannot be read";
-    return nullptr;
+    if (!file->IsValid()) return nullptr;
+    return file;
 }
 
 bool HasExtension(const std::string& name, std::string_view extension) {
@@ -879,6 +894,7 @@ std::string_view FormatName(EFormat format) {
         case EFormat::kOpus: return "Opus";
         case EFormat::kWav: return "WAV";
         case EFormat::kAiff: return "AIFF";
+        case EFormat::kM4a: return "M4A";
     }
     return "";
 }
@@ -892,6 +908,7 @@ std::optional<EFormat> DetectFormat(TagLib::IOStream& stream) {
     if (TagLib::Ogg::Opus::File::isSupported(&stream)) return EFormat::kOpus;
     if (TagLib::RIFF::WAV::File::isSupported(&stream)) return EFormat::kWav;
     if (TagLib::RIFF::AIFF::File::isSupported(&stream)) return EFormat::kAiff;
+    if (TagLib::MP4::File::isSupported(&stream)) return EFormat::kM4a;
     if (TagLib::MPEG::File::isSupported(&stream)) return EFormat::kMp3;
     return std::nullopt;
 }
@@ -904,21 +921,26 @@ std::optional<EFormat> FormatOfName(const std::string& path) {
     if (HasExtension(name, "opus")) return EFormat::kOpus;
     if (HasExtension(name, "wav")) return EFormat::kWav;
     if (HasExtension(name, "aif") || HasExtension(name, "aiff") || HasExtension(name, "aifc")) return EFormat::kAiff;
+    if (HasExtension(name, "m4a") || HasExtension(name, "m4b")) return EFormat::kM4a;
     return std::nullopt;
 }
 
 std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat format, std::string& error) {
     SilenceTagLib();
+    std::unique_ptr<CTaggedFile> file;
     switch (format) {
-        case EFormat::kMp3: return OpenAs<CMp3File>(stream, format, error);
-        case EFormat::kFlac: return OpenAs<CFlacFile>(stream, format, error);
+        case EFormat::kMp3: file = OpenAs<CMp3File>(stream); break;
+        case EFormat::kFlac: file = OpenAs<CFlacFile>(stream); break;
         case EFormat::kOggVorbis:
-            return OpenAs<COggFile<TagLib::Ogg::Vorbis::File, EFormat::kOggVorbis, 7, 3>>(stream, format, error);
-        case EFormat::kOpus: return OpenAs<COggFile<TagLib::Ogg::Opus::File, EFormat::kOpus, 8, 2>>(stream, format, error);
-        case EFormat::kWav: return OpenAs<CRiffFile<TagLib::RIFF::WAV::File, EFormat::kWav>>(stream, format, error);
-        case EFormat::kAiff: return OpenAs<CRiffFile<TagLib::RIFF::AIFF::File, EFormat::kAiff>>(stream, format, error);
+            file = OpenAs<COggFile<TagLib::Ogg::Vorbis::File, EFormat::kOggVorbis, 7, 3>>(stream);
+            break;
+        case EFormat::kOpus: file = OpenAs<COggFile<TagLib::Ogg::Opus::File, EFormat::kOpus, 8, 2>>(stream); break;
+        case EFormat::kWav: file = OpenAs<CRiffFile<TagLib::RIFF::WAV::File, EFormat::kWav>>(stream); break;
+        case EFormat::kAiff: file = OpenAs<CRiffFile<TagLib::RIFF::AIFF::File, EFormat::kAiff>>(stream); break;
+        case EFormat::kM4a: file = OpenMp4(stream); break;
     }
-    return nullptr;
+    if (!file) error = "its " + std::string(FormatName(format)) + " structure or tags are damaged, so its tags cannot be read";
+    return file;
 }
 
 #ifdef _WIN32
@@ -941,7 +963,7 @@ STagRead ReadBpmTag(const std::string& path) {
     }
     const std::optional<EFormat> format = DetectFormat(stream);
     if (!format) {
-        read.strError = "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV or AIFF audio";
+        read.strError = kNoFormatReason;
         return read;
     }
     if (const auto file = CTaggedFile::Open(stream, *format, read.strError)) read.content = file->Content();
@@ -957,7 +979,9 @@ STagRead ReadBpmTagBytes(const std::uint8_t* data, std::size_t size, EFormat for
 
 std::string BpmTagText(EFormat format, double bpm, ERounding rounding) {
     const bool id3 = format == EFormat::kMp3 || format == EFormat::kWav || format == EFormat::kAiff;
-    const bool whole = rounding == ERounding::kInteger || (rounding == ERounding::kStandard && id3);
+    // tmpo holds a whole number alone.
+    const bool whole =
+        format == EFormat::kM4a || rounding == ERounding::kInteger || (rounding == ERounding::kStandard && id3);
     const std::string shown = tavorin::FixedText(bpm, 1);
     if (!whole) return shown;
     return tavorin::DecimalText(static_cast<std::int64_t>(std::llround(tavorin::atof(shown))));

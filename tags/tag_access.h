@@ -20,6 +20,9 @@ namespace tags {
 // TagLib opens with the wide calls. It lives no longer than `path`.
 TagLib::FileName StreamName(const std::string& path);
 
+// Why a file DetectFormat() finds none of them in is not written.
+constexpr const char* kNoFormatReason = "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF or M4A audio";
+
 // Told by the bytes: empty when they are none of the formats written.
 std::optional<EFormat> DetectFormat(TagLib::IOStream& stream);
 // What the name's extension says; empty for a name that says none of them.
@@ -40,6 +43,12 @@ enum class ERefusal {
     kCommentDamaged,
     kTwoComments,
     kFlacDamaged,
+    kMp4Damaged,
+    kMp4TwoLists,
+    kMp4OtherMeta,
+    kMp4TempoUnreadable,
+    kMp4Fragmented,
+    kMp4OffsetsTooLarge,
     kTooLarge,
 };
 
@@ -65,6 +74,12 @@ struct STagPart {
 // Where `after`, the parts of a written copy, differ from `before`, the
 // original's, said as a reason; empty when not at all.
 std::optional<std::string> PartsDiffer(const std::vector<STagPart>& before, const std::vector<STagPart>& after);
+
+class CTaggedFile;
+
+// Each format's file of its own: empty when TagLib cannot read the stream
+// as that format.
+std::unique_ptr<CTaggedFile> OpenMp4(TagLib::IOStream& stream);
 
 class CTaggedFile {
 public:

@@ -713,7 +713,7 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     auto stream = std::make_unique<TagLib::FileStream>(StreamName(target), true);
     if (!stream->isOpen()) return Failed(outcome, "it could not be opened for reading");
     const std::optional<EFormat> format = DetectFormat(*stream);
-    if (!format) return Failed(outcome, "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV or AIFF audio");
+    if (!format) return Failed(outcome, kNoFormatReason);
     const std::optional<EFormat> named = FormatOfName(target);
     const bool sameFamily = named && ((*named == EFormat::kOggVorbis && *format == EFormat::kOpus) ||
                                       (*named == EFormat::kOpus && *format == EFormat::kOggVorbis));

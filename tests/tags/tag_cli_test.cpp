@@ -268,4 +268,78 @@ TEST_F(TagCli, TagOptionsAreUsageErrorsWhereTheyMeanNothingOrAreMalformed) {
     EXPECT_EQ(ReadFile(m_dir / "bare.mp3"), bytes);
 }
 
+#if TAVORIN_FFMPEG
+// The formats whose copy's audio FFmpeg decodes for the check: each file,
+// tagged by mutagen with other fields first, gains the tempo where players
+// read it and keeps every other field and its audio; a tempo it holds is
+// kept unless --overwrite replaces it, and a dry run writes nothing.
+TEST(TagCliFormats, EachFormatGainsTheTempoWhereItsPlayersReadIt) {
+    struct SCase {
+        const char* file;
+        const char* kind;
+        const char* format;  // as --read-tags names it
+        const char* field;
+        // mutagen's line for a tempo, TEMPO where the text goes.
+        const char* line;
+        // 127.46 and 140 as written.
+        const char* written;
+        const char* replaced;
+    };
+    const SCase cases[] = {
+        {"aac.m4a", "m4a-aac", "M4A", "MP4 tmpo", "tmpo=[TEMPO]", "128", "140"},
+        {"alac.m4a", "m4a-alac", "M4A", "MP4 tmpo", "tmpo=[TEMPO]", "128", "140"},
+        {"faststart.m4a", "m4a-faststart", "M4A", "MP4 tmpo", "tmpo=[TEMPO]", "128", "140"},
+        {"tight.m4a", "m4a-tight", "M4A", "MP4 tmpo", "tmpo=[TEMPO]", "128", "140"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        CScratch dir;
+        const fs::path file = dir / c.file;
+        ASSERT_TRUE(MakeFile(file, c.kind));
+        const std::vector<std::string> fields = MutagenTags(file);
+        const std::string audio = DecodedAudio(file);
+        const std::string bytes = ReadFile(file);
+        const auto withTempo = [&](const std::string& text) {
+            std::string line = c.line;
+            line.replace(line.find("TEMPO"), 5, text);
+            std::vector<std::string> expected = fields;
+            expected.push_back(line);
+            std::sort(expected.begin() + 1, expected.end());
+            return expected;
+        };
+        const auto said = [&](const char* tempo, const std::string& done) {
+            return std::vector<std::string>{std::string(tempo) + "\t" + done + "\t" + c.file};
+        };
+
+        const SRun dry = RunBpm(dir.Path(), {"--write-tags", "--dry-run", "--tempo", "127.46", c.file});
+        EXPECT_EQ(dry.nStatus, 0) << dry.strErr;
+        EXPECT_EQ(dry.vecOut, said("127.5", "would write BPM " + std::string(c.written)));
+        EXPECT_TRUE(ReadFile(file) == bytes) << "a dry run wrote";
+
+        const SRun run = RunBpm(dir.Path(), {"--write-tags", "--tempo", "127.46", c.file});
+        EXPECT_EQ(run.nStatus, 0) << run.strErr;
+        EXPECT_EQ(run.vecOut, said("127.5", "wrote BPM " + std::string(c.written)));
+        EXPECT_EQ(MutagenTags(file), withTempo(c.written));
+        EXPECT_TRUE(DecodedAudio(file) == audio) << "the audio changed";
+        const SRun read = RunBpm(dir.Path(), {"--read-tags", "--json", c.file});
+        EXPECT_EQ(read.vecOut, (std::vector<std::string>{R"({"path":")" + std::string(c.file) + R"(","format":")" +
+                                                         c.format + R"(","field":")" + c.field + R"(","tag_bpm":)" +
+                                                         c.written + "}"}));
+
+        const std::string written = ReadFile(file);
+        const SRun kept = RunBpm(dir.Path(), {"--write-tags", "--tempo", "140", c.file});
+        EXPECT_EQ(kept.nStatus, 0) << kept.strErr;
+        EXPECT_EQ(kept.vecOut,
+                  said("140.0", "not written: it holds BPM " + std::string(c.written) + " (--overwrite replaces it)"));
+        EXPECT_TRUE(ReadFile(file) == written) << "a tempo held was not kept";
+
+        const SRun replaced = RunBpm(dir.Path(), {"--write-tags", "--tempo", "140", "--overwrite", c.file});
+        EXPECT_EQ(replaced.nStatus, 0) << replaced.strErr;
+        EXPECT_EQ(replaced.vecOut, said("140.0", "wrote BPM " + std::string(c.replaced)));
+        EXPECT_EQ(MutagenTags(file), withTempo(c.replaced)) << "the tempo was not replaced in its one field";
+        EXPECT_TRUE(DecodedAudio(file) == audio) << "the audio changed";
+    }
+}
+#endif
+
 }  // namespace

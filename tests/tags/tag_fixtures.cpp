@@ -31,11 +31,34 @@ lines = []
 if f is not None and f.tags is not None:
     if hasattr(f.tags, "getall"):
         lines = [frame.pprint() for frame in f.tags.values()]
-    else:
+    elif isinstance(f.tags, list):
         lines = ["%s=%s" % (k.lower(), v) for k, v in f.tags]
+    else:
+        lines = ["%s=%s" % (k, v) for k, v in f.tags.items()]
 for line in sorted(lines):
     print(line)
 )";
+
+// The fields a tagger gives an M4A file: text, a cover and a freeform item.
+constexpr const char* kMp4Tags = R"(
+import sys
+from mutagen.mp4 import MP4, MP4Cover, MP4FreeForm
+f = MP4(sys.argv[1])
+f["\xa9nam"] = "Song"
+f["\xa9ART"] = "Band"
+f["\xa9alb"] = "Album"
+f["covr"] = [MP4Cover(b"not really a PNG", MP4Cover.FORMAT_PNG)]
+f["----:com.apple.iTunes:MOOD"] = [MP4FreeForm(b"calm")]
+f.save()
+)";
+
+// Runs Debian's ffmpeg on `in` with `options`, into `out`.
+bool Ffmpeg(const std::string& in, std::vector<std::string> options, const std::string& out) {
+    std::vector<std::string> args{"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", in};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(out);
+    return RunProgram(args) == 0;
+}
 
 // Drums with a LIST/INFO chunk after the audio, as taggers of WAV write it.
 std::string WithInfoChunk(std::string wav) {
@@ -92,6 +115,12 @@ const std::vector<SMadeFile>& MadeFileKinds() {
         {"info.wav", tags::EFormat::kWav, "wav-info"},
         {"id3.wav", tags::EFormat::kWav, "wav-id3"},
         {"song.aiff", tags::EFormat::kAiff, "aiff"},
+#if TAVORIN_FFMPEG
+        {"aac.m4a", tags::EFormat::kM4a, "m4a-aac"},
+        {"alac.m4a", tags::EFormat::kM4a, "m4a-alac"},
+        {"faststart.m4a", tags::EFormat::kM4a, "m4a-faststart"},
+        {"tight.m4a", tags::EFormat::kM4a, "m4a-tight"},
+#endif
     };
     return kinds;
 }
@@ -147,6 +176,15 @@ bool MakeFile(const fs::path& path, const std::string& kind, double seconds, dou
         made = RunProgram({"sox", in, out}) == 0;
     } else if (kind == "aiff") {
         made = RunProgram({"sox", in, out}) == 0;
+    } else if (kind == "m4a-aac" || kind == "m4a-alac" || kind == "m4a-faststart") {
+        // The index after the audio, as ffmpeg writes it, or before it.
+        std::vector<std::string> options{"-c:a", kind == "m4a-alac" ? "alac" : "aac"};
+        if (kind == "m4a-faststart") options.insert(options.end(), {"-movflags", "+faststart"});
+        made = Ffmpeg(in, options, out) && RunProgram({kPython, "-c", kMp4Tags, out}) == 0;
+    } else if (kind == "m4a-tight") {
+        // The index before the audio with no room to spare: ffmpeg's tags alone.
+        made = Ffmpeg(in, {"-c:a", "aac", "-movflags", "+faststart", "-metadata", "title=Song", "-metadata", "artist=Band"},
+                      out);
     }
     fs::remove(wav);
     return made;

@@ -1,8 +1,9 @@
 #pragma once
 
 // Files for the tag tests, made at test time by the encoders users have:
-// sox, lame, flac, oggenc and opusenc, from drums the analysis fixtures
-// write; and what an independent reader, Python's mutagen, finds in them.
+// sox, lame, flac, oggenc, opusenc and ffmpeg, from drums the analysis
+// fixtures write, and tagged by Python's mutagen where the encoder tags too
+// little; and what mutagen, an independent reader, finds in them.
 
 #include <sys/types.h>
 
@@ -29,7 +30,10 @@ struct SMadeFile {
 
 // Every kind a round trip covers: MP3 with ID3v2.3, v2.4 and ID3v1 alone,
 // FLAC with a TEMPO field alone, Ogg Vorbis, Opus with a cover picture,
-// WAV with LIST/INFO and with an ID3 chunk, AIFF.
+// WAV with LIST/INFO and with an ID3 chunk, AIFF; and built with FFmpeg,
+// which decodes them, M4A of AAC and of ALAC with a cover and a freeform
+// item, the index after the audio and before it, and before it with no
+// padding.
 const std::vector<SMadeFile>& MadeFileKinds();
 
 // Makes `kind` at `path` from `seconds` of drums at `bpm`, of `rate` Hz and

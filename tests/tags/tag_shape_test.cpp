@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -203,6 +204,64 @@ std::string WithSecondComment(std::string flac) {
     return flac;
 }
 
+// `bytes` with the first `from` in them replaced by `to`.
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+}
+
+// An MP4 atom of `body`.
+std::string Mp4Atom(const std::string& name, const std::string& body) {
+    return BigEndian(static_cast<std::uint32_t>(8 + body.size()), 4) + name + body;
+}
+
+// A tmpo item, its data of `type`: 21, or 0 as older writers gave it.
+std::string Mp4Tempo(std::uint32_t type, std::uint32_t bpm) {
+    return Mp4Atom("tmpo", Mp4Atom("data", BigEndian(type, 4) + BigEndian(0, 4) + BigEndian(bpm, 2)));
+}
+
+// A meta atom's handler of iTunes' items, as ffmpeg writes it.
+const std::string kItemsHandler = Mp4Atom("hdlr", std::string(8, '\0') + "mdirappl" + std::string(9, '\0'));
+
+// Where the first atom named `name` at or after `from` starts.
+std::size_t AtomAt(const std::string& bytes, const std::string& name, std::size_t from = 0) {
+    const std::size_t at = bytes.find(name, from + 4);
+    EXPECT_NE(at, std::string::npos) << name;
+    return at == std::string::npos ? 0 : at - 4;
+}
+
+std::uint32_t AtomSize(const std::string& bytes, std::size_t at) {
+    std::uint32_t size = 0;
+    for (std::size_t i = at; i < at + 4; ++i) size = (size << 8) | static_cast<unsigned char>(bytes[i]);
+    return size;
+}
+
+// `bytes` with the size of the atom at `at` changed by `by`.
+std::string Grown(std::string bytes, std::size_t at, std::int64_t by) {
+    const auto size = static_cast<std::uint32_t>(static_cast<std::int64_t>(AtomSize(bytes, at)) + by);
+    return bytes.replace(at, 4, BigEndian(size, 4));
+}
+
+// The same with each of the atoms named, the first of each name, grown.
+std::string Grown(std::string bytes, std::initializer_list<const char*> names, std::int64_t by) {
+    for (const char* name : names) bytes = Grown(bytes, AtomAt(bytes, name), by);
+    return bytes;
+}
+
+// `bytes` with every chunk offset of their one stco table moved by `by`.
+std::string MovedOffsets(std::string bytes, std::int64_t by) {
+    const std::size_t table = AtomAt(bytes, "stco") + 12;
+    const std::uint32_t count = AtomSize(bytes, table);
+    for (std::size_t at = table + 4; at < table + 4 + 4 * count; at += 4) bytes = Grown(bytes, at, by);
+    return bytes;
+}
+
+// An M4A file with its index after the audio and ffmpeg's one item in it.
+std::string Mp4(const CMaker& m) {
+    return m.Encoded({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", "in", "-c:a", "aac", "-f", "ipod", "out"});
+}
+
 // Empty when `actual` is `expected`; else where they part, in hex.
 std::string Difference(const std::string& actual, const std::string& expected) {
     if (actual == expected) return "";
@@ -315,6 +374,31 @@ TEST(TagShape, ATagThatCannotBeKeptWholeIsRefusedAndLeftAsItWas) {
         {"FLAC with two Vorbis comment blocks", "two.flac", "99", "two Vorbis comment blocks",
          [](const CMaker& m) {
              return WithSecondComment(m.Encoded({"flac", "--silent", "-T", "BPM=99", "-o", "out", "in"}));
+         }},
+        {"M4A in fragments after a moov with no room", "fragments.m4a", "", "in fragments after the moov",
+         [](const CMaker& m) {
+             return m.Encoded({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", "in", "-c:a", "aac", "-movflags",
+                               "frag_keyframe+empty_moov", "-metadata", "title=Song", "-f", "ipod", "out"});
+         }},
+        {"M4A with QuickTime's keyed metadata", "keyed.m4a", "", "not of the iTunes kind",
+         [](const CMaker& m) { return Replaced(Mp4(m), "mdirappl", "mdtaappl"); }},
+        {"M4A with an item running past its list", "damaged.m4a", "", "its MP4 atoms are damaged",
+         [](const CMaker& m) {
+             std::string bytes = Mp4(m);
+             return bytes.replace(AtomAt(bytes, "\xA9too"), 4, BigEndian(1000, 4));
+         }},
+        {"M4A with two udta atoms", "two.m4a", "", "two moov, udta, meta or ilst atoms",
+         [](const CMaker& m) {
+             std::string bytes = Mp4(m);
+             const std::size_t udta = AtomAt(bytes, "udta");
+             const std::string copy = bytes.substr(udta, AtomSize(bytes, udta));
+             return Grown(bytes.insert(udta, copy), {"moov"}, static_cast<std::int64_t>(copy.size()));
+         }},
+        {"M4A with its tempo item in text", "text.m4a", "", "holds no whole number",
+         [](const CMaker& m) {
+             const std::string text = Mp4Atom("tmpo", Mp4Atom("data", BigEndian(1, 4) + BigEndian(0, 4) + "120"));
+             std::string bytes = Grown(Mp4(m), {"moov", "udta", "meta", "ilst"}, static_cast<std::int64_t>(text.size()));
+             return bytes.insert(AtomAt(bytes, "ilst") + 8, text);
          }},
     };
     for (const SRefused& c : cases) {
@@ -509,6 +593,98 @@ TEST(TagShape, EveryOtherFieldOfAVorbisCommentIsKeptInItsOrder) {
     }
 }
 
+#if TAVORIN_FFMPEG
+struct SMp4Written {
+    const char* name;
+    // The tempo the file is read to hold.
+    const char* held;
+    // The file, and what it must be once written.
+    std::function<std::pair<std::string, std::string>(const CMaker&)> make;
+};
+
+// An M4A list keeps every other item's bytes and place, and makes room as
+// the file allows: out of a free atom after the list or after the moov,
+// else by growing, the media moving and its chunk offsets with it when the
+// moov comes first. mutagen reads every other item as it did, and the
+// audio decodes as it did.
+TEST(TagShape, EveryOtherItemOfAnMp4ListIsKept) {
+    const CMaker maker;
+    const std::string tempo = Mp4Tempo(21, 121);
+    const auto size = static_cast<std::int64_t>(tempo.size());
+    const SMp4Written cases[] = {
+        {"the moov before the audio with no room: the audio moves", "",
+         [&](const CMaker& m) {
+             const std::string before = m.Made("m4a-tight", "made.m4a");
+             std::string after = Grown(MovedOffsets(before, size), {"moov", "udta", "meta", "ilst"}, size);
+             const std::size_t ilst = AtomAt(before, "ilst");
+             return std::pair{before, after.insert(ilst + AtomSize(before, ilst), tempo)};
+         }},
+        {"a free atom after the list takes the tempo", "",
+         [&](const CMaker& m) {
+             const std::string before = m.Made("m4a-faststart", "made.m4a");
+             const std::size_t ilst = AtomAt(before, "ilst"), free = ilst + AtomSize(before, ilst);
+             EXPECT_EQ(before.substr(free + 4, 4), "free");
+             std::string after = Grown(Grown(before, ilst, size), free, -size);
+             after.erase(free + AtomSize(before, free) - tempo.size(), tempo.size());
+             return std::pair{before, after.insert(free, tempo)};
+         }},
+        {"a free atom after the moov takes what the list gains", "",
+         [&](const CMaker& m) {
+             // As iTunes leaves room: a kilobyte between the moov and the audio.
+             std::string tight = m.Made("m4a-tight", "made.m4a");
+             const std::size_t free = AtomAt(tight, "free");
+             const std::string before =
+                 MovedOffsets(Grown(tight, free, 1016), 1016).insert(free + 8, std::string(1016, '\0'));
+             std::string after = Grown(Grown(before, {"moov", "udta", "meta", "ilst"}, size), free, -size);
+             after.erase(free + 8, tempo.size());
+             const std::size_t ilst = AtomAt(before, "ilst");
+             return std::pair{before, after.insert(ilst + AtomSize(before, ilst), tempo)};
+         }},
+        {"no udta: one is made after the moov's other atoms", "",
+         [&](const CMaker& m) {
+             std::string before = Mp4(m);
+             const std::size_t udta = AtomAt(before, "udta");
+             const std::uint32_t udtaSize = AtomSize(before, udta);
+             before = Grown(before.erase(udta, udtaSize), {"moov"}, -static_cast<std::int64_t>(udtaSize));
+             const std::string made = Mp4Atom("udta", Mp4Atom("meta", std::string(4, '\0') + kItemsHandler + Mp4Atom("ilst", tempo)));
+             const std::size_t moov = AtomAt(before, "moov");
+             std::string after = Grown(before, {"moov"}, static_cast<std::int64_t>(made.size()));
+             return std::pair{before, after.insert(moov + AtomSize(before, moov), made)};
+         }},
+        {"two tempo items, the first of type 0: the first takes the tempo", "99",
+         [&](const CMaker& m) {
+             const std::string plain = Mp4(m);
+             const std::string first = Mp4Tempo(0, 99), second = Mp4Tempo(21, 100);
+             const std::size_t ilst = AtomAt(plain, "ilst");
+             std::string before = Grown(plain, {"moov", "udta", "meta", "ilst"}, 2 * size);
+             before.insert(ilst + AtomSize(plain, ilst), second);
+             std::string after = Grown(plain, {"moov", "udta", "meta", "ilst"}, size);
+             return std::pair{before.insert(ilst + 8, first), after.insert(ilst + 8, tempo)};
+         }},
+    };
+    for (const SMp4Written& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScratch scratch;
+        const fs::path path = scratch / "song.m4a";
+        const auto [before, after] = c.make(maker);
+        WriteFile(path, before);
+        const tags::STagRead read = tags::ReadBpmTag(path);
+        ASSERT_TRUE(read.content) << read.strError;
+        EXPECT_EQ(read.content->strBpmText, c.held);
+        std::vector<std::string> expected = MutagenTags(path);
+        const std::string audio = DecodedAudio(path);
+        const tags::SWriteOutcome outcome = Write(path);
+        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+        EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo item";
+        std::erase_if(expected, [](const std::string& line) { return line.rfind("tmpo=", 0) == 0; });
+        expected.push_back("tmpo=[121]");
+        std::sort(expected.begin() + 1, expected.end());
+        EXPECT_EQ(MutagenTags(path), expected);
+        EXPECT_TRUE(DecodedAudio(path) == audio) << "the audio changed";
+    }
+}
+#endif
+
 // The parts of the tags the check after a write compares, of a file's bytes.
 std::vector<tags::STagPart> PartsOf(const std::string& bytes, tags::EFormat format) {
     TagLib::ByteVectorStream stream(TagLib::ByteVector(bytes.data(), static_cast<unsigned int>(bytes.size())));
@@ -516,12 +692,6 @@ std::vector<tags::STagPart> PartsOf(const std::string& bytes, tags::EFormat form
     const std::unique_ptr<tags::CTaggedFile> file = tags::CTaggedFile::Open(stream, format, error);
     EXPECT_TRUE(file) << error;
     return file ? file->Kept() : std::vector<tags::STagPart>{};
-}
-
-std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
-    const std::size_t at = bytes.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
 }
 
 struct SChange {
@@ -589,6 +759,42 @@ TEST(TagShape, TheCheckAfterAWriteNamesAnyOtherPartThatChanged) {
              return std::pair{original, Replaced(original, "Tavorin tests", "Tavorin tents")};
          },
          "the tagged copy's WAV chunk LIST differs from the original's"},
+        {"MP4: an item's text", tags::EFormat::kM4a,
+         [](const CMaker& m) {
+             const std::string original = m.Made("m4a-aac", "made.m4a");
+             return std::pair{original, Replaced(original, "Song", "Sung")};
+         },
+         "the tagged copy's MP4 item \u00A9nam differs from the original's"},
+        {"MP4: a freeform item", tags::EFormat::kM4a,
+         [](const CMaker& m) {
+             const std::string original = m.Made("m4a-aac", "made.m4a");
+             return std::pair{original, Replaced(original, "calm", "cold")};
+         },
+         "the tagged copy's MP4 item ----:com.apple.iTunes:MOOD differs from the original's"},
+        {"MP4: an item gone", tags::EFormat::kM4a,
+         [](const CMaker& m) {
+             const std::string original = m.Made("m4a-aac", "made.m4a");
+             std::string copy = original;
+             const std::size_t artist = AtomAt(copy, "\xA9" "ART");
+             const std::uint32_t artistSize = AtomSize(copy, artist);
+             copy = Grown(copy.erase(artist, artistSize), {"moov", "udta", "meta", "ilst"}, -static_cast<std::int64_t>(artistSize));
+             return std::pair{original, copy};
+         },
+         "the tagged copy lacks the original's MP4 item \u00A9ART"},
+        {"MP4: the audio moved and its chunk offsets not", tags::EFormat::kM4a,
+         [](const CMaker& m) {
+             const std::string original = m.Made("m4a-tight", "made.m4a");
+             const std::size_t free = AtomAt(original, "free");
+             return std::pair{original, Grown(original, free, 8).insert(free + 8, 8, '\0')};
+         },
+         "the tagged copy's MP4 atom moov/trak differs from the original's"},
+        {"MP4: the audio moved and its chunk offsets with it", tags::EFormat::kM4a,
+         [](const CMaker& m) {
+             const std::string original = m.Made("m4a-tight", "made.m4a");
+             const std::size_t free = AtomAt(original, "free");
+             return std::pair{original, MovedOffsets(Grown(original, free, 8), 8).insert(free + 8, 8, '\0')};
+         },
+         ""},
     };
     for (const SChange& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,6 +18,18 @@ bool IsId3(tags::EFormat format) {
     return format == tags::EFormat::kMp3 || format == tags::EFormat::kWav || format == tags::EFormat::kAiff;
 }
 
+// What 127.46 is written as where a tag's standard decides.
+std::string StandardText(tags::EFormat format) {
+    return IsId3(format) || format == tags::EFormat::kM4a ? "128" : "127.5";
+}
+
+// The line mutagen gives for the tempo `text` written into `format`.
+std::string TempoLine(tags::EFormat format, const std::string& text) {
+    if (IsId3(format)) return "TBPM=" + text;
+    if (format == tags::EFormat::kM4a) return "tmpo=[" + text + "]";
+    return "bpm=" + text;
+}
+
 struct stat StatOf(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
@@ -48,6 +60,8 @@ TEST(TagText, TheTempoIsRoundedAsItIsShownThenAsEachStandardAllows) {
         {EFormat::kOpus, 128.0, ERounding::kStandard, "128.0"},
         {EFormat::kMp3, 127.46, ERounding::kDecimal, "127.5"},
         {EFormat::kOggVorbis, 127.46, ERounding::kInteger, "128"},
+        {EFormat::kM4a, 127.46, ERounding::kStandard, "128"},
+        {EFormat::kM4a, 127.46, ERounding::kDecimal, "128"},  // tmpo holds a whole number alone
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(tags::FormatName(c.format)) + " " + std::to_string(c.bpm));
@@ -78,7 +92,7 @@ TEST(TagWrite, EachFormatGainsTheTempoAndKeepsEverythingElse) {
         request.bOverwrite = true;
         const tags::SWriteOutcome outcome = tags::WriteBpmTag(file, request);
         ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
-        const std::string text = IsId3(made.format) ? "128" : "127.5";
+        const std::string text = StandardText(made.format);
         EXPECT_EQ(outcome.strText, text);
 
         const tags::STagRead read = tags::ReadBpmTag(file);
@@ -95,7 +109,7 @@ TEST(TagWrite, EachFormatGainsTheTempoAndKeepsEverythingElse) {
         if (tempo != expected.end()) {
             *tempo = "tempo=" + text;
         } else {
-            expected.push_back(IsId3(made.format) ? "TBPM=" + text : "bpm=" + text);
+            expected.push_back(TempoLine(made.format, text));
         }
         std::sort(expected.begin() + 1, expected.end());
         EXPECT_EQ(MutagenTags(file), expected);
