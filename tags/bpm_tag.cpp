@@ -1,6 +1,7 @@
 #include "bpm_tag.h"
 
 #include <aifffile.h>
+#include <apefile.h>
 #include <flacfile.h>
 #include <mp4file.h>
 #include <id3v2frame.h>
@@ -19,6 +20,7 @@
 #include <tstring.h>
 #include <vorbisfile.h>
 #include <wavfile.h>
+#include <wavpackfile.h>
 
 #include <algorithm>
 #include <charconv>
@@ -107,6 +109,12 @@ constexpr SRefusal kRefusals[] = {
      "its MP4 audio comes in fragments after the moov atom, which a tag that grows would move"},
     {ERefusal::kMp4OffsetsTooLarge,
      "its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows"},
+    {ERefusal::kApeDamaged,
+     "its APE tag is damaged: its items run past it, or its header and footer disagree"},
+    {ERefusal::kApeVersion, "its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told"},
+    // A flag of the tag whole or of its tempo item.
+    {ERefusal::kApeReadOnly, "its APE tag or its tempo item is marked read-only"},
+    {ERefusal::kApeTempoNotText, "its APE tempo item holds no text, so the tempo it holds is not known"},
     {ERefusal::kTooLarge, "its tag is too near the largest size its format allows to take a tempo more"},
 };
 
@@ -895,6 +903,8 @@ std::string_view FormatName(EFormat format) {
         case EFormat::kWav: return "WAV";
         case EFormat::kAiff: return "AIFF";
         case EFormat::kM4a: return "M4A";
+        case EFormat::kWavPack: return "WavPack";
+        case EFormat::kMonkeysAudio: return "Monkey's Audio";
     }
     return "";
 }
@@ -909,6 +919,8 @@ std::optional<EFormat> DetectFormat(TagLib::IOStream& stream) {
     if (TagLib::RIFF::WAV::File::isSupported(&stream)) return EFormat::kWav;
     if (TagLib::RIFF::AIFF::File::isSupported(&stream)) return EFormat::kAiff;
     if (TagLib::MP4::File::isSupported(&stream)) return EFormat::kM4a;
+    if (TagLib::WavPack::File::isSupported(&stream)) return EFormat::kWavPack;
+    if (TagLib::APE::File::isSupported(&stream)) return EFormat::kMonkeysAudio;
     if (TagLib::MPEG::File::isSupported(&stream)) return EFormat::kMp3;
     return std::nullopt;
 }
@@ -922,6 +934,8 @@ std::optional<EFormat> FormatOfName(const std::string& path) {
     if (HasExtension(name, "wav")) return EFormat::kWav;
     if (HasExtension(name, "aif") || HasExtension(name, "aiff") || HasExtension(name, "aifc")) return EFormat::kAiff;
     if (HasExtension(name, "m4a") || HasExtension(name, "m4b")) return EFormat::kM4a;
+    if (HasExtension(name, "wv")) return EFormat::kWavPack;
+    if (HasExtension(name, "ape")) return EFormat::kMonkeysAudio;
     return std::nullopt;
 }
 
@@ -938,6 +952,8 @@ std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat
         case EFormat::kWav: file = OpenAs<CRiffFile<TagLib::RIFF::WAV::File, EFormat::kWav>>(stream); break;
         case EFormat::kAiff: file = OpenAs<CRiffFile<TagLib::RIFF::AIFF::File, EFormat::kAiff>>(stream); break;
         case EFormat::kM4a: file = OpenMp4(stream); break;
+        case EFormat::kWavPack:
+        case EFormat::kMonkeysAudio: file = OpenApe(stream, format); break;
     }
     if (!file) error = "its " + std::string(FormatName(format)) + " structure or tags are damaged, so its tags cannot be read";
     return file;

@@ -21,7 +21,8 @@ namespace tags {
 TagLib::FileName StreamName(const std::string& path);
 
 // Why a file DetectFormat() finds none of them in is not written.
-constexpr const char* kNoFormatReason = "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF or M4A audio";
+constexpr const char* kNoFormatReason = 
+    "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack or Monkey's Audio audio";
 
 // Told by the bytes: empty when they are none of the formats written.
 std::optional<EFormat> DetectFormat(TagLib::IOStream& stream);
@@ -49,6 +50,10 @@ enum class ERefusal {
     kMp4TempoUnreadable,
     kMp4Fragmented,
     kMp4OffsetsTooLarge,
+    kApeDamaged,
+    kApeVersion,
+    kApeReadOnly,
+    kApeTempoNotText,
     kTooLarge,
 };
 
@@ -80,6 +85,8 @@ class CTaggedFile;
 // Each format's file of its own: empty when TagLib cannot read the stream
 // as that format.
 std::unique_ptr<CTaggedFile> OpenMp4(TagLib::IOStream& stream);
+// WavPack or Monkey's Audio, as `format` says.
+std::unique_ptr<CTaggedFile> OpenApe(TagLib::IOStream& stream, EFormat format);
 
 class CTaggedFile {
 public:

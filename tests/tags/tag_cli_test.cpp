@@ -290,6 +290,8 @@ TEST(TagCliFormats, EachFormatGainsTheTempoWhereItsPlayersReadIt) {
         {"alac.m4a", "m4a-alac", "M4A", "MP4 tmpo", "tmpo=[TEMPO]", "128", "140"},
         {"faststart.m4a", "m4a-faststart", "M4A", "MP4 tmpo", "tmpo=[TEMPO]", "128", "140"},
         {"tight.m4a", "m4a-tight", "M4A", "MP4 tmpo", "tmpo=[TEMPO]", "128", "140"},
+        {"song.wv", "wv", "WavPack", "APEv2 BPM", "BPM=TEMPO", "127.5", "140.0"},
+        {"clicks.ape", "ape", "Monkey's Audio", "APEv2 BPM", "BPM=TEMPO", "127.5", "140.0"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.file);

@@ -52,6 +52,20 @@ f["----:com.apple.iTunes:MOOD"] = [MP4FreeForm(b"calm")]
 f.save()
 )";
 
+// And those of an APE tag, the cover a binary item.
+constexpr const char* kApeTags = R"py(
+import sys, mutagen
+from mutagen.apev2 import APEValue, BINARY
+f = mutagen.File(sys.argv[1])
+if f.tags is None:
+    f.add_tags()
+f.tags["Title"] = "Song"
+f.tags["Artist"] = "Band"
+f.tags["Album"] = "Album"
+f.tags["Cover Art (Front)"] = APEValue(b"cover.png\0not really a PNG", BINARY)
+f.save()
+)py";
+
 // Runs Debian's ffmpeg on `in` with `options`, into `out`.
 bool Ffmpeg(const std::string& in, std::vector<std::string> options, const std::string& out) {
     std::vector<std::string> args{"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", in};
@@ -120,6 +134,8 @@ const std::vector<SMadeFile>& MadeFileKinds() {
         {"alac.m4a", tags::EFormat::kM4a, "m4a-alac"},
         {"faststart.m4a", tags::EFormat::kM4a, "m4a-faststart"},
         {"tight.m4a", tags::EFormat::kM4a, "m4a-tight"},
+        {"song.wv", tags::EFormat::kWavPack, "wv"},
+        {"clicks.ape", tags::EFormat::kMonkeysAudio, "ape"},
 #endif
     };
     return kinds;
@@ -185,6 +201,13 @@ bool MakeFile(const fs::path& path, const std::string& kind, double seconds, dou
         // The index before the audio with no room to spare: ffmpeg's tags alone.
         made = Ffmpeg(in, {"-c:a", "aac", "-movflags", "+faststart", "-metadata", "title=Song", "-metadata", "artist=Band"},
                       out);
+    } else if (kind == "wv") {
+        made = Ffmpeg(in, {"-c:a", "wavpack"}, out) && RunProgram({kPython, "-c", kApeTags, out}) == 0;
+    } else if (kind == "ape-bare" || kind == "ape") {
+        // Debian's ffmpeg has no Monkey's Audio encoder: clicks that jmac made.
+        std::error_code error;
+        made = fs::copy_file(TAVORIN_APE_FIXTURE, path, fs::copy_options::overwrite_existing, error) &&
+               (kind == "ape-bare" || RunProgram({kPython, "-c", kApeTags, out}) == 0);
     }
     fs::remove(wav);
     return made;

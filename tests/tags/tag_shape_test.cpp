@@ -262,6 +262,40 @@ std::string Mp4(const CMaker& m) {
     return m.Encoded({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", "in", "-c:a", "aac", "-f", "ipod", "out"});
 }
 
+// An APE tag's item of text, or of what `flags` say.
+std::string ApeItem(const std::string& key, const std::string& value, std::uint32_t flags = 0) {
+    return LittleEndian(static_cast<std::uint32_t>(value.size())) + LittleEndian(flags) + key + '\0' + value;
+}
+
+// An APE tag of `items`, with a header as version 2.0 has one.
+std::string ApeTag(const std::vector<std::string>& items, std::uint32_t flags = 0, std::uint32_t version = 2000,
+                   bool header = true) {
+    std::string body;
+    for (const std::string& item : items) body += item;
+    const auto frame = [&](bool isHeader) {
+        const std::uint32_t frameFlags = flags | (header ? 1U << 31 : 0U) | (isHeader ? 1U << 29 : 0U);
+        return "APETAGEX" + LittleEndian(version) + LittleEndian(static_cast<std::uint32_t>(body.size() + 32)) +
+               LittleEndian(static_cast<std::uint32_t>(items.size())) + LittleEndian(frameFlags) + std::string(8, '\0');
+    };
+    return (header ? frame(true) : "") + body + frame(false);
+}
+
+// The items most taggers write.
+std::vector<std::string> ApeItems() { return {ApeItem("Title", "Song"), ApeItem("Artist", "Band")}; }
+
+// An ID3v1 tag, as some taggers leave after an APE tag.
+std::string Id3v1(const std::string& title) {
+    std::string tag = "TAG" + title;
+    tag.resize(128, '\0');
+    return tag;
+}
+
+// WavPack audio with no tag.
+std::string WavPack(const CMaker& m) {
+    return m.Encoded({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", "in", "-c:a", "wavpack", "-fflags", "+bitexact",
+                      "-f", "wv", "out"});
+}
+
 // Empty when `actual` is `expected`; else where they part, in hex.
 std::string Difference(const std::string& actual, const std::string& expected) {
     if (actual == expected) return "";
@@ -394,6 +428,23 @@ TEST(TagShape, ATagThatCannotBeKeptWholeIsRefusedAndLeftAsItWas) {
              const std::string copy = bytes.substr(udta, AtomSize(bytes, udta));
              return Grown(bytes.insert(udta, copy), {"moov"}, static_cast<std::int64_t>(copy.size()));
          }},
+        {"WavPack with its APE tag marked read-only", "locked.wv", "", "its APE tag or its tempo item is marked read-only",
+         [](const CMaker& m) { return WavPack(m) + ApeTag(ApeItems(), 1); }},
+        {"WavPack with its APE tempo item marked read-only", "locked-tempo.wv", "99", "is marked read-only",
+         [](const CMaker& m) { return WavPack(m) + ApeTag({ApeItem("Title", "Song"), ApeItem("BPM", "99", 1)}); }},
+        {"WavPack with its APE tempo item binary", "binary.wv", "", "its APE tempo item holds no text",
+         [](const CMaker& m) { return WavPack(m) + ApeTag({ApeItem("Title", "Song"), ApeItem("BPM", "\x01\x02", 2)}); }},
+        {"WavPack with an APE item running past the tag", "damaged.wv", "", "its APE tag is damaged",
+         [](const CMaker& m) {
+             return WavPack(m) + ApeTag({ApeItem("Title", "Song"), LittleEndian(200) + LittleEndian(0) + "Artist"});
+         }},
+        {"WavPack with an APE header that disagrees with the footer", "disagreeing.wv", "", "its APE tag is damaged",
+         [](const CMaker& m) {
+             std::string tag = ApeTag(ApeItems());
+             return WavPack(m) + tag.replace(16, 4, LittleEndian(3));
+         }},
+        {"WavPack with an APE tag of a later version", "later.wv", "", "version other than 1.0 and 2.0",
+         [](const CMaker& m) { return WavPack(m) + ApeTag(ApeItems(), 0, 3000); }},
         {"M4A with its tempo item in text", "text.m4a", "", "holds no whole number",
          [](const CMaker& m) {
              const std::string text = Mp4Atom("tmpo", Mp4Atom("data", BigEndian(1, 4) + BigEndian(0, 4) + "120"));
@@ -685,6 +736,47 @@ TEST(TagShape, EveryOtherItemOfAnMp4ListIsKept) {
 }
 #endif
 
+#if TAVORIN_FFMPEG
+// An APE tag keeps every other item's bytes and place, its version and its
+// flags, and an ID3v1 tag after it; the tempo item keeps its key's spelling
+// and further tempo items go.
+TEST(TagShape, EveryOtherItemOfAnApeTagIsKept) {
+    const CMaker maker;
+    const SId3Written cases[] = {
+        {"two tempo items and an ID3v1 tag after the tag", "tempi.wv",
+         [](const CMaker& m) {
+             const std::string audio = WavPack(m);
+             const std::string title = ApeItem("Title", "Song"), artist = ApeItem("Artist", "Band");
+             return std::pair{audio + ApeTag({title, ApeItem("bpm", "99"), artist, ApeItem("BPM", "100")}) + Id3v1("Song"),
+                              audio + ApeTag({title, ApeItem("bpm", "121.0"), artist}) + Id3v1("Song")};
+         }},
+        {"a version 1.0 tag without a header", "old.wv",
+         [](const CMaker& m) {
+             const std::string audio = WavPack(m);
+             return std::pair{audio + ApeTag(ApeItems(), 0, 1000, false),
+                              audio + ApeTag({ApeItems()[0], ApeItems()[1], ApeItem("BPM", "121.0")}, 0, 1000, false)};
+         }},
+        {"Monkey's Audio without a tag: one is made", "bare.ape",
+         [](const CMaker& m) {
+             const std::string audio = m.Made("ape-bare", "made.ape");
+             return std::pair{audio, audio + ApeTag({ApeItem("BPM", "121.0")})};
+         }},
+    };
+    for (const SId3Written& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScratch scratch;
+        const fs::path path = scratch / c.file;
+        const auto [before, after] = c.make(maker);
+        WriteFile(path, before);
+        const std::string audio = DecodedAudio(path);
+        const tags::SWriteOutcome outcome = Write(path);
+        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+        EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo item";
+        EXPECT_TRUE(DecodedAudio(path) == audio) << "the audio changed";
+    }
+}
+#endif
+
 // The parts of the tags the check after a write compares, of a file's bytes.
 std::vector<tags::STagPart> PartsOf(const std::string& bytes, tags::EFormat format) {
     TagLib::ByteVectorStream stream(TagLib::ByteVector(bytes.data(), static_cast<unsigned int>(bytes.size())));
@@ -788,6 +880,24 @@ TEST(TagShape, TheCheckAfterAWriteNamesAnyOtherPartThatChanged) {
              return std::pair{original, Grown(original, free, 8).insert(free + 8, 8, '\0')};
          },
          "the tagged copy's MP4 atom moov/trak differs from the original's"},
+        {"APE: an item's text", tags::EFormat::kWavPack,
+         [](const CMaker& m) {
+             const std::string original = m.Made("wv", "made.wv");
+             return std::pair{original, Replaced(original, "Song", "Sung")};
+         },
+         "the tagged copy's APE item Title differs from the original's"},
+        {"APE: the tag's flags", tags::EFormat::kWavPack,
+         [](const CMaker& m) {
+             const std::string audio = WavPack(m);
+             return std::pair{audio + ApeTag(ApeItems()), audio + ApeTag(ApeItems(), 4)};
+         },
+         "the tagged copy's APE tag header differs from the original's"},
+        {"APE: the ID3v1 tag after it", tags::EFormat::kWavPack,
+         [](const CMaker& m) {
+             const std::string audio = WavPack(m);
+             return std::pair{audio + ApeTag(ApeItems()) + Id3v1("Song"), audio + ApeTag(ApeItems()) + Id3v1("Sung")};
+         },
+         "the tagged copy's ID3v1 tag after the APE tag differs from the original's"},
         {"MP4: the audio moved and its chunk offsets with it", tags::EFormat::kM4a,
          [](const CMaker& m) {
              const std::string original = m.Made("m4a-tight", "made.m4a");

@@ -27,6 +27,7 @@ std::string StandardText(tags::EFormat format) {
 std::string TempoLine(tags::EFormat format, const std::string& text) {
     if (IsId3(format)) return "TBPM=" + text;
     if (format == tags::EFormat::kM4a) return "tmpo=[" + text + "]";
+    if (format == tags::EFormat::kWavPack || format == tags::EFormat::kMonkeysAudio) return "BPM=" + text;
     return "bpm=" + text;
 }
 
@@ -62,6 +63,8 @@ TEST(TagText, TheTempoIsRoundedAsItIsShownThenAsEachStandardAllows) {
         {EFormat::kOggVorbis, 127.46, ERounding::kInteger, "128"},
         {EFormat::kM4a, 127.46, ERounding::kStandard, "128"},
         {EFormat::kM4a, 127.46, ERounding::kDecimal, "128"},  // tmpo holds a whole number alone
+        {EFormat::kWavPack, 127.46, ERounding::kStandard, "127.5"},
+        {EFormat::kMonkeysAudio, 127.46, ERounding::kInteger, "128"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(tags::FormatName(c.format)) + " " + std::to_string(c.bpm));
