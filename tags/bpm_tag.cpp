@@ -2,6 +2,7 @@
 
 #include <aifffile.h>
 #include <apefile.h>
+#include <asffile.h>
 #include <flacfile.h>
 #include <mp4file.h>
 #include <id3v2frame.h>
@@ -115,6 +116,19 @@ constexpr SRefusal kRefusals[] = {
     // A flag of the tag whole or of its tempo item.
     {ERefusal::kApeReadOnly, "its APE tag or its tempo item is marked read-only"},
     {ERefusal::kApeTempoNotText, "its APE tempo item holds no text, so the tempo it holds is not known"},
+    {ERefusal::kAsfDamaged,
+     "its ASF header is damaged: its objects or attributes do not run one after the other to the end of the object "
+     "holding them"},
+    {ERefusal::kAsfTwoDescriptions,
+     "it holds two extended content descriptions where ASF has one, and players differ on which one they read"},
+    // Windows Media Player writes the tempo, a short string, into the
+    // description; one in the header extension as well would be read
+    // before it or after it as a player chooses.
+    {ERefusal::kAsfTempoElsewhere,
+     "its ASF header extension holds a WM/BeatsPerMinute attribute, which a tempo in the extended content description "
+     "would stand beside"},
+    {ERefusal::kAsfTempoUnreadable,
+     "its WM/BeatsPerMinute attribute holds neither text nor a whole number, so the tempo it holds is not known"},
     {ERefusal::kTooLarge, "its tag is too near the largest size its format allows to take a tempo more"},
 };
 
@@ -905,6 +919,7 @@ std::string_view FormatName(EFormat format) {
         case EFormat::kM4a: return "M4A";
         case EFormat::kWavPack: return "WavPack";
         case EFormat::kMonkeysAudio: return "Monkey's Audio";
+        case EFormat::kWma: return "WMA";
     }
     return "";
 }
@@ -921,6 +936,7 @@ std::optional<EFormat> DetectFormat(TagLib::IOStream& stream) {
     if (TagLib::MP4::File::isSupported(&stream)) return EFormat::kM4a;
     if (TagLib::WavPack::File::isSupported(&stream)) return EFormat::kWavPack;
     if (TagLib::APE::File::isSupported(&stream)) return EFormat::kMonkeysAudio;
+    if (TagLib::ASF::File::isSupported(&stream)) return EFormat::kWma;
     if (TagLib::MPEG::File::isSupported(&stream)) return EFormat::kMp3;
     return std::nullopt;
 }
@@ -936,6 +952,7 @@ std::optional<EFormat> FormatOfName(const std::string& path) {
     if (HasExtension(name, "m4a") || HasExtension(name, "m4b")) return EFormat::kM4a;
     if (HasExtension(name, "wv")) return EFormat::kWavPack;
     if (HasExtension(name, "ape")) return EFormat::kMonkeysAudio;
+    if (HasExtension(name, "wma")) return EFormat::kWma;
     return std::nullopt;
 }
 
@@ -954,6 +971,7 @@ std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat
         case EFormat::kM4a: file = OpenMp4(stream); break;
         case EFormat::kWavPack:
         case EFormat::kMonkeysAudio: file = OpenApe(stream, format); break;
+        case EFormat::kWma: file = OpenAsf(stream); break;
     }
     if (!file) error = "its " + std::string(FormatName(format)) + " structure or tags are damaged, so its tags cannot be read";
     return file;
@@ -995,9 +1013,10 @@ STagRead ReadBpmTagBytes(const std::uint8_t* data, std::size_t size, EFormat for
 
 std::string BpmTagText(EFormat format, double bpm, ERounding rounding) {
     const bool id3 = format == EFormat::kMp3 || format == EFormat::kWav || format == EFormat::kAiff;
-    // tmpo holds a whole number alone.
-    const bool whole =
-        format == EFormat::kM4a || rounding == ERounding::kInteger || (rounding == ERounding::kStandard && id3);
+    // tmpo holds a whole number alone; WMA's attribute is one, as Windows
+    // Media Player writes it, in a string.
+    const bool whole = format == EFormat::kM4a || rounding == ERounding::kInteger ||
+                       (rounding == ERounding::kStandard && (id3 || format == EFormat::kWma));
     const std::string shown = tavorin::FixedText(bpm, 1);
     if (!whole) return shown;
     return tavorin::DecimalText(static_cast<std::int64_t>(std::llround(tavorin::atof(shown))));

@@ -3,7 +3,8 @@
 // The tempo a file's own tags hold, and writing one into them: ID3v2 TBPM
 // in MP3, WAV and AIFF, the Vorbis comment BPM in FLAC, Ogg Vorbis and
 // Opus, the iTunes tmpo item in M4A, the APE tag's BPM in WavPack and
-// Monkey's Audio. The format is told by the bytes, not the name.
+// Monkey's Audio, the WM/BeatsPerMinute attribute in WMA. The format is
+// told by the bytes, not the name.
 //
 // A write never leaves a file half written: the tag goes into a copy in
 // the same folder, which is checked (the tag read back, every other part
@@ -20,10 +21,10 @@
 
 namespace tags {
 
-enum class EFormat { kMp3, kFlac, kOggVorbis, kOpus, kWav, kAiff, kM4a, kWavPack, kMonkeysAudio };
+enum class EFormat { kMp3, kFlac, kOggVorbis, kOpus, kWav, kAiff, kM4a, kWavPack, kMonkeysAudio, kWma };
 
 // "MP3", "FLAC", "Ogg Vorbis", "Opus", "WAV", "AIFF", "M4A", "WavPack",
-// "Monkey's Audio".
+// "Monkey's Audio", "WMA".
 std::string_view FormatName(EFormat format);
 
 struct STagContent {
@@ -46,9 +47,9 @@ STagRead ReadBpmTag(const std::string& path);
 STagRead ReadBpmTagBytes(const std::uint8_t* data, std::size_t size, EFormat format);
 
 enum class ERounding {
-    // What the tag's standard allows: ID3's TBPM is a whole number, the
-    // Vorbis comment's and APE's BPM, text, one decimal. MP4's tmpo is a
-    // whole number whatever is asked.
+    // What the tag's standard allows: ID3's TBPM and WMA's attribute are
+    // whole numbers, the Vorbis comment's and APE's BPM, text, one decimal.
+    // MP4's tmpo is a whole number whatever is asked.
     kStandard,
     kInteger,
     kDecimal,

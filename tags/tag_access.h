@@ -22,7 +22,7 @@ TagLib::FileName StreamName(const std::string& path);
 
 // Why a file DetectFormat() finds none of them in is not written.
 constexpr const char* kNoFormatReason = 
-    "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack or Monkey's Audio audio";
+    "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey's Audio or WMA audio";
 
 // Told by the bytes: empty when they are none of the formats written.
 std::optional<EFormat> DetectFormat(TagLib::IOStream& stream);
@@ -54,6 +54,10 @@ enum class ERefusal {
     kApeVersion,
     kApeReadOnly,
     kApeTempoNotText,
+    kAsfDamaged,
+    kAsfTwoDescriptions,
+    kAsfTempoElsewhere,
+    kAsfTempoUnreadable,
     kTooLarge,
 };
 
@@ -87,6 +91,7 @@ class CTaggedFile;
 std::unique_ptr<CTaggedFile> OpenMp4(TagLib::IOStream& stream);
 // WavPack or Monkey's Audio, as `format` says.
 std::unique_ptr<CTaggedFile> OpenApe(TagLib::IOStream& stream, EFormat format);
+std::unique_ptr<CTaggedFile> OpenAsf(TagLib::IOStream& stream);
 
 class CTaggedFile {
 public:

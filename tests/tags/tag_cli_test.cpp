@@ -292,6 +292,8 @@ TEST(TagCliFormats, EachFormatGainsTheTempoWhereItsPlayersReadIt) {
         {"tight.m4a", "m4a-tight", "M4A", "MP4 tmpo", "tmpo=[TEMPO]", "128", "140"},
         {"song.wv", "wv", "WavPack", "APEv2 BPM", "BPM=TEMPO", "127.5", "140.0"},
         {"clicks.ape", "ape", "Monkey's Audio", "APEv2 BPM", "BPM=TEMPO", "127.5", "140.0"},
+        {"song.wma", "wma", "WMA", "ASF WM/BeatsPerMinute", "wm/beatsperminute=TEMPO", "128", "140"},
+        {"tight.wma", "wma-tight", "WMA", "ASF WM/BeatsPerMinute", "wm/beatsperminute=TEMPO", "128", "140"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.file);

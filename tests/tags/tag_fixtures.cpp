@@ -66,6 +66,21 @@ f.tags["Cover Art (Front)"] = APEValue(b"cover.png\0not really a PNG", BINARY)
 f.save()
 )py";
 
+// And those of an ASF header, as Windows Media Player writes them: title
+// and artist in the content description, the album and a cover picture
+// among the attributes.
+constexpr const char* kAsfTags = R"(
+import sys, struct
+from mutagen.asf import ASF, ASFByteArrayAttribute
+f = ASF(sys.argv[1])
+f["Title"] = ["Song"]
+f["Author"] = ["Band"]
+f["WM/AlbumTitle"] = ["Album"]
+picture = b"\x03" + struct.pack("<I", 16) + "image/png\0\0".encode("utf-16-le") + b"not really a PNG"
+f["WM/Picture"] = [ASFByteArrayAttribute(picture)]
+f.save()
+)";
+
 // Runs Debian's ffmpeg on `in` with `options`, into `out`.
 bool Ffmpeg(const std::string& in, std::vector<std::string> options, const std::string& out) {
     std::vector<std::string> args{"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", in};
@@ -136,6 +151,8 @@ const std::vector<SMadeFile>& MadeFileKinds() {
         {"tight.m4a", tags::EFormat::kM4a, "m4a-tight"},
         {"song.wv", tags::EFormat::kWavPack, "wv"},
         {"clicks.ape", tags::EFormat::kMonkeysAudio, "ape"},
+        {"song.wma", tags::EFormat::kWma, "wma"},
+        {"tight.wma", tags::EFormat::kWma, "wma-tight"},
 #endif
     };
     return kinds;
@@ -203,6 +220,11 @@ bool MakeFile(const fs::path& path, const std::string& kind, double seconds, dou
                       out);
     } else if (kind == "wv") {
         made = Ffmpeg(in, {"-c:a", "wavpack"}, out) && RunProgram({kPython, "-c", kApeTags, out}) == 0;
+    } else if (kind == "wma") {
+        made = Ffmpeg(in, {"-c:a", "wmav2"}, out) && RunProgram({kPython, "-c", kAsfTags, out}) == 0;
+    } else if (kind == "wma-tight") {
+        // ffmpeg's tags alone, and no padding.
+        made = Ffmpeg(in, {"-c:a", "wmav2", "-metadata", "title=Song", "-metadata", "album=Album"}, out);
     } else if (kind == "ape-bare" || kind == "ape") {
         // Debian's ffmpeg has no Monkey's Audio encoder: clicks that jmac made.
         std::error_code error;

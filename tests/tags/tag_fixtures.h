@@ -33,7 +33,8 @@ struct SMadeFile {
 // WAV with LIST/INFO and with an ID3 chunk, AIFF; and built with FFmpeg,
 // which decodes them, M4A of AAC and of ALAC with a cover and a freeform
 // item, the index after the audio and before it, and before it with no
-// padding; WavPack and Monkey's Audio with APE tags and a cover.
+// padding; WavPack and Monkey's Audio with APE tags and a cover; WMA with
+// a cover and padding, and without padding.
 const std::vector<SMadeFile>& MadeFileKinds();
 
 // Makes `kind` at `path` from `seconds` of drums at `bpm`, of `rate` Hz and

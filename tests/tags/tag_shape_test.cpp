@@ -296,6 +296,65 @@ std::string WavPack(const CMaker& m) {
                       "-f", "wv", "out"});
 }
 
+// ASF objects' GUIDs, as their bytes.
+const std::string kAsfDescription("\x40\xA4\xD0\xD2\x07\xE3\xD2\x11\x97\xF0\x00\xA0\xC9\x5E\xA8\x50", 16);
+const std::string kAsfPadding("\x74\xD4\x06\x18\xDF\xCA\x09\x45\xA4\xBA\x9A\xAB\xCB\x96\xAA\xE8", 16);
+const std::string kAsfExtension("\xB5\x03\xBF\x5F\x2E\xA9\xCF\x11\x8E\xE3\x00\xC0\x0C\x20\x53\x65", 16);
+const std::string kAsfMetadata("\xEA\xCB\xF8\xC5\xAF\x5B\x77\x48\x84\x67\xAA\x8C\x44\xFA\x4C\xCA", 16);
+const std::string kAsfProperties("\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65", 16);
+
+std::string LittleEndian(std::uint64_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFFU);
+    return out;
+}
+
+std::uint64_t LittleEndianAt(const std::string& bytes, std::size_t at, int count) {
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// `bytes` with the little-endian number of `count` bytes at `at` changed by `by`.
+std::string Added(std::string bytes, std::size_t at, int count, std::int64_t by) {
+    const auto value = static_cast<std::uint64_t>(static_cast<std::int64_t>(LittleEndianAt(bytes, at, count)) + by);
+    return bytes.replace(at, static_cast<std::size_t>(count), LittleEndian(value, count));
+}
+
+// ASCII as an ASF header holds text: UTF-16LE, a zero character after it.
+std::string AsfString(const std::string& text) {
+    std::string out;
+    for (const char c : text) out += std::string{c, '\0'};
+    return out + std::string(2, '\0');
+}
+
+// An attribute of the extended content description, a string unless
+// `type` says otherwise.
+std::string AsfAttribute(const std::string& name, const std::string& value, unsigned type = 0) {
+    const std::string nameBytes = AsfString(name);
+    return LittleEndian(nameBytes.size(), 2) + nameBytes + LittleEndian(type, 2) + LittleEndian(value.size(), 2) + value;
+}
+
+// `bytes` with `inserted` put in at `at` inside the header: the header,
+// and the file's size in its properties, grown with it.
+std::string InHeader(std::string bytes, std::size_t at, const std::string& inserted) {
+    const auto by = static_cast<std::int64_t>(inserted.size());
+    bytes = Added(Added(bytes, 16, 8, by), bytes.find(kAsfProperties) + 40, 8, by);
+    return bytes.insert(at, inserted);
+}
+
+// `bytes` with `attribute` first or last in the description.
+std::string WithAttribute(std::string bytes, const std::string& attribute, bool first = false) {
+    const std::size_t at = bytes.find(kAsfDescription);
+    const auto by = static_cast<std::int64_t>(attribute.size());
+    const std::size_t end = at + LittleEndianAt(bytes, at + 16, 8);
+    bytes = Added(Added(bytes, at + 16, 8, by), at + 24, 2, 1);
+    return InHeader(bytes, first ? at + 26 : end, attribute);
+}
+
+// What the write puts into an ASF header, of 121 BPM.
+const std::string kAsfTempo = AsfAttribute("WM/BeatsPerMinute", AsfString("121"));
+
 // Empty when `actual` is `expected`; else where they part, in hex.
 std::string Difference(const std::string& actual, const std::string& expected) {
     if (actual == expected) return "";
@@ -445,6 +504,28 @@ TEST(TagShape, ATagThatCannotBeKeptWholeIsRefusedAndLeftAsItWas) {
          }},
         {"WavPack with an APE tag of a later version", "later.wv", "", "version other than 1.0 and 2.0",
          [](const CMaker& m) { return WavPack(m) + ApeTag(ApeItems(), 0, 3000); }},
+        {"WMA with the tempo in its header extension's metadata", "extension.wma", "", "header extension holds a WM/",
+         [](const CMaker& m) {
+             const std::string name = AsfString("WM/BeatsPerMinute"), value = AsfString("99");
+             const std::string record = LittleEndian(0, 2) + LittleEndian(1, 2) + LittleEndian(name.size(), 2) +
+                                        LittleEndian(0, 2) + LittleEndian(value.size(), 4) + name + value;
+             const std::string metadata = kAsfMetadata + LittleEndian(26 + record.size(), 8) + LittleEndian(1, 2) + record;
+             std::string bytes = m.Made("wma-tight", "made.wma");
+             const std::size_t extension = bytes.find(kAsfExtension);
+             const auto by = static_cast<std::int64_t>(metadata.size());
+             bytes = Added(Added(bytes, extension + 16, 8, by), extension + 42, 4, by);
+             return InHeader(bytes, extension + LittleEndianAt(bytes, extension + 16, 8) - metadata.size(), metadata);
+         }},
+        {"WMA with two extended content descriptions", "two.wma", "", "two extended content descriptions",
+         [](const CMaker& m) {
+             const std::string bytes = m.Made("wma-tight", "made.wma");
+             const std::size_t at = bytes.find(kAsfDescription);
+             return Added(InHeader(bytes, at, bytes.substr(at, LittleEndianAt(bytes, at + 16, 8))), 24, 4, 1);
+         }},
+        {"WMA with its tempo in bytes", "bytes.wma", "", "holds neither text nor a whole number",
+         [](const CMaker& m) {
+             return WithAttribute(m.Made("wma-tight", "made.wma"), AsfAttribute("WM/BeatsPerMinute", "\x01\x02", 1));
+         }},
         {"M4A with its tempo item in text", "text.m4a", "", "holds no whole number",
          [](const CMaker& m) {
              const std::string text = Mp4Atom("tmpo", Mp4Atom("data", BigEndian(1, 4) + BigEndian(0, 4) + "120"));
@@ -777,6 +858,76 @@ TEST(TagShape, EveryOtherItemOfAnApeTagIsKept) {
 }
 #endif
 
+#if TAVORIN_FFMPEG
+struct SAsfWritten {
+    const char* name;
+    const char* held;
+    std::function<std::pair<std::string, std::string>(const CMaker&)> make;
+};
+
+// An ASF description keeps every other attribute's bytes and place, and
+// the tempo takes the place of the first tempo attribute, else comes last;
+// the header's padding gives the room where there is enough, else the
+// header grows, and the file's size in its properties with it.
+TEST(TagShape, EveryOtherAttributeOfAnAsfHeaderIsKept) {
+    const CMaker maker;
+    const SAsfWritten cases[] = {
+        {"no padding: the header grows", "",
+         [](const CMaker& m) {
+             const std::string before = m.Made("wma-tight", "made.wma");
+             return std::pair{before, WithAttribute(before, kAsfTempo)};
+         }},
+        {"the padding takes the tempo", "",
+         [](const CMaker& m) {
+             const std::string before = m.Made("wma", "made.wma");
+             std::string after = WithAttribute(before, kAsfTempo);
+             const auto by = static_cast<std::int64_t>(kAsfTempo.size());
+             // As it was but for the padding, which gives what the description took.
+             after = Added(Added(after, 16, 8, -by), after.find(kAsfProperties) + 40, 8, -by);
+             const std::size_t padding = after.find(kAsfPadding);
+             after = Added(after, padding + 16, 8, -by);
+             return std::pair{before, after.erase(padding + 24, kAsfTempo.size())};
+         }},
+        {"a tempo of a whole number first and a string after: the first place takes the tempo", "99",
+         [](const CMaker& m) {
+             const std::string plain = m.Made("wma-tight", "made.wma");
+             const std::string before =
+                 WithAttribute(WithAttribute(plain, AsfAttribute("WM/BeatsPerMinute", LittleEndian(99, 4), 3), true),
+                               AsfAttribute("WM/BeatsPerMinute", AsfString("100")));
+             return std::pair{before, WithAttribute(plain, kAsfTempo, true)};
+         }},
+        {"no extended content description: one is made after the header's objects", "",
+         [](const CMaker& m) {
+             const std::string before = m.Encoded({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", "in", "-c:a", "wmav2",
+                                                   "-fflags", "+bitexact", "-map_metadata", "-1", "-f", "asf", "out"});
+             const std::string description = kAsfDescription + LittleEndian(26 + kAsfTempo.size(), 8) + LittleEndian(1, 2) + kAsfTempo;
+             const std::uint64_t header = LittleEndianAt(before, 16, 8);
+             return std::pair{before, Added(InHeader(before, header, description), 24, 4, 1)};
+         }},
+    };
+    for (const SAsfWritten& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScratch scratch;
+        const fs::path path = scratch / "song.wma";
+        const auto [before, after] = c.make(maker);
+        WriteFile(path, before);
+        const tags::STagRead read = tags::ReadBpmTag(path);
+        ASSERT_TRUE(read.content) << read.strError;
+        EXPECT_EQ(read.content->strBpmText, c.held);
+        std::vector<std::string> expected = MutagenTags(path);
+        const std::string audio = DecodedAudio(path);
+        const tags::SWriteOutcome outcome = Write(path);
+        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+        EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo attribute";
+        std::erase_if(expected, [](const std::string& line) { return line.rfind("wm/beatsperminute=", 0) == 0; });
+        expected.push_back("wm/beatsperminute=121");
+        std::sort(expected.begin() + 1, expected.end());
+        EXPECT_EQ(MutagenTags(path), expected);
+        EXPECT_TRUE(DecodedAudio(path) == audio) << "the audio changed";
+    }
+}
+#endif
+
 // The parts of the tags the check after a write compares, of a file's bytes.
 std::vector<tags::STagPart> PartsOf(const std::string& bytes, tags::EFormat format) {
     TagLib::ByteVectorStream stream(TagLib::ByteVector(bytes.data(), static_cast<unsigned int>(bytes.size())));
@@ -898,6 +1049,24 @@ TEST(TagShape, TheCheckAfterAWriteNamesAnyOtherPartThatChanged) {
              return std::pair{audio + ApeTag(ApeItems()) + Id3v1("Song"), audio + ApeTag(ApeItems()) + Id3v1("Sung")};
          },
          "the tagged copy's ID3v1 tag after the APE tag differs from the original's"},
+        {"ASF: an attribute's value", tags::EFormat::kWma,
+         [](const CMaker& m) {
+             const std::string original = m.Made("wma", "made.wma");
+             return std::pair{original, Replaced(original, AsfString("Album"), AsfString("Albun"))};
+         },
+         "the tagged copy's ASF attribute WM/AlbumTitle differs from the original's"},
+        {"ASF: the content description", tags::EFormat::kWma,
+         [](const CMaker& m) {
+             const std::string original = m.Made("wma", "made.wma");
+             return std::pair{original, Replaced(original, AsfString("Song"), AsfString("Sung"))};
+         },
+         "the tagged copy's ASF Content Description object differs from the original's"},
+        {"ASF: the file's size in its properties", tags::EFormat::kWma,
+         [](const CMaker& m) {
+             const std::string original = m.Made("wma", "made.wma");
+             return std::pair{original, Added(original, original.find(kAsfProperties) + 40, 8, 26)};
+         },
+         ""},
         {"MP4: the audio moved and its chunk offsets with it", tags::EFormat::kM4a,
          [](const CMaker& m) {
              const std::string original = m.Made("m4a-tight", "made.m4a");

@@ -20,7 +20,7 @@ bool IsId3(tags::EFormat format) {
 
 // What 127.46 is written as where a tag's standard decides.
 std::string StandardText(tags::EFormat format) {
-    return IsId3(format) || format == tags::EFormat::kM4a ? "128" : "127.5";
+    return IsId3(format) || format == tags::EFormat::kM4a || format == tags::EFormat::kWma ? "128" : "127.5";
 }
 
 // The line mutagen gives for the tempo `text` written into `format`.
@@ -28,6 +28,7 @@ std::string TempoLine(tags::EFormat format, const std::string& text) {
     if (IsId3(format)) return "TBPM=" + text;
     if (format == tags::EFormat::kM4a) return "tmpo=[" + text + "]";
     if (format == tags::EFormat::kWavPack || format == tags::EFormat::kMonkeysAudio) return "BPM=" + text;
+    if (format == tags::EFormat::kWma) return "wm/beatsperminute=" + text;
     return "bpm=" + text;
 }
 
@@ -65,6 +66,8 @@ TEST(TagText, TheTempoIsRoundedAsItIsShownThenAsEachStandardAllows) {
         {EFormat::kM4a, 127.46, ERounding::kDecimal, "128"},  // tmpo holds a whole number alone
         {EFormat::kWavPack, 127.46, ERounding::kStandard, "127.5"},
         {EFormat::kMonkeysAudio, 127.46, ERounding::kInteger, "128"},
+        {EFormat::kWma, 127.46, ERounding::kStandard, "128"},
+        {EFormat::kWma, 127.46, ERounding::kDecimal, "127.5"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(tags::FormatName(c.format)) + " " + std::to_string(c.bpm));
