@@ -173,6 +173,17 @@ std::string HelpText() {
            "  --progress      write progress<TAB>FRACTION<TAB>PATH lines to standard error\n"
            "  --write-tags    write each tempo into the file's own tag: ID3v2 TBPM in MP3,\n"
            "                  WAV and AIFF, the Vorbis comment BPM in FLAC, Ogg Vorbis and\n"
+#if TAVORIN_FFMPEG
+           "                  Opus (or a TEMPO field it holds alone), the iTunes tmpo item\n"
+           "                  in M4A, the APE tag's BPM in WavPack and Monkey's Audio, and\n"
+           "                  WM/BeatsPerMinute in WMA; each line gains what was done\n"
+           "                  between the tempo and the path, and a JSON line gains\n"
+           "                  tag_bpm (what the tag held, or null), written (true, false\n"
+           "                  in a dry run, or the reason it was not), written_bpm (the\n"
+           "                  tempo as written or meant, or null) and stamp (the file as\n"
+           "                  analysed, or as written: DEVICE:INODE:SIZE:MODIFIED_NS,\n"
+           "                  which --stamp takes; null when the write failed)\n"
+#else
            "                  Opus (or a TEMPO field it holds alone); each line gains what\n"
            "                  was done between the tempo and the path, and a JSON line\n"
            "                  gains tag_bpm (what the tag held, or null), written\n"
@@ -181,6 +192,7 @@ std::string HelpText() {
            "                  stamp (the file as analysed, or as written:\n"
            "                  DEVICE:INODE:SIZE:MODIFIED_NS, which --stamp takes; null\n"
            "                  when the write failed)\n"
+#endif
            "  --dry-run       with --write-tags: say what would be written, write nothing\n"
            "  --overwrite     with --write-tags: replace a tempo the tag already holds\n"
            "                  (without it such a file is left as it is)\n"
@@ -188,7 +200,12 @@ std::string HelpText() {
            "                  C (0 to 1) as they are\n"
            "  --tag-format integer|decimal  with --write-tags: a whole number or one\n"
            "                  decimal (default: what each tag's standard allows, a whole\n"
+#if TAVORIN_FFMPEG
+           "                  number in TBPM and WM/BeatsPerMinute and one decimal in\n"
+           "                  BPM; tmpo holds a whole number alone); the tempo is first\n"
+#else
            "                  number in TBPM and one decimal in BPM); the tempo is first\n"
+#endif
            "                  taken to one decimal as printed, then to a whole number, a\n"
            "                  half up\n"
            "  --tempo BPM     with --write-tags: write this tempo instead of a detected one,\n"
