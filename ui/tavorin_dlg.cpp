@@ -61,8 +61,14 @@ std::string StretchText(const CTempoCalculator& calc) {
     return text == "XXX" ? kNoResult : text;
 }
 
-// What the analyser decodes: WAV, AIFF, FLAC, Ogg Vorbis, Opus and MP3.
+// What the analyser decodes: WAV, AIFF, FLAC, Ogg Vorbis, Opus and MP3, and
+// through FFmpeg M4A, WavPack, Monkey's Audio and WMA.
+#if TAVORIN_FFMPEG
+const char* const kAudioFilePatterns =
+    "*.wav *.wave *.aif *.aiff *.aifc *.flac *.ogg *.oga *.opus *.mp3 *.m4a *.wv *.ape *.wma";
+#else
 const char* const kAudioFilePatterns = "*.wav *.wave *.aif *.aiff *.aifc *.flac *.ogg *.oga *.opus *.mp3";
+#endif
 
 using D = CTavorinDlg;
 using N = Notification;
