@@ -24,8 +24,10 @@ namespace {
     std::abort();
 }
 
-constexpr tags::EFormat kFormats[] = {tags::EFormat::kMp3,  tags::EFormat::kFlac, tags::EFormat::kOggVorbis,
-                                      tags::EFormat::kOpus, tags::EFormat::kWav,  tags::EFormat::kAiff};
+constexpr tags::EFormat kFormats[] = {tags::EFormat::kMp3,     tags::EFormat::kFlac,         tags::EFormat::kOggVorbis,
+                                      tags::EFormat::kOpus,    tags::EFormat::kWav,          tags::EFormat::kAiff,
+                                      tags::EFormat::kM4a,     tags::EFormat::kWavPack,      tags::EFormat::kMonkeysAudio,
+                                      tags::EFormat::kWma};
 
 // One file of this process's own, written again for every input: removed
 // from its folder at once, so that nothing is left however the run ends,
