@@ -9,8 +9,11 @@
 // of a free atom right after it where there is one, else out of a free atom
 // right after the moov; else the atoms around it grow, and when the moov
 // comes before the media its chunk offsets move with the media.
+//
+// The atoms are walked here, and they alone say whether the file is MP4:
+// TagLib's walk of a damaged file comes out one way from the file and
+// another from its bytes in memory.
 
-#include <mp4file.h>
 #include <tiostream.h>
 
 #include <charconv>
@@ -137,10 +140,10 @@ struct SOffsets {
 
 class CMp4File final : public CTaggedFile {
 public:
-    explicit CMp4File(TagLib::IOStream& stream) : m_stream(stream), m_file(&stream, false) {
-        if (m_file.isValid()) Scan();
-    }
-    bool IsValid() const { return m_file.isValid(); }
+    explicit CMp4File(TagLib::IOStream& stream) : m_stream(stream) { Scan(); }
+    // An MP4 file is atoms that run one after the other to its end, a moov
+    // among them.
+    bool IsValid() const { return m_bValid; }
     STagContent Content() const override { return ContentOf(EFormat::kM4a, "MP4 tmpo", m_strTempo); }
     std::optional<std::string> Unwritable() const override { return ReasonOf(m_refusal); }
     std::vector<STagPart> Kept() const override;
@@ -164,7 +167,7 @@ private:
     std::string Read(std::uint64_t at, std::uint64_t size) const;
 
     TagLib::IOStream& m_stream;
-    TagLib::MP4::File m_file;
+    bool m_bValid = false;
     std::uint64_t m_nLength = 0;
     std::vector<SAtom> m_vecTop;
     std::size_t m_nMoov = 0;  // in m_vecTop
@@ -210,10 +213,7 @@ void CMp4File::Scan() {
         const std::string header = Read(at, 16);
         SAtom atom;
         atom.nStart = at;
-        if (header.size() < 8) {
-            Refuse(ERefusal::kMp4Damaged);
-            return;
-        }
+        if (header.size() < 8) return;
         atom.strName = header.substr(4, 4);
         atom.nSize = BigEndian(header, 0, 4);
         if (atom.nSize == 1 && header.size() == 16) {
@@ -222,25 +222,16 @@ void CMp4File::Scan() {
         } else if (atom.nSize == 0) {
             atom.nSize = m_nLength - at;
         }
-        if (atom.nSize < atom.nHeader || atom.nSize > m_nLength - at) {
-            Refuse(ERefusal::kMp4Damaged);
-            return;
-        }
+        if (atom.nSize < atom.nHeader || atom.nSize > m_nLength - at) return;
         if (atom.Is("moov")) {
-            if (moov) {
-                Refuse(ERefusal::kMp4TwoLists);
-                return;
-            }
+            if (moov) Refuse(ERefusal::kMp4TwoLists);
+            if (!moov) m_nMoov = m_vecTop.size();
             moov = true;
-            m_nMoov = m_vecTop.size();
         }
         m_vecTop.push_back(atom);
         at += atom.nSize;
     }
-    if (!moov) {
-        Refuse(ERefusal::kMp4Damaged);
-        return;
-    }
+    if (!moov) return;
     m_moov = m_vecTop[m_nMoov];
     m_nAnchor = m_nLength;
     for (std::size_t i = m_nMoov + 1; i < m_vecTop.size(); ++i) {
@@ -250,10 +241,8 @@ void CMp4File::Scan() {
         }
     }
     m_strMoov = Read(m_moov.nStart, m_moov.nSize);
-    if (m_strMoov.size() != m_moov.nSize) {
-        Refuse(ERefusal::kMp4Damaged);
-        return;
-    }
+    if (m_strMoov.size() != m_moov.nSize) return;
+    m_bValid = true;
     // Its atoms in its own bytes.
     m_moov.nStart = 0;
     if (!ScanMoov()) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The tags layer's own: one file opened through TagLib's class for its
-// format, which finds the format's chunks, blocks and pages, while the tag
-// in them is read and changed as its own bytes, never rendered again.
+// format, which finds the format's chunks, blocks and pages (an M4A file's
+// atoms are walked here), while the tag in them is read and changed as its
+// own bytes, never rendered again.
 
 #include <cstddef>
 #include <memory>

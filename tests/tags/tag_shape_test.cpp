@@ -480,6 +480,11 @@ TEST(TagShape, ATagThatCannotBeKeptWholeIsRefusedAndLeftAsItWas) {
              std::string bytes = Mp4(m);
              return bytes.replace(AtomAt(bytes, "\xA9too"), 4, BigEndian(1000, 4));
          }},
+        {"M4A with a track running past its moov", "track.m4a", "", "its MP4 atoms are damaged",
+         [](const CMaker& m) {
+             std::string bytes = Mp4(m);
+             return bytes.replace(AtomAt(bytes, "trak"), 4, BigEndian(0x7FFFFF, 4));
+         }},
         {"M4A with two udta atoms", "two.m4a", "", "two moov, udta, meta or ilst atoms",
          [](const CMaker& m) {
              std::string bytes = Mp4(m);
