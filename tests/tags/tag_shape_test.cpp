@@ -1029,6 +1029,15 @@ TEST(TagShape, TheCheckAfterAWriteNamesAnyOtherPartThatChanged) {
              return std::pair{original, copy};
          },
          "the tagged copy lacks the original's MP4 item \u00A9ART"},
+        {"MP4: the tempo item and the list's size", tags::EFormat::kM4a,
+         [](const CMaker& m) {
+             const std::string plain = Mp4(m);
+             const std::size_t ilst = AtomAt(plain, "ilst") + 8;
+             const std::string tempo = Mp4Tempo(0, 99);
+             std::string original = Grown(plain, {"moov", "udta", "meta", "ilst"}, static_cast<std::int64_t>(tempo.size()));
+             return std::pair{original.insert(ilst, tempo), plain};
+         },
+         ""},
         {"MP4: the audio moved and its chunk offsets not", tags::EFormat::kM4a,
          [](const CMaker& m) {
              const std::string original = m.Made("m4a-tight", "made.m4a");
