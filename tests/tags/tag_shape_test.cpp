@@ -788,6 +788,14 @@ TEST(TagShape, EveryOtherItemOfAnMp4ListIsKept) {
              std::string after = Grown(before, {"moov"}, static_cast<std::int64_t>(made.size()));
              return std::pair{before, after.insert(moov + AtomSize(before, moov), made)};
          }},
+        {"a tempo of zero, which iTunes shows as none", "",
+         [&](const CMaker& m) {
+             const std::string plain = Mp4(m);
+             const std::size_t ilst = AtomAt(plain, "ilst");
+             std::string before = Grown(plain, {"moov", "udta", "meta", "ilst"}, size), after = before;
+             before.insert(ilst + 8, Mp4Tempo(21, 0));
+             return std::pair{before, after.insert(ilst + 8, tempo)};
+         }},
         {"two tempo items, the first of type 0: the first takes the tempo", "99",
          [&](const CMaker& m) {
              const std::string plain = Mp4(m);
