@@ -24,9 +24,9 @@ namespace {
     std::abort();
 }
 
-constexpr tags::EFormat kFormats[] = {tags::EFormat::kMp3,     tags::EFormat::kFlac,         tags::EFormat::kOggVorbis,
-                                      tags::EFormat::kOpus,    tags::EFormat::kWav,          tags::EFormat::kAiff,
-                                      tags::EFormat::kM4a,     tags::EFormat::kWavPack,      tags::EFormat::kMonkeysAudio,
+constexpr tags::EFormat kFormats[] = {tags::EFormat::kMp3,  tags::EFormat::kFlac,    tags::EFormat::kOggVorbis,
+                                      tags::EFormat::kOpus, tags::EFormat::kWav,     tags::EFormat::kAiff,
+                                      tags::EFormat::kM4a,  tags::EFormat::kWavPack, tags::EFormat::kMonkeysAudio,
                                       tags::EFormat::kWma};
 
 // One file of this process's own, written again for every input: removed
@@ -46,8 +46,7 @@ int ScratchFile() {
 std::string ScratchPath() { return "/proc/self/fd/" + std::to_string(ScratchFile()); }
 
 void PutBytes(const std::uint8_t* data, std::size_t size) {
-    if (ftruncate(ScratchFile(), 0) != 0 ||
-        pwrite(ScratchFile(), data, size, 0) != static_cast<ssize_t>(size)) {
+    if (ftruncate(ScratchFile(), 0) != 0 || pwrite(ScratchFile(), data, size, 0) != static_cast<ssize_t>(size)) {
         Fail("scratch file not written");
     }
 }

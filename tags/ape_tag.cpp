@@ -80,7 +80,7 @@ private:
     std::uint64_t m_nStart = 0, m_nEnd = 0;
     std::string m_strHeader;  // empty for a tag without one
     std::string m_strFooter = NewFrame(false);
-    std::string m_strItems;   // and what follows them before the footer
+    std::string m_strItems;  // and what follows them before the footer
     std::vector<SItem> m_vecItems;
     std::size_t m_nItemsEnd = 0;
     std::string m_strId3v1;
@@ -118,9 +118,9 @@ void CApeFile::Scan() {
     m_stream.seek(static_cast<long>(m_nStart));
     m_strHeader = StringOf(m_stream.readBlock(static_cast<unsigned long>(header)));
     m_strItems = StringOf(m_stream.readBlock(size - kFrameSize));
-    const bool headerAgrees = header == 0 || (m_strHeader.compare(0, 8, "APETAGEX") == 0 &&
-                                              m_strHeader.compare(8, 12, footer, 8, 12) == 0 &&
-                                              (LittleEndian32(m_strHeader, 20) & kIsHeader) != 0);
+    const bool headerAgrees =
+        header == 0 || (m_strHeader.compare(0, 8, "APETAGEX") == 0 && m_strHeader.compare(8, 12, footer, 8, 12) == 0 &&
+                        (LittleEndian32(m_strHeader, 20) & kIsHeader) != 0);
     if (m_strItems.size() != size - kFrameSize || !headerAgrees) {
         Refuse(ERefusal::kApeDamaged);
         return;
@@ -170,7 +170,8 @@ std::vector<STagPart> CApeFile::Kept() const {
     if (!header.empty()) parts.push_back({"APE tag header", frame(header)});
     for (const SItem& item : m_vecItems) {
         if (!IsTempo(item)) {
-            parts.push_back({"APE item " + Printable(item.strKey), m_strItems.substr(item.nStart, item.nEnd - item.nStart)});
+            parts.push_back(
+                {"APE item " + Printable(item.strKey), m_strItems.substr(item.nStart, item.nEnd - item.nStart)});
         }
     }
     parts.push_back({"bytes after the APE tag's items", m_strItems.substr(m_nItemsEnd)});

@@ -117,9 +117,9 @@ std::optional<std::vector<SObject>> ObjectsOf(std::string_view bytes, std::uint6
 // A name or a string value as the header holds it: UTF-16LE, a zero
 // character after it.
 std::string Utf8Of(std::string_view utf16) {
-    std::string text =
-        TagLib::String(TagLib::ByteVector(utf16.data(), static_cast<unsigned int>(utf16.size())), TagLib::String::UTF16LE)
-            .to8Bit(true);
+    std::string text = TagLib::String(TagLib::ByteVector(utf16.data(), static_cast<unsigned int>(utf16.size())),
+                                      TagLib::String::UTF16LE)
+                           .to8Bit(true);
     while (!text.empty() && text.back() == '\0') text.pop_back();
     return text;
 }
@@ -338,8 +338,8 @@ bool CAsfFile::SaveBpm(const std::string& text) {
         ++count;
     }
     if (count > 0xFFFF) return false;
-    const std::string description = kDescriptionGuid + LittleEndianBytes(26 + attributes.size(), 8) +
-                                    LittleEndianBytes(count, 2) + attributes;
+    const std::string description =
+        kDescriptionGuid + LittleEndianBytes(26 + attributes.size(), 8) + LittleEndianBytes(count, 2) + attributes;
     const auto delta = static_cast<std::int64_t>(description.size()) -
                        static_cast<std::int64_t>(m_description ? m_vecObjects[*m_description].nSize : 0);
 
@@ -371,9 +371,9 @@ bool CAsfFile::SaveBpm(const std::string& text) {
     // Where the file's size in its properties is the file's, it stays so.
     for (const SObject& object : ObjectsOf(header, 30, size).value_or(std::vector<SObject>{})) {
         if (object.strGuid != kPropertiesGuid || LittleEndian(header, object.nStart + 40, 8) != m_nLength) continue;
-        const auto length = static_cast<std::uint64_t>(static_cast<std::int64_t>(m_nLength) +
-                                                       static_cast<std::int64_t>(size) -
-                                                       static_cast<std::int64_t>(m_strHeader.size()));
+        const auto length =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(m_nLength) + static_cast<std::int64_t>(size) -
+                                       static_cast<std::int64_t>(m_strHeader.size()));
         header.replace(object.nStart + 40, 8, LittleEndianBytes(length, 8));
     }
     m_stream.insert(BytesOf(header), 0, static_cast<unsigned long>(m_strHeader.size()));

@@ -103,15 +103,16 @@ constexpr SRefusal kRefusals[] = {
     // QuickTime's own metadata numbers its items by keys, where iTunes'
     // names them: a tmpo there is no tempo.
     {ERefusal::kMp4OtherMeta,
-     "its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the tempo"},
-    {ERefusal::kMp4TempoUnreadable, "its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known"},
+     "its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the "
+     "tempo"},
+    {ERefusal::kMp4TempoUnreadable,
+     "its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known"},
     // Fragments and their index point at each other by offsets in the file.
     {ERefusal::kMp4Fragmented,
      "its MP4 audio comes in fragments after the moov atom, which a tag that grows would move"},
     {ERefusal::kMp4OffsetsTooLarge,
      "its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows"},
-    {ERefusal::kApeDamaged,
-     "its APE tag is damaged: its items run past it, or its header and footer disagree"},
+    {ERefusal::kApeDamaged, "its APE tag is damaged: its items run past it, or its header and footer disagree"},
     {ERefusal::kApeVersion, "its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told"},
     // A flag of the tag whole or of its tempo item.
     {ERefusal::kApeReadOnly, "its APE tag or its tempo item is marked read-only"},
@@ -973,7 +974,9 @@ std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat
         case EFormat::kMonkeysAudio: file = OpenApe(stream, format); break;
         case EFormat::kWma: file = OpenAsf(stream); break;
     }
-    if (!file) error = "its " + std::string(FormatName(format)) + " structure or tags are damaged, so its tags cannot be read";
+    if (!file) {
+        error = "its " + std::string(FormatName(format)) + " structure or tags are damaged, so its tags cannot be read";
+    }
     return file;
 }
 

@@ -297,9 +297,8 @@ bool CMp4File::ScanMoov() {
     if (!m_meta) return true;
     // A full atom, its version and flags before its atoms; QuickTime's own
     // has none, and its items are numbered keys rather than names.
-    children = m_meta->nSize >= m_meta->nHeader + 4
-                   ? ChildrenOf(moov, m_meta->Body() + 4, m_meta->End(), m_nMetaStop)
-                   : std::nullopt;
+    children = m_meta->nSize >= m_meta->nHeader + 4 ? ChildrenOf(moov, m_meta->Body() + 4, m_meta->End(), m_nMetaStop)
+                                                    : std::nullopt;
     const auto handler = children && !children->empty() && children->front().Is("hdlr") &&
                                  children->front().nSize >= children->front().nHeader + 12
                              ? moov.substr(children->front().Body() + 8, 4)
@@ -397,8 +396,8 @@ std::string CMp4File::Normalised(const SAtom& track) const {
         if (table.nFirst < track.nStart || table.nFirst >= track.End()) continue;
         out.append(moov.substr(from, table.nFirst - from));
         for (std::uint64_t i = 0; i < table.nCount; ++i) {
-            const std::uint64_t offset = table.nWidth == 4 ? BigEndian(moov, table.nFirst + 4 * i, 4)
-                                                           : BigEndian64(moov, table.nFirst + 8 * i);
+            const std::uint64_t offset =
+                table.nWidth == 4 ? BigEndian(moov, table.nFirst + 4 * i, 4) : BigEndian64(moov, table.nFirst + 8 * i);
             out += offset >= m_nAnchor ? 'a' : 'b';
             out += BigEndianBytes(offset >= m_nAnchor ? offset - m_nAnchor : offset, 8);
         }
@@ -431,8 +430,8 @@ std::vector<STagPart> CMp4File::Kept() const {
         }
         for (const SAtom& item : m_vecItems) {
             if (item.Is("tmpo")) continue;
-            parts.push_back({"MP4 item " + (item.Is("----") ? FreeformName(moov, item) : ItemName(item.strName)),
-                             bytes(item)});
+            parts.push_back(
+                {"MP4 item " + (item.Is("----") ? FreeformName(moov, item) : ItemName(item.strName)), bytes(item)});
         }
     };
     const auto udtaParts = [&] {
@@ -513,8 +512,8 @@ bool CMp4File::SaveBpm(const std::string& text) {
         }
         if (!set) items += tempo;
         const std::uint64_t itemsEnd = m_vecItems.empty() ? m_ilst->Body() : m_vecItems.back().End();
-        std::string list = moov.substr(m_ilst->nStart, m_ilst->nHeader) + items +
-                           moov.substr(itemsEnd, m_ilst->End() - itemsEnd);
+        std::string list =
+            moov.substr(m_ilst->nStart, m_ilst->nHeader) + items + moov.substr(itemsEnd, m_ilst->End() - itemsEnd);
         SAtom listAtom = *m_ilst;
         listAtom.nStart = 0;
         if (!SetSize(list, listAtom, list.size())) return false;

@@ -22,7 +22,7 @@ namespace tags {
 TagLib::FileName StreamName(const std::string& path);
 
 // Why a file DetectFormat() finds none of them in is not written.
-constexpr const char* kNoFormatReason = 
+constexpr const char* kNoFormatReason =
     "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey's Audio or WMA audio";
 
 // Told by the bytes: empty when they are none of the formats written.
@@ -87,8 +87,8 @@ std::optional<std::string> PartsDiffer(const std::vector<STagPart>& before, cons
 
 class CTaggedFile;
 
-// Each format's file of its own: empty when TagLib cannot read the stream
-// as that format.
+// Each format's file of its own: empty when the stream cannot be read as
+// that format.
 std::unique_ptr<CTaggedFile> OpenMp4(TagLib::IOStream& stream);
 // WavPack or Monkey's Audio, as `format` says.
 std::unique_ptr<CTaggedFile> OpenApe(TagLib::IOStream& stream, EFormat format);
@@ -96,7 +96,7 @@ std::unique_ptr<CTaggedFile> OpenAsf(TagLib::IOStream& stream);
 
 class CTaggedFile {
 public:
-    // Empty with `error` set when TagLib cannot read the stream as `format`.
+    // Empty with `error` set when the stream cannot be read as `format`.
     // The stream stays the caller's and must outlive the file.
     static std::unique_ptr<CTaggedFile> Open(TagLib::IOStream& stream, EFormat format, std::string& error);
     virtual ~CTaggedFile() = default;

@@ -326,9 +326,9 @@ TEST(TagCliFormats, EachFormatGainsTheTempoWhereItsPlayersReadIt) {
         EXPECT_EQ(MutagenTags(file), withTempo(c.written));
         EXPECT_TRUE(DecodedAudio(file) == audio) << "the audio changed";
         const SRun read = RunBpm(dir.Path(), {"--read-tags", "--json", c.file});
-        EXPECT_EQ(read.vecOut, (std::vector<std::string>{R"({"path":")" + std::string(c.file) + R"(","format":")" +
-                                                         c.format + R"(","field":")" + c.field + R"(","tag_bpm":)" +
-                                                         c.written + "}"}));
+        EXPECT_EQ(read.vecOut,
+                  (std::vector<std::string>{R"({"path":")" + std::string(c.file) + R"(","format":")" + c.format +
+                                            R"(","field":")" + c.field + R"(","tag_bpm":)" + c.written + "}"}));
 
         const std::string written = ReadFile(file);
         const SRun kept = RunBpm(dir.Path(), {"--write-tags", "--tempo", "140", c.file});

@@ -111,7 +111,8 @@ TEST(TagFailure, EachSaysWhyAndLeavesEveryByteAsItWas) {
          }},
         {"another format than its name says", "it holds FLAC audio, not the MP3 its name says", false,
          [](const fs::path& dir, tags::SWriteRequest&) { return Made(dir, "really-flac.mp3", "flac"); }},
-        {"not audio", "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey's Audio or WMA audio", false,
+        {"not audio", "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey's Audio or WMA audio",
+         false,
          [](const fs::path& dir, tags::SWriteRequest&) {
              WriteFile(dir / "notes.wav", "RIFF is a word in this text, not a header\n");
              return dir / "notes.wav";

@@ -216,8 +216,8 @@ bool MakeFile(const fs::path& path, const std::string& kind, double seconds, dou
         made = Ffmpeg(in, options, out) && RunProgram({kPython, "-c", kMp4Tags, out}) == 0;
     } else if (kind == "m4a-tight") {
         // The index before the audio with no room to spare: ffmpeg's tags alone.
-        made = Ffmpeg(in, {"-c:a", "aac", "-movflags", "+faststart", "-metadata", "title=Song", "-metadata", "artist=Band"},
-                      out);
+        made = Ffmpeg(
+            in, {"-c:a", "aac", "-movflags", "+faststart", "-metadata", "title=Song", "-metadata", "artist=Band"}, out);
     } else if (kind == "wv") {
         made = Ffmpeg(in, {"-c:a", "wavpack"}, out) && RunProgram({kPython, "-c", kApeTags, out}) == 0;
     } else if (kind == "wma") {

@@ -311,7 +311,8 @@ std::string LittleEndian(std::uint64_t value, int bytes) {
 
 std::uint64_t LittleEndianAt(const std::string& bytes, std::size_t at, int count) {
     std::uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -332,7 +333,8 @@ std::string AsfString(const std::string& text) {
 // `type` says otherwise.
 std::string AsfAttribute(const std::string& name, const std::string& value, unsigned type = 0) {
     const std::string nameBytes = AsfString(name);
-    return LittleEndian(nameBytes.size(), 2) + nameBytes + LittleEndian(type, 2) + LittleEndian(value.size(), 2) + value;
+    return LittleEndian(nameBytes.size(), 2) + nameBytes + LittleEndian(type, 2) + LittleEndian(value.size(), 2) +
+           value;
 }
 
 // `bytes` with `inserted` put in at `at` inside the header: the header,
@@ -492,12 +494,17 @@ TEST(TagShape, ATagThatCannotBeKeptWholeIsRefusedAndLeftAsItWas) {
              const std::string copy = bytes.substr(udta, AtomSize(bytes, udta));
              return Grown(bytes.insert(udta, copy), {"moov"}, static_cast<std::int64_t>(copy.size()));
          }},
-        {"WavPack with its APE tag marked read-only", "locked.wv", "", "its APE tag or its tempo item is marked read-only",
+        {"WavPack with its APE tag marked read-only", "locked.wv", "",
+         "its APE tag or its tempo item is marked read-only",
          [](const CMaker& m) { return WavPack(m) + ApeTag(ApeItems(), 1); }},
         {"WavPack with its APE tempo item marked read-only", "locked-tempo.wv", "99", "is marked read-only",
-         [](const CMaker& m) { return WavPack(m) + ApeTag({ApeItem("Title", "Song"), ApeItem("BPM", "99", 1)}); }},
+         [](const CMaker& m) {
+             return WavPack(m) + ApeTag({ApeItem("Title", "Song"), ApeItem("BPM", "99", 1)});
+         }},
         {"WavPack with its APE tempo item binary", "binary.wv", "", "its APE tempo item holds no text",
-         [](const CMaker& m) { return WavPack(m) + ApeTag({ApeItem("Title", "Song"), ApeItem("BPM", "\x01\x02", 2)}); }},
+         [](const CMaker& m) {
+             return WavPack(m) + ApeTag({ApeItem("Title", "Song"), ApeItem("BPM", "\x01\x02", 2)});
+         }},
         {"WavPack with an APE item running past the tag", "damaged.wv", "", "its APE tag is damaged",
          [](const CMaker& m) {
              return WavPack(m) + ApeTag({ApeItem("Title", "Song"), LittleEndian(200) + LittleEndian(0) + "Artist"});
@@ -514,7 +521,8 @@ TEST(TagShape, ATagThatCannotBeKeptWholeIsRefusedAndLeftAsItWas) {
              const std::string name = AsfString("WM/BeatsPerMinute"), value = AsfString("99");
              const std::string record = LittleEndian(0, 2) + LittleEndian(1, 2) + LittleEndian(name.size(), 2) +
                                         LittleEndian(0, 2) + LittleEndian(value.size(), 4) + name + value;
-             const std::string metadata = kAsfMetadata + LittleEndian(26 + record.size(), 8) + LittleEndian(1, 2) + record;
+             const std::string metadata =
+                 kAsfMetadata + LittleEndian(26 + record.size(), 8) + LittleEndian(1, 2) + record;
              std::string bytes = m.Made("wma-tight", "made.wma");
              const std::size_t extension = bytes.find(kAsfExtension);
              const auto by = static_cast<std::int64_t>(metadata.size());
@@ -534,7 +542,8 @@ TEST(TagShape, ATagThatCannotBeKeptWholeIsRefusedAndLeftAsItWas) {
         {"M4A with its tempo item in text", "text.m4a", "", "holds no whole number",
          [](const CMaker& m) {
              const std::string text = Mp4Atom("tmpo", Mp4Atom("data", BigEndian(1, 4) + BigEndian(0, 4) + "120"));
-             std::string bytes = Grown(Mp4(m), {"moov", "udta", "meta", "ilst"}, static_cast<std::int64_t>(text.size()));
+             std::string bytes =
+                 Grown(Mp4(m), {"moov", "udta", "meta", "ilst"}, static_cast<std::int64_t>(text.size()));
              return bytes.insert(AtomAt(bytes, "ilst") + 8, text);
          }},
     };
@@ -783,7 +792,8 @@ TEST(TagShape, EveryOtherItemOfAnMp4ListIsKept) {
              const std::size_t udta = AtomAt(before, "udta");
              const std::uint32_t udtaSize = AtomSize(before, udta);
              before = Grown(before.erase(udta, udtaSize), {"moov"}, -static_cast<std::int64_t>(udtaSize));
-             const std::string made = Mp4Atom("udta", Mp4Atom("meta", std::string(4, '\0') + kItemsHandler + Mp4Atom("ilst", tempo)));
+             const std::string made =
+                 Mp4Atom("udta", Mp4Atom("meta", std::string(4, '\0') + kItemsHandler + Mp4Atom("ilst", tempo)));
              const std::size_t moov = AtomAt(before, "moov");
              std::string after = Grown(before, {"moov"}, static_cast<std::int64_t>(made.size()));
              return std::pair{before, after.insert(moov + AtomSize(before, moov), made)};
@@ -841,8 +851,9 @@ TEST(TagShape, EveryOtherItemOfAnApeTagIsKept) {
          [](const CMaker& m) {
              const std::string audio = WavPack(m);
              const std::string title = ApeItem("Title", "Song"), artist = ApeItem("Artist", "Band");
-             return std::pair{audio + ApeTag({title, ApeItem("bpm", "99"), artist, ApeItem("BPM", "100")}) + Id3v1("Song"),
-                              audio + ApeTag({title, ApeItem("bpm", "121.0"), artist}) + Id3v1("Song")};
+             return std::pair{
+                 audio + ApeTag({title, ApeItem("bpm", "99"), artist, ApeItem("BPM", "100")}) + Id3v1("Song"),
+                 audio + ApeTag({title, ApeItem("bpm", "121.0"), artist}) + Id3v1("Song")};
          }},
         {"a version 1.0 tag without a header", "old.wv",
          [](const CMaker& m) {
@@ -911,9 +922,11 @@ TEST(TagShape, EveryOtherAttributeOfAnAsfHeaderIsKept) {
          }},
         {"no extended content description: one is made after the header's objects", "",
          [](const CMaker& m) {
-             const std::string before = m.Encoded({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", "in", "-c:a", "wmav2",
-                                                   "-fflags", "+bitexact", "-map_metadata", "-1", "-f", "asf", "out"});
-             const std::string description = kAsfDescription + LittleEndian(26 + kAsfTempo.size(), 8) + LittleEndian(1, 2) + kAsfTempo;
+             const std::string before =
+                 m.Encoded({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", "in", "-c:a", "wmav2", "-fflags",
+                            "+bitexact", "-map_metadata", "-1", "-f", "asf", "out"});
+             const std::string description =
+                 kAsfDescription + LittleEndian(26 + kAsfTempo.size(), 8) + LittleEndian(1, 2) + kAsfTempo;
              const std::uint64_t header = LittleEndianAt(before, 16, 8);
              return std::pair{before, Added(InHeader(before, header, description), 24, 4, 1)};
          }},
@@ -1031,9 +1044,12 @@ TEST(TagShape, TheCheckAfterAWriteNamesAnyOtherPartThatChanged) {
          [](const CMaker& m) {
              const std::string original = m.Made("m4a-aac", "made.m4a");
              std::string copy = original;
-             const std::size_t artist = AtomAt(copy, "\xA9" "ART");
+             const std::size_t artist = AtomAt(copy,
+                                               "\xA9"
+                                               "ART");
              const std::uint32_t artistSize = AtomSize(copy, artist);
-             copy = Grown(copy.erase(artist, artistSize), {"moov", "udta", "meta", "ilst"}, -static_cast<std::int64_t>(artistSize));
+             copy = Grown(copy.erase(artist, artistSize), {"moov", "udta", "meta", "ilst"},
+                          -static_cast<std::int64_t>(artistSize));
              return std::pair{original, copy};
          },
          "the tagged copy lacks the original's MP4 item \u00A9ART"},
@@ -1042,7 +1058,8 @@ TEST(TagShape, TheCheckAfterAWriteNamesAnyOtherPartThatChanged) {
              const std::string plain = Mp4(m);
              const std::size_t ilst = AtomAt(plain, "ilst") + 8;
              const std::string tempo = Mp4Tempo(0, 99);
-             std::string original = Grown(plain, {"moov", "udta", "meta", "ilst"}, static_cast<std::int64_t>(tempo.size()));
+             std::string original =
+                 Grown(plain, {"moov", "udta", "meta", "ilst"}, static_cast<std::int64_t>(tempo.size()));
              return std::pair{original.insert(ilst, tempo), plain};
          },
          ""},
