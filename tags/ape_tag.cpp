@@ -117,7 +117,7 @@ void CApeFile::Scan() {
     m_nStart = m_nEnd - size - header;
     m_stream.seek(static_cast<long>(m_nStart));
     m_strHeader = StringOf(m_stream.readBlock(static_cast<unsigned long>(header)));
-    m_strItems = StringOf(m_stream.readBlock(size - kFrameSize));
+    m_strItems = StringOf(m_stream.readBlock(static_cast<unsigned long>(size - kFrameSize)));
     const bool headerAgrees =
         header == 0 || (m_strHeader.compare(0, 8, "APETAGEX") == 0 && m_strHeader.compare(8, 12, footer, 8, 12) == 0 &&
                         (LittleEndian32(m_strHeader, 20) & kIsHeader) != 0);
