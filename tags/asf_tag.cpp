@@ -62,7 +62,7 @@ const std::string kExtensionGuid = Guid("5FBF03B5-A92E-11CF-8EE3-00C00C205365");
 const std::string kMetadataGuid = Guid("C5F8CBEA-5BAF-4877-8467-AA8C44FA4CCA");
 const std::string kLibraryGuid = Guid("44231C94-9498-49D1-A141-1D134E457054");
 
-// The objects a header holds, by the names the ASF specification gives.
+// The objects a header holds, by the names ASF gives them.
 std::string ObjectName(std::string_view guid) {
     constexpr struct {
         const char* guid;
