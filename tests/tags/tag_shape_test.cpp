@@ -740,6 +740,28 @@ TEST(TagShape, EveryOtherFieldOfAVorbisCommentIsKeptInItsOrder) {
 }
 
 #if TAVORIN_FFMPEG
+// Writes BPM 121 into `before`, made at `path`, which holds `held`: the
+// file must then be `after` byte for byte, mutagen must read every field as
+// before but the tempo, `tempoField` as it names it, now `tempoLine`, and
+// the audio must decode as before.
+void ExpectOnlyTheTempoWritten(const fs::path& path, const std::string& before, const std::string& after,
+                               const std::string& held, const std::string& tempoField, const std::string& tempoLine) {
+    WriteFile(path, before);
+    const tags::STagRead read = tags::ReadBpmTag(path);
+    ASSERT_TRUE(read.content) << read.strError;
+    EXPECT_EQ(read.content->strBpmText, held);
+    std::vector<std::string> expected = MutagenTags(path);
+    const std::string audio = DecodedAudio(path);
+    const tags::SWriteOutcome outcome = Write(path);
+    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+    EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo field";
+    std::erase_if(expected, [&](const std::string& line) { return line.rfind(tempoField + "=", 0) == 0; });
+    expected.push_back(tempoLine);
+    std::sort(expected.begin() + 1, expected.end());
+    EXPECT_EQ(MutagenTags(path), expected);
+    EXPECT_TRUE(DecodedAudio(path) == audio) << "the audio changed";
+}
+
 struct SMp4Written {
     const char* name;
     // The tempo the file is read to hold.
@@ -820,22 +842,8 @@ TEST(TagShape, EveryOtherItemOfAnMp4ListIsKept) {
     for (const SMp4Written& c : cases) {
         SCOPED_TRACE(c.name);
         CScratch scratch;
-        const fs::path path = scratch / "song.m4a";
         const auto [before, after] = c.make(maker);
-        WriteFile(path, before);
-        const tags::STagRead read = tags::ReadBpmTag(path);
-        ASSERT_TRUE(read.content) << read.strError;
-        EXPECT_EQ(read.content->strBpmText, c.held);
-        std::vector<std::string> expected = MutagenTags(path);
-        const std::string audio = DecodedAudio(path);
-        const tags::SWriteOutcome outcome = Write(path);
-        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
-        EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo item";
-        std::erase_if(expected, [](const std::string& line) { return line.rfind("tmpo=", 0) == 0; });
-        expected.push_back("tmpo=[121]");
-        std::sort(expected.begin() + 1, expected.end());
-        EXPECT_EQ(MutagenTags(path), expected);
-        EXPECT_TRUE(DecodedAudio(path) == audio) << "the audio changed";
+        ExpectOnlyTheTempoWritten(scratch / "song.m4a", before, after, c.held, "tmpo", "tmpo=[121]");
     }
 }
 #endif
@@ -934,22 +942,9 @@ TEST(TagShape, EveryOtherAttributeOfAnAsfHeaderIsKept) {
     for (const SAsfWritten& c : cases) {
         SCOPED_TRACE(c.name);
         CScratch scratch;
-        const fs::path path = scratch / "song.wma";
         const auto [before, after] = c.make(maker);
-        WriteFile(path, before);
-        const tags::STagRead read = tags::ReadBpmTag(path);
-        ASSERT_TRUE(read.content) << read.strError;
-        EXPECT_EQ(read.content->strBpmText, c.held);
-        std::vector<std::string> expected = MutagenTags(path);
-        const std::string audio = DecodedAudio(path);
-        const tags::SWriteOutcome outcome = Write(path);
-        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
-        EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo attribute";
-        std::erase_if(expected, [](const std::string& line) { return line.rfind("wm/beatsperminute=", 0) == 0; });
-        expected.push_back("wm/beatsperminute=121");
-        std::sort(expected.begin() + 1, expected.end());
-        EXPECT_EQ(MutagenTags(path), expected);
-        EXPECT_TRUE(DecodedAudio(path) == audio) << "the audio changed";
+        ExpectOnlyTheTempoWritten(scratch / "song.wma", before, after, c.held, "wm/beatsperminute",
+                                  "wm/beatsperminute=121");
     }
 }
 #endif
