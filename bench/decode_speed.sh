@@ -17,29 +17,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../scripts/common.sh"
 source "$here/synthesise.sh"
 
-usage() {
-    echo "usage: bench/decode_speed.sh [--core N] [--runs N] [--files N] [--from FOLDER] [--keep FOLDER]" >&2
-    exit 2
-}
-core=$(($(nproc) - 1))
-runs=5
-count=3
-from=""
-keep=""
-while [ "$#" -gt 0 ]; do
-    [ "$#" -ge 2 ] || usage
-    case "$1" in
-        --core) core="$2" ;;
-        --runs) runs="$2" ;;
-        --files) count="$2" ;;
-        --from) from="$2" ;;
-        --keep) keep="$2" ;;
-        *) usage ;;
-    esac
-    shift 2
-done
-[[ "$core" =~ ^[0-9]+$ && "$runs" =~ ^[1-9][0-9]*$ && "$count" =~ ^[1-9][0-9]*$ ]] || usage
-[ -z "$from" ] || [ -d "$from" ] || { echo "no folder $from" >&2; exit 1; }
+read_speed_options "$@"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 build_tree "$ROOT/build" >&2

@@ -1,4 +1,34 @@
-# The music the speed benchmarks decode, made with sox: sourced, not run.
+# The music the speed benchmarks decode, made with sox, and the options
+# they share: sourced, not run.
+
+# Sets core, runs, count, from and keep from the speed benchmarks' options
+# (--core N, --runs N, --files N, --from FOLDER, --keep FOLDER), or ends
+# the script with its usage.
+read_speed_options() {
+    usage() {
+        echo "usage: bench/$(basename "$0") [--core N] [--runs N] [--files N] [--from FOLDER] [--keep FOLDER]" >&2
+        exit 2
+    }
+    core=$(($(nproc) - 1))
+    runs=5
+    count=3
+    from=""
+    keep=""
+    while [ "$#" -gt 0 ]; do
+        [ "$#" -ge 2 ] || usage
+        case "$1" in
+            --core) core="$2" ;;
+            --runs) runs="$2" ;;
+            --files) count="$2" ;;
+            --from) from="$2" ;;
+            --keep) keep="$2" ;;
+            *) usage ;;
+        esac
+        shift 2
+    done
+    [[ "$core" =~ ^[0-9]+$ && "$runs" =~ ^[1-9][0-9]*$ && "$count" =~ ^[1-9][0-9]*$ ]] || usage
+    [ -z "$from" ] || [ -d "$from" ] || { echo "no folder $from" >&2; exit 1; }
+}
 
 # One file of drums (kick, snare, eighth-note hi-hats), a bass note on each
 # beat and a chord on each half bar, four chords round and round, under a
