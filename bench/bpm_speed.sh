@@ -38,17 +38,8 @@ mkdir -p "$files"
 formats=(wav flac ogg mp3 m4a)
 seconds=240
 
-sources=()
-if [ -n "$from" ]; then
-    while IFS= read -r -d '' f; do
-        [ "${#sources[@]}" -lt "$count" ] || break
-        length=$(soxi -D "$f" 2>/dev/null || echo 0)
-        awk -v l="$length" -v s="$seconds" 'BEGIN { exit !(l >= s) }' && sources+=("$f")
-    done < <(find "$from" -type f \( -iname '*.wav' -o -iname '*.flac' -o -iname '*.ogg' -o -iname '*.mp3' \) \
-                  -print0 | sort -z)
-    [ "${#sources[@]}" -eq "$count" ] || { echo "fewer than $count files of ${seconds} s in $from" >&2; exit 1; }
-    printf 'from %s\n' "${sources[@]}" >&2
-fi
+find_long_sources
+[ -z "$from" ] || printf 'from %s\n' "${sources[@]}" >&2
 names=()
 for ((i = 0; i < count; i++)); do
     name="$(printf 'piece%02d' "$i")"

@@ -28,16 +28,7 @@ files="${keep:-$work/files}"
 mkdir -p "$files"
 seconds=240
 
-sources=()
-if [ -n "$from" ]; then
-    while IFS= read -r -d '' f; do
-        [ "${#sources[@]}" -lt "$count" ] || break
-        length=$(soxi -D "$f" 2>/dev/null || echo 0)
-        awk -v l="$length" -v s="$seconds" 'BEGIN { exit !(l >= s) }' && sources+=("$f")
-    done < <(find "$from" -type f \( -iname '*.wav' -o -iname '*.flac' -o -iname '*.ogg' -o -iname '*.mp3' \) \
-                  -print0 | sort -z)
-    [ "${#sources[@]}" -eq "$count" ] || { echo "fewer than $count files of ${seconds} s in $from" >&2; exit 1; }
-fi
+find_long_sources
 list=()
 for ((i = 0; i < count; i++)); do
     name="$files/$(printf 'piece%02d' "$i")"

@@ -30,6 +30,22 @@ read_speed_options() {
     [ -z "$from" ] || [ -d "$from" ] || { echo "no folder $from" >&2; exit 1; }
 }
 
+# Sets sources to the first `count` audio files of FOLDER `from` and its
+# subfolders that last `seconds` or more, or ends the script saying there
+# are fewer; to none without --from.
+find_long_sources() {
+    sources=()
+    [ -n "$from" ] || return 0
+    local f length
+    while IFS= read -r -d '' f; do
+        [ "${#sources[@]}" -lt "$count" ] || break
+        length=$(soxi -D "$f" 2>/dev/null || echo 0)
+        awk -v l="$length" -v s="$seconds" 'BEGIN { exit !(l >= s) }' && sources+=("$f")
+    done < <(find "$from" -type f \( -iname '*.wav' -o -iname '*.flac' -o -iname '*.ogg' -o -iname '*.mp3' \) \
+                  -print0 | sort -z)
+    [ "${#sources[@]}" -eq "$count" ] || { echo "fewer than $count files of ${seconds} s in $from" >&2; exit 1; }
+}
+
 # One file of drums (kick, snare, eighth-note hi-hats), a bass note on each
 # beat and a chord on each half bar, four chords round and round, under a
 # bed of quiet noise: 44.1 kHz stereo, 16 bits. Its parts are made in
