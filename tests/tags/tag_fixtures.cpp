@@ -235,14 +235,16 @@ bool MakeFile(const fs::path& path, const std::string& kind, double seconds, dou
     return made;
 }
 
-std::vector<std::string> MutagenTags(const fs::path& path) {
+std::vector<std::string> MutagenLines(const char* script, const fs::path& path) {
     std::string out;
-    if (RunProgram({kPython, "-c", kMutagenDump, path.string()}, &out) != 0) return {"mutagen failed"};
+    if (RunProgram({kPython, "-c", script, path.string()}, &out) != 0) return {"mutagen failed"};
     std::vector<std::string> lines;
     std::istringstream stream(out);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     return lines;
 }
+
+std::vector<std::string> MutagenTags(const fs::path& path) { return MutagenLines(kMutagenDump, path); }
 
 std::string DecodedAudio(const fs::path& path) {
     std::string error;

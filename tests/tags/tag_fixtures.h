@@ -42,6 +42,10 @@ const std::vector<SMadeFile>& MadeFileKinds();
 bool MakeFile(const fs::path& path, const std::string& kind, double seconds = 4.0, double bpm = 120.0,
               int rate = 22050, int channels = 2);
 
+// The lines a Python script of mutagen's prints for `path` (its one
+// argument), or "mutagen failed" alone when it fails.
+std::vector<std::string> MutagenLines(const char* script, const fs::path& path);
+
 // mutagen's reading: the ID3 version ("2.3", "1.1", or "-" for none, as
 // mutagen reports it), then each tag field a line, sorted, a Vorbis field's
 // name in lower case (its case means nothing).

@@ -14,7 +14,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,9 +25,6 @@
 #include "tag_fixtures.h"
 
 namespace {
-
-// Python's own: mutagen is Debian's package, not some other interpreter's.
-constexpr const char* kPython = "/usr/bin/python3";
 
 // The vendor and the fields of a Vorbis comment as mutagen finds them, in
 // their order and spelling; and of FLAC, each metadata block but the
@@ -44,14 +40,7 @@ for block in getattr(f, "metadata_blocks", []):
         print("block %d %s" % (block.code, hashlib.sha1(block.write()).hexdigest()))
 )";
 
-std::vector<std::string> CommentDump(const fs::path& path) {
-    std::string out;
-    if (RunProgram({kPython, "-c", kCommentDump, path.string()}, &out) != 0) return {"mutagen failed"};
-    std::vector<std::string> lines;
-    std::istringstream stream(out);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
+std::vector<std::string> CommentDump(const fs::path& path) { return MutagenLines(kCommentDump, path); }
 
 std::string BigEndian(std::uint32_t value, int bytes) {
     std::string out;
