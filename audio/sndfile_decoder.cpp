@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -54,13 +55,14 @@ std::uint32_t Number(const unsigned char* at, bool bigEndian) {
 // A WAV's come from its data chunk's size over the frame's bytes, an
 // AIFF's from COMM; 0 where the header says nothing sure (a size left for
 // a writer still recording, RF64, a chunk walk that runs out first). The
-// source is left at its start.
+// source is left where it was, where libsndfile reads on from.
 std::int64_t HeaderFrames(CByteSource& source) {
+    const std::int64_t position = source.Tell();
     // Enough for the chunks before the audio, as writers place them.
     std::vector<unsigned char> bytes(1 << 16);
-    if (source.Seek(0, SEEK_SET) != 0) return 0;
-    const std::int64_t got = source.Read(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-    source.Seek(0, SEEK_SET);
+    const std::int64_t got =
+        source.Seek(0, SEEK_SET) == 0 ? source.Read(bytes.data(), static_cast<std::int64_t>(bytes.size())) : 0;
+    source.Seek(position, SEEK_SET);
     if (got < 12) return 0;
     const unsigned char* head = bytes.data();
     const auto size = static_cast<std::size_t>(got);
@@ -90,7 +92,6 @@ std::int64_t HeaderFrames(CByteSource& source) {
 }  // namespace
 
 std::unique_ptr<CDecoder> OpenSndFileDecoder(CByteSource& source, SStreamInfo& stream) {
-    const std::int64_t headerFrames = HeaderFrames(source);
     SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&g_vio, SFM_READ, &info, &source);
     if (file == nullptr) return nullptr;
@@ -110,8 +111,8 @@ std::unique_ptr<CDecoder> OpenSndFileDecoder(CByteSource& source, SStreamInfo& s
     const bool pcm = codec == SF_FORMAT_PCM_S8 || codec == SF_FORMAT_PCM_U8 || codec == SF_FORMAT_PCM_16 ||
                      codec == SF_FORMAT_PCM_24 || codec == SF_FORMAT_PCM_32 || codec == SF_FORMAT_FLOAT ||
                      codec == SF_FORMAT_DOUBLE || codec == SF_FORMAT_ULAW || codec == SF_FORMAT_ALAW;
-    if (pcm && (container == SF_FORMAT_WAV || container == SF_FORMAT_AIFF) && headerFrames > stream.nDeclaredFrames) {
-        stream.nDeclaredFrames = headerFrames;
+    if (pcm && (container == SF_FORMAT_WAV || container == SF_FORMAT_AIFF)) {
+        stream.nDeclaredFrames = std::max(stream.nDeclaredFrames, HeaderFrames(source));
     }
     return decoder;
 }
