@@ -187,6 +187,8 @@ struct Windows {
 void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) {
     CTavorinDlg main;
     main.Create();
+    // The menus fill on the event loop's first turn after the window is made.
+    QCoreApplication::sendPostedEvents();
     look("main window", main);
 
     CNoteTableDlg table(&main);

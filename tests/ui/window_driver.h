@@ -69,6 +69,8 @@ public:
 
     // The item of the menu bar with this text (mnemonic included).
     QAction* MenuItem(const char* text) {
+        // The menus fill on the event loop's first turn after the window is made.
+        QCoreApplication::sendPostedEvents();
         for (QAction* menu : m_window.findChild<QMenuBar*>()->actions()) {
             for (QAction* item : menu->menu()->actions()) {
                 if (item->text() == QString::fromUtf8(text)) return item;

@@ -23,10 +23,12 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "form_fit.h"
 #include "press_button.h"
@@ -505,19 +507,26 @@ void CDialog::GrowToText(QWidget* w) {
     if (right > m_client->width()) m_client->setFixedWidth(right);
 }
 
+// Only the titles are needed before the window first shows: the items are
+// added by the first turn of the event loop, which comes after the window is
+// mapped and before it can have the keyboard, so that no shortcut is missed.
 void CDialog::CreateMenu() {
     auto* bar = new QMenuBar(this);
-    for (const MenuTemplate& m : m_template.menu) {
-        QMenu* menu = bar->addMenu(Translated(m.text));
-        for (const MenuItemTemplate& item : m.items) {
-            QAction* action = menu->addAction(Translated(item.text));
-            if (item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
-            const int command = item.command;
-            connect(action, &QAction::triggered, this,
-                    [this, command] { Dispatch(Notification::Command, command); });
-        }
-    }
+    std::vector<QMenu*> menus;
+    for (const MenuTemplate& m : m_template.menu) menus.push_back(bar->addMenu(Translated(m.text)));
     layout()->setMenuBar(bar);
+    QTimer::singleShot(0, this, [this, menus = std::move(menus)] {
+        for (std::size_t i = 0; i < menus.size(); ++i) FillMenu(*menus[i], m_template.menu[i]);
+    });
+}
+
+void CDialog::FillMenu(QMenu& menu, const MenuTemplate& m) {
+    for (const MenuItemTemplate& item : m.items) {
+        QAction* action = menu.addAction(Translated(item.text));
+        if (item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        const int command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] { Dispatch(Notification::Command, command); });
+    }
 }
 
 void CDialog::ConnectEvents() {

@@ -160,6 +160,7 @@ private:
 
     void CreateControls();
     void CreateMenu();
+    void FillMenu(QMenu& menu, const MenuTemplate& m);
     void ConnectEvents();
     void CheckBindings();
     void ConnectAssistiveToggle(QAbstractButton* button, int id);
