@@ -14,7 +14,7 @@ constexpr double kAbsentPeak = 1e-4;
 // Sparser music than this counts as this sparse: the density's logarithm stays bounded.
 constexpr double kFewestOnsetsPerSecond = 0.1;
 
-// Fitted by bench/fit_level_model.py; see the README for how they scored on
+// Fitted by bench/fit_level_model.py; docs/accuracy.md gives how they scored on
 // sources left out of the fit.
 constexpr LevelFeatures kLevelWeights = {1.4, 1.7, 0.5, 2.5, 0.57};
 
