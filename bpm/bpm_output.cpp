@@ -128,6 +128,7 @@ std::string TagFields(const STagAction& action) {
     fields += action.bWritten ? "true" : action.strReason.empty() ? "false" : JsonString(action.strReason);
     // The tag's own text, which is always a plain decimal number.
     fields += ",\"written_bpm\":" + (action.strText.empty() ? "null" : action.strText);
+    fields += ",\"written_decimals\":" + (action.nDecimals ? tavorin::DecimalText(*action.nDecimals) : "null");
     return fields + ",\"stamp\":" + (action.stamp ? JsonString(tags::StampText(*action.stamp)) : "null");
 }
 

@@ -29,6 +29,9 @@ struct STagAction {
     bool bWritten = false;
     // The tempo text written or meant: empty when none was meant.
     std::string strText;
+    // How many decimals a tempo written into the file's tag has; empty
+    // when the tag could not be read.
+    std::optional<int> nDecimals;
     // Why nothing was written; empty when it was, or in a dry run that
     // would have.
     std::string strReason;
@@ -44,13 +47,14 @@ std::string JsonTagBpm(const std::optional<tags::STagContent>& content);
 
 // The analysis line with tag_bpm and written (true; false in a dry run;
 // else the reason nothing was written) before its closing brace.
-// The JSON line gains tag_bpm, written, written_bpm and stamp.
+// The JSON line gains tag_bpm, written, written_bpm, written_decimals and
+// stamp.
 std::string FormatJsonTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);
 // The tempo, a tab, what was done, a tab and the name.
 std::string FormatTextTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);
 
-// For --write-tags --tempo, with no analysis: path, bpm (as given),
-// tag_bpm and written; or the tempo, what was done and the name.
+// For --write-tags --tempo, with no analysis: path, bpm (as given) and the
+// fields of the tag; or the tempo, what was done and the name.
 std::string FormatJsonGivenTagLine(const std::string& path, double bpm, const STagAction& action);
 std::string FormatTextGivenTagLine(const std::string& path, double bpm, const STagAction& action);
 

@@ -414,6 +414,7 @@ STagAction WriteTag(const std::string& path, double bpm, const std::optional<tag
     STagAction action;
     action.before = outcome.before;
     action.strText = outcome.strText;
+    if (outcome.before) action.nDecimals = tags::BpmTagDecimals(outcome.before->format, options.rounding);
     action.stamp = outcome.stamp;
     switch (outcome.result) {
         case tags::EWriteResult::kWritten: action.bWritten = true; break;
@@ -478,6 +479,7 @@ STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std
     if (tavorin::atof(tavorin::FixedText(confidence, 2)) < options.dMinConfidence) {
         STagAction action;
         action.before = tags::ReadBpmTag(path).content;
+        if (action.before) action.nDecimals = tags::BpmTagDecimals(action.before->format, options.rounding);
         action.strReason = "confidence " + tavorin::FixedText(confidence, 2) + " is below " +
                            tavorin::FixedText(options.dMinConfidence, 2);
         action.stamp = stamp;

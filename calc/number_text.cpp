@@ -154,4 +154,10 @@ std::string HundredthsText(double value) {
     return FixedText(value, 2);
 }
 
+std::string TaggedTempoText(double bpm, int decimals) {
+    const std::string shown = FixedText(bpm, 1);
+    // Rounded as a double, so that no tempo is too large to be told.
+    return decimals >= 1 ? shown : FixedText(std::round(atof(shown)), 0);
+}
+
 }  // namespace tavorin

@@ -33,4 +33,10 @@ std::string FixedText(double value, int decimals);
 // "0.12"), always with two decimals and a point.
 std::string HundredthsText(double value);
 
+// A tempo as a tag of `decimals` decimals (0 or 1) holds it: first taken to
+// one decimal, as it is shown, then for none to a whole number, a half up,
+// so that 72.45 shows as "72.5" and is tagged "73". A writer and whoever
+// says what it will write call this alike.
+std::string TaggedTempoText(double bpm, int decimals);
+
 }  // namespace tavorin

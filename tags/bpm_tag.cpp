@@ -1014,15 +1014,17 @@ STagRead ReadBpmTagBytes(const std::uint8_t* data, std::size_t size, EFormat for
     return read;
 }
 
-std::string BpmTagText(EFormat format, double bpm, ERounding rounding) {
+int BpmTagDecimals(EFormat format, ERounding rounding) {
     const bool id3 = format == EFormat::kMp3 || format == EFormat::kWav || format == EFormat::kAiff;
     // tmpo holds a whole number alone; WMA's attribute is one, as Windows
     // Media Player writes it, in a string.
     const bool whole = format == EFormat::kM4a || rounding == ERounding::kInteger ||
                        (rounding == ERounding::kStandard && (id3 || format == EFormat::kWma));
-    const std::string shown = tavorin::FixedText(bpm, 1);
-    if (!whole) return shown;
-    return tavorin::DecimalText(static_cast<std::int64_t>(std::llround(tavorin::atof(shown))));
+    return whole ? 0 : 1;
+}
+
+std::string BpmTagText(EFormat format, double bpm, ERounding rounding) {
+    return tavorin::TaggedTempoText(bpm, BpmTagDecimals(format, rounding));
 }
 
 }  // namespace tags

@@ -55,8 +55,9 @@ enum class ERounding {
     kDecimal,
 };
 
-// The text written for `bpm`. The tempo is first taken to one decimal, as
-// it is shown; a whole number is that rounded, a half up.
+// How many decimals a tempo written into the format's tag has: 0 or 1.
+int BpmTagDecimals(EFormat format, ERounding rounding);
+// The text written for `bpm`, with those decimals (tavorin::TaggedTempoText).
 std::string BpmTagText(EFormat format, double bpm, ERounding rounding);
 
 // A file as it stood when it was analysed; a write refuses a file that

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <system_error>
 
+#include "number_text.h"
 #include "path_bytes.h"
 #include "path_text.h"
 
@@ -160,6 +161,13 @@ std::string StampOf(const QJsonObject& object) {
     return stamp.toStdString();
 }
 
+// An answer's "written_decimals": 0 or 1, or none.
+std::optional<int> WrittenDecimals(const QJsonObject& object) {
+    const QJsonValue decimals = object.value(QLatin1String("written_decimals"));
+    if (decimals == QJsonValue(0) || decimals == QJsonValue(1)) return decimals.toInt();
+    return std::nullopt;
+}
+
 // What an answer says of the file's tag: its "tag_bpm" (null, a number or a
 // text) and "written" (false where a tempo could be written, or the reason
 // it could not), or nothing when it holds neither as such; and its stamp.
@@ -179,7 +187,17 @@ std::optional<FileTag> FileTagOf(const QJsonObject& object) {
         return std::nullopt;
     }
     tag.stamp = StampOf(object);
+    tag.decimals = WrittenDecimals(object);
     return tag;
+}
+
+// The tempo an answer says was written or meant, as the tag spells it: with
+// the decimals the answer gives, which JSON's number does not keep.
+std::optional<std::string> WrittenTempoText(const QJsonObject& object) {
+    const QJsonValue written = object.value(QLatin1String("written_bpm"));
+    const auto decimals = WrittenDecimals(object);
+    if (!decimals || !written.isDouble() || !std::isfinite(written.toDouble())) return TagTempoText(written);
+    return tavorin::FixedText(written.toDouble(), *decimals);
 }
 
 }  // namespace
@@ -446,14 +464,16 @@ std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, in
     if (object->value(QLatin1String("written")) == QJsonValue(true)) {
         if (exitCode != 0 || !writtenBpm) return std::nullopt;
         outcome.kind = AnalysisOutcome::Kind::Written;
-        outcome.tag = FileTag{*writtenBpm, {}, StampOf(*object)};
+        outcome.tag = FileTag{*WrittenTempoText(*object), {}, StampOf(*object)};
         return outcome;
     }
     if (!tag) return std::nullopt;
     // Not written: the tag holds that very tempo, or another, or the reason.
     if (exitCode == 0 && !tag->bpm.empty()) {
-        outcome.kind = writtenBpm == tag->bpm ? AnalysisOutcome::Kind::Unchanged : AnalysisOutcome::Kind::Kept;
-        outcome.tag = FileTag{tag->bpm, {}, tag->stamp};
+        const bool same = writtenBpm == tag->bpm;
+        outcome.kind = same ? AnalysisOutcome::Kind::Unchanged : AnalysisOutcome::Kind::Kept;
+        // The very text meant, which the tag holds, is spelt as it is written.
+        outcome.tag = FileTag{same ? *WrittenTempoText(*object) : tag->bpm, {}, tag->stamp};
         return outcome;
     }
     if (tag->unwritable.empty()) return std::nullopt;

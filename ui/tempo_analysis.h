@@ -55,6 +55,9 @@ struct FileTag {
     // the next write, which a file changed since refuses. Empty when the
     // analyser gave none.
     std::string stamp{};
+    // Of a detection: how many decimals a tempo written into the tag has, 0
+    // or 1; empty when the analyser did not say.
+    std::optional<int> decimals{};
 };
 
 // What the analyser is asked to do with the file: detect its tempo (and

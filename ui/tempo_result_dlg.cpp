@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "number_text.h"
 #include "path_bytes.h"
 #include "program_icon.h"
 #include "spoken_line.h"
@@ -68,6 +69,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     if (detected.tag) {
         m_taggedBpm = detected.tag->bpm;
         m_stamp = detected.tag->stamp;
+        m_tagDecimals = detected.tag->decimals;
     }
     ShowTag();
     if (!unwritable.empty()) {
@@ -97,10 +99,17 @@ void CTempoResultDlg::ShowStatus(const QString& text) {
     m_status->show();
 }
 
+// Asked for, and named in every question and line, as the tag will hold it,
+// so that what the box says is what the file then says.
+std::string CTempoResultDlg::TaggedBpm() const {
+    const std::string shown = m_readout->BpmText();
+    return m_tagDecimals ? tavorin::TaggedTempoText(tavorin::atof(shown), *m_tagDecimals) : shown;
+}
+
 // The tempo shown goes into the tag, after Double, Halve or a ratio as well.
 void CTempoResultDlg::OnWriteToFile() {
     if (m_write) return;  // one write at a time; the line says it is under way
-    const std::string bpm = m_readout->BpmText();
+    const std::string bpm = TaggedBpm();
     if (!m_taggedBpm.empty() && !MayReplace(m_taggedBpm, bpm)) return;
     StartWrite(bpm, !m_taggedBpm.empty());
 }

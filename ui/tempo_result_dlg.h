@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tempo_analysis.h"
@@ -29,6 +30,8 @@ public:
     ~CTempoResultDlg() override;
 
 private:
+    // The tempo shown as the file's tag will hold it.
+    std::string TaggedBpm() const;
     void OnWriteToFile();
     // Asks before a tempo the tag holds is replaced; true to go on.
     bool MayReplace(const std::string& held, const std::string& bpm);
@@ -42,6 +45,8 @@ private:
     QString m_fileName;
     std::string m_taggedBpm;  // what the file's tag holds; empty: none
     std::string m_stamp;      // the file as last analysed or written, which a write requires
+    // Of a tempo written into the tag; empty: unknown, and the tempo goes as shown.
+    std::optional<int> m_tagDecimals;
     CTempoReadout* m_readout = nullptr;
     QLabel* m_tagLine = nullptr;
     QLabel* m_status = nullptr;

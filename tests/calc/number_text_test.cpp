@@ -112,6 +112,31 @@ TEST(NumberText, FixedTextRoundsToTheDigitsAskedFor) {
     EXPECT_EQ(tavorin::FixedText(std::numeric_limits<double>::max(), 1).size(), 311u);
 }
 
+// Taken to the tenth first, as the tempo is shown: 72.45, shown "72.5", is
+// tagged 73 though it lies nearer 72; and no tempo is too large to be told.
+TEST(NumberText, TaggedTempoTextRoundsTheShownTenthHalfUp) {
+    const struct {
+        double bpm;
+        int decimals;
+        std::string text;
+    } rows[] = {
+        {72.8, 0, "73"},
+        {72.8, 1, "72.8"},
+        {72.45, 0, "73"},
+        {72.45, 1, "72.5"},
+        {72.44, 0, "72"},
+        {128.0, 0, "128"},
+        {128.0, 1, "128.0"},
+        {99.96, 0, "100"},
+        {99.96, 1, "100.0"},
+        {0.04, 0, "0"},
+        {1e30, 0, "1000000000000000019884624838656"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(tavorin::TaggedTempoText(row.bpm, row.decimals), row.text) << row.bpm << " to " << row.decimals;
+    }
+}
+
 TEST(NumberText, HundredthsTextRoundsHalvesAwayFromZero) {
     const struct {
         double value;

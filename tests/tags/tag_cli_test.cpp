@@ -87,11 +87,11 @@ TEST_F(TagCli, WritesWhatTheFilesLackAndSaysWhatItDidWithEach) {
     const SRun json = RunBpm(m_dir.Path(), {"--write-tags", "--json", "bare.mp3", "tempo.flac"});
     ASSERT_EQ(json.nStatus, 0) << json.strErr;
     ASSERT_EQ(json.vecOut.size(), 2U);
-    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true,"written_bpm":125)" +
+    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true,"written_bpm":125,"written_decimals":0)" +
                                   StampField(m_dir / "bare.mp3") + "}"),
               std::string::npos)
         << json.vecOut[0];
-    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":125.0)x" +
+    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":125.0,"written_decimals":1)x" +
                                   StampField(m_dir / "tempo.flac") + "}"),
               std::string::npos)
         << json.vecOut[1];
@@ -117,9 +117,9 @@ TEST_F(TagCli, ATempoGivenIsWrittenWithoutAnalysis) {
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_EQ(run.vecOut,
               (std::vector<std::string>{
-                  R"({"path":"bare.mp3","bpm":97.5,"tag_bpm":null,"written":true,"written_bpm":98)" +
+                  R"({"path":"bare.mp3","bpm":97.5,"tag_bpm":null,"written":true,"written_bpm":98,"written_decimals":0)" +
                       StampField(m_dir / "bare.mp3") + "}",
-                  R"x({"path":"tempo.flac","bpm":97.5,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":97.5)x" +
+                  R"x({"path":"tempo.flac","bpm":97.5,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":97.5,"written_decimals":1)x" +
                       StampField(m_dir / "tempo.flac") + "}"}));
     EXPECT_EQ(ReadFile(m_dir / "tempo.flac"), flac);
     const SRun text = RunBpm(m_dir.Path(), {"--write-tags", "--tempo=140", "--overwrite", "tempo.flac"});
@@ -132,6 +132,34 @@ TEST_F(TagCli, ATempoGivenIsWrittenWithoutAnalysis) {
                                                  {"--write-tags", "--tempo", "120", "--min-confidence", "0.5", "bare.mp3"}}) {
         EXPECT_EQ(RunBpm(m_dir.Path(), args).nStatus, 2) << args[1] << " " << args[2];
     }
+}
+
+// What a JSON line says a tag takes is what is written: a reader that moves
+// the tempo can say beforehand what the file will hold.
+TEST_F(TagCli, WrittenDecimalsAreThoseOfTheTempoWritten) {
+    const struct {
+        const char* file;
+        const char* format;  // --tag-format; "" for none
+        const char* fields;
+    } rows[] = {
+        {"bare.mp3", "", R"("written_bpm":98,"written_decimals":0)"},
+        {"tempo.flac", "", R"("written_bpm":97.5,"written_decimals":1)"},
+        {"bare.mp3", "decimal", R"("written_bpm":97.5,"written_decimals":1)"},
+        {"tempo.flac", "integer", R"("written_bpm":98,"written_decimals":0)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.file) + " " + row.format);
+        std::vector<std::string> args = {"--write-tags", "--dry-run", "--overwrite", "--tempo", "97.46", "--json"};
+        if (*row.format) args.insert(args.end(), {"--tag-format", row.format});
+        args.emplace_back(row.file);
+        const SRun run = RunBpm(m_dir.Path(), args);
+        ASSERT_EQ(run.nStatus, 0) << run.strErr;
+        EXPECT_NE(run.vecOut.at(0).find(row.fields), std::string::npos) << run.vecOut.at(0);
+    }
+    const SRun missing = RunBpm(m_dir.Path(), {"--write-tags", "--tempo", "97.46", "--json", "missing.mp3"});
+    EXPECT_EQ(missing.nStatus, 1);
+    EXPECT_NE(missing.vecOut.at(0).find(R"("written_bpm":null,"written_decimals":null)"), std::string::npos)
+        << missing.vecOut.at(0);
 }
 
 TEST_F(TagCli, AFileThatCannotBeWrittenFailsAloneAndTheOthersGoOn) {
@@ -158,7 +186,7 @@ TEST_F(TagCli, AStampedTempoIsWrittenOnlyIntoTheFileAsItWasStamped) {
 
     const SRun written = RunBpm(m_dir.Path(), {"--write-tags", "--tempo", "121", "--stamp", analysed, "--json", "bare.mp3"});
     ASSERT_EQ(written.nStatus, 0) << written.strErr;
-    ASSERT_NE(written.vecOut.at(0).find(R"("written":true,"written_bpm":121)" + StampField(m_dir / "bare.mp3") + "}"),
+    ASSERT_NE(written.vecOut.at(0).find(R"("written":true,"written_bpm":121,"written_decimals":0)" + StampField(m_dir / "bare.mp3") + "}"),
               std::string::npos)
         << written.vecOut.at(0);
     const std::string after = written.vecOut.at(0).substr(written.vecOut.at(0).find(R"("stamp":")") + 9);

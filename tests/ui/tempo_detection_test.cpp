@@ -586,6 +586,69 @@ TEST_F(TempoDetection, WriteToFileWritesTheShownTempoAndAsksBeforeReplacingOne) 
     }
 }
 
+// The question, the line while it writes and what comes of it name the
+// tempo as the tag will hold it, which is what is asked for; an analyser
+// that does not say how its tag holds one is asked for the tempo shown.
+TEST_F(TempoDetection, WriteToFileNamesTheTempoAsTheTagWillHoldIt) {
+    const struct {
+        const char* what;
+        const char* detected;  // the detection's "bpm" and what it says of the tag
+        const char* held;      // the tempo the tag holds
+        std::string answer;    // to the write
+        const char* bpm;       // what the question and the line while writing name
+        const char* outcome;
+        const char* tagLine;
+    } rows[] = {
+        {"a whole number", "72.8,\"tag_bpm\":70,\"written\":false,\"written_decimals\":0", "70",
+         "\"tag_bpm\":70,\"written\":true,\"written_bpm\":73,\"written_decimals\":0", "73", "Wrote BPM 73 to the file.",
+         "Tagged BPM 73"},
+        {"one decimal", "128.0,\"tag_bpm\":120,\"written\":false,\"written_decimals\":1", "120",
+         "\"tag_bpm\":120,\"written\":true,\"written_bpm\":128.0,\"written_decimals\":1", "128.0",
+         "Wrote BPM 128.0 to the file.", "Tagged BPM 128.0"},
+        {"one decimal, held already", "128.0,\"tag_bpm\":120,\"written\":false,\"written_decimals\":1", "120",
+         "\"tag_bpm\":128,\"written\":\"it already holds BPM 128.0\",\"written_bpm\":128.0,\"written_decimals\":1",
+         "128.0", "Not written: the file already holds BPM 128.0.", "Tagged BPM 128.0"},
+        {"an analyser that does not say", "72.8,\"tag_bpm\":70,\"written\":false", "70",
+         "\"tag_bpm\":70,\"written\":true,\"written_bpm\":73", "72.8", "Wrote BPM 73 to the file.", "Tagged BPM 73"},
+    };
+    const QString title = QStringLiteral("Tempo of beat.wav");
+    const QString file = AudioFile(QStringLiteral("beat.wav"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        UseAnalyser(Plan::When({"--tempo"}) + WriteAnswer(row.answer) + Plan::When({}) +
+                    Reply(std::string("{\"path\":\"x.wav\",\"varies\":null,\"bpm\":") + row.detected + "}"));
+        QStringList asked;
+        QTimer answering;
+        answering.setInterval(20);
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!question || question->windowTitle() != "Write to File") return;
+            asked << question->text();
+            for (auto* button : question->findChildren<QAbstractButton*>()) {
+                if (button->text().remove(u'&') == "Replace") button->click();
+            }
+        });
+        answering.start();
+        watchdog.OnBox(title, [&](QDialog& box) {
+            QFile::remove(ArgsFile());
+            Press(box, "Write to File");
+            EXPECT_EQ(LineText(box, "Writing").toStdString(), "Writing BPM " + std::string(row.bpm) + " to the file…");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !AnalyserRunning(); }, kPatienceMs));
+            EXPECT_EQ(asked.join(u'|').toStdString(),
+                      "beat.wav already holds BPM " + std::string(row.held) + ". Replace it with BPM " + row.bpm + "?");
+            const QString args = Args();
+            EXPECT_EQ(args.left(args.indexOf(QStringLiteral("\n--\n"))).replace(u'\n', u' ').toStdString(),
+                      "--json --write-tags --tempo " + std::string(row.bpm) + " --overwrite");
+            const std::string outcome = row.outcome;
+            EXPECT_EQ(LineText(box, outcome.starts_with("Wrote") ? "Wrote" : "Not written").toStdString(), outcome);
+            EXPECT_EQ(LineText(box, "Tagged BPM").toStdString(), row.tagLine);
+            Press(box, "Close");
+        });
+        Drop(file);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
+    }
+}
+
 TEST_F(TempoDetection, WriteToFileIsDisabledWithTheReasonWhereNoTempoCanBeWritten) {
     const struct {
         const char* what;
@@ -669,6 +732,7 @@ TEST_F(TempoDetection, ATempoWrittenWithTheRealAnalyserIsReadBackFromTheFile) {
     ASSERT_TRUE(detected.tag);
     EXPECT_EQ(detected.tag->bpm, "");
     EXPECT_EQ(detected.tag->unwritable, "");
+    EXPECT_EQ(detected.tag->decimals, 0) << "a WAV's ID3 tempo is a whole number";
 
     const AnalysisOutcome written = run({AnalyserRequest::Kind::WriteTag, "240.4", false});
     ASSERT_EQ(written.kind, AnalysisOutcome::Kind::Written) << written.reason;
