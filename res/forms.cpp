@@ -81,15 +81,18 @@ const ControlTemplate kMainControls[] = {
 
 const MenuItemTemplate kFileMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Open Audio File…"), ID_FILE_OPEN_AUDIO, "Ctrl+O"},
-    {QT_TRANSLATE_NOOP("CTavorinDlg", "E&xit"), ID_FILE_EXIT, nullptr},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "E&xit"), ID_FILE_EXIT, "Ctrl+Q"},
 };
 const MenuItemTemplate kPreferencesMenu[] = {
-    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Save Settings"), ID_PREFERENCES_SAVESETTINGS, nullptr}};
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Save Settings"), ID_PREFERENCES_SAVESETTINGS, "Ctrl+S"}};
 const MenuItemTemplate kViewMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Note Length Table"), ID_VIEW_NOTE_TABLE, "Ctrl+T"},
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Listen"), ID_VIEW_LISTEN, "Ctrl+L"},
 };
-const MenuItemTemplate kHelpMenu[] = {{QT_TRANSLATE_NOOP("CTavorinDlg", "&About Tavorin..."), ID_HELP_ABOUT, nullptr}};
+const MenuItemTemplate kHelpMenu[] = {
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "Tavorin &Manual"), ID_HELP_MANUAL, "F1"},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&About Tavorin..."), ID_HELP_ABOUT, nullptr},
+};
 
 const MenuTemplate kMainMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&File"), kFileMenu},

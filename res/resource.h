@@ -78,6 +78,7 @@ enum {
     ID_FILE_OPEN_AUDIO = 32774,
     ID_VIEW_NOTE_TABLE = 32775,
     ID_VIEW_LISTEN = 32776,
+    ID_HELP_MANUAL = 32777,
 
     IDM_ABOUTBOX = 0x0010,  // system-menu command; the low four bits are the system's
 };

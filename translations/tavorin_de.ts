@@ -557,6 +557,26 @@
         <source>&amp;Listen</source>
         <translation>&amp;Zuhören</translation>
     </message>
+    <message>
+        <source>Tavorin &amp;Manual</source>
+        <translation>Tavorin-&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>The manual could not be found: it is not installed beside Tavorin.</source>
+        <translation>Das Handbuch wurde nicht gefunden: Es ist nicht neben Tavorin installiert.</translation>
+    </message>
+    <message>
+        <source>Tavorin Manual</source>
+        <translation>Tavorin-Handbuch</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: no program to show web pages was found.</source>
+        <translation>Das Handbuch %1 konnte nicht geöffnet werden: Es wurde kein Programm gefunden, das Webseiten anzeigt.</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Einstellungen gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>

@@ -557,6 +557,26 @@
         <source>&amp;Listen</source>
         <translation>&amp;Escuchar</translation>
     </message>
+    <message>
+        <source>Tavorin &amp;Manual</source>
+        <translation>&amp;Manual de Tavorin</translation>
+    </message>
+    <message>
+        <source>The manual could not be found: it is not installed beside Tavorin.</source>
+        <translation>No se encontró el manual: no está instalado junto a Tavorin.</translation>
+    </message>
+    <message>
+        <source>Tavorin Manual</source>
+        <translation>Manual de Tavorin</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: no program to show web pages was found.</source>
+        <translation>No se pudo abrir el manual %1: no se encontró ningún programa para mostrar páginas web.</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Ajustes guardados</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>

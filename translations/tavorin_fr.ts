@@ -557,6 +557,26 @@
         <source>&amp;Listen</source>
         <translation>É&amp;couter</translation>
     </message>
+    <message>
+        <source>Tavorin &amp;Manual</source>
+        <translation>&amp;Manuel de Tavorin</translation>
+    </message>
+    <message>
+        <source>The manual could not be found: it is not installed beside Tavorin.</source>
+        <translation>Le manuel est introuvable : il n&apos;est pas installé à côté de Tavorin.</translation>
+    </message>
+    <message>
+        <source>Tavorin Manual</source>
+        <translation>Manuel de Tavorin</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: no program to show web pages was found.</source>
+        <translation>Le manuel %1 n&apos;a pas pu être ouvert : aucun programme pour afficher les pages web n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Réglages enregistrés</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>

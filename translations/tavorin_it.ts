@@ -557,6 +557,26 @@
         <source>&amp;Listen</source>
         <translation>&amp;Ascolta</translation>
     </message>
+    <message>
+        <source>Tavorin &amp;Manual</source>
+        <translation>&amp;Manuale di Tavorin</translation>
+    </message>
+    <message>
+        <source>The manual could not be found: it is not installed beside Tavorin.</source>
+        <translation>Impossibile trovare il manuale: non è installato accanto a Tavorin.</translation>
+    </message>
+    <message>
+        <source>Tavorin Manual</source>
+        <translation>Manuale di Tavorin</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: no program to show web pages was found.</source>
+        <translation>Impossibile aprire il manuale %1: non è stato trovato alcun programma per mostrare le pagine web.</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Impostazioni salvate</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>

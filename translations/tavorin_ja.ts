@@ -555,6 +555,26 @@
         <source>&amp;Listen</source>
         <translation>聴く(&amp;L)</translation>
     </message>
+    <message>
+        <source>Tavorin &amp;Manual</source>
+        <translation>Tavorin マニュアル(&amp;M)</translation>
+    </message>
+    <message>
+        <source>The manual could not be found: it is not installed beside Tavorin.</source>
+        <translation>マニュアルが見つかりません: Tavorin と同じ場所にインストールされていません。</translation>
+    </message>
+    <message>
+        <source>Tavorin Manual</source>
+        <translation>Tavorin マニュアル</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: no program to show web pages was found.</source>
+        <translation>マニュアル %1 を開けませんでした: Web ページを表示するプログラムが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>設定を保存しました</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>

@@ -557,6 +557,26 @@
         <source>&amp;Listen</source>
         <translation>&amp;Escutar</translation>
     </message>
+    <message>
+        <source>Tavorin &amp;Manual</source>
+        <translation>&amp;Manual do Tavorin</translation>
+    </message>
+    <message>
+        <source>The manual could not be found: it is not installed beside Tavorin.</source>
+        <translation>O manual não foi encontrado: não está instalado junto ao Tavorin.</translation>
+    </message>
+    <message>
+        <source>Tavorin Manual</source>
+        <translation>Manual do Tavorin</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: no program to show web pages was found.</source>
+        <translation>Não foi possível abrir o manual %1: nenhum programa para exibir páginas web foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Configurações salvas</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>

@@ -1,13 +1,18 @@
 #include "tavorin_dlg.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include <array>
 #include <cstddef>
@@ -17,12 +22,14 @@
 #include "about_dlg.h"
 #include "forms.h"
 #include "listen_dlg.h"
+#include "manual.h"
 #include "note_table_dlg.h"
 #include "number_text.h"
 #include "path_bytes.h"
 #include "program_icon.h"
 #include "resource.h"
 #include "settings_store.h"
+#include "spoken_line.h"
 #include "tempo_analysis.h"
 #include "tempo_result_dlg.h"
 #include "window_placement.h"
@@ -30,6 +37,8 @@
 namespace {
 
 const std::string kNoResult = "----------";
+// How long the line that says the settings were saved stays.
+constexpr int kSavedLineMs = 4000;
 
 // Calculator values of the radio groups, by index.
 constexpr std::array<int, 3> kRoundingModes = {1, 2, 10};
@@ -111,6 +120,7 @@ CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
         {N::Command, ID_FILE_OPEN_AUDIO, &D::OnFileOpenAudio},
         {N::Command, ID_FILE_EXIT, &D::OnFileExit},
         {N::Command, ID_HELP_ABOUT, &D::OnHelpAbout},
+        {N::Command, ID_HELP_MANUAL, &D::OnHelpManual},
         {N::Change, IDC_NUMBER_OF_NOTES, &D::OnChangeNumberOfNotes},
         {N::Command, ID_PREFERENCES_SAVESETTINGS, &D::OnSaveSettings},
         {N::Command, ID_VIEW_NOTE_TABLE, &D::OnViewNoteTable},
@@ -175,6 +185,15 @@ bool CTavorinDlg::OnInitDialog() {
     }
     setWindowIcon(m_hIcon);
     DragAcceptFiles();
+
+    // In the menu bar's corner, where the eye is after the menu or the keys.
+    auto* menuBar = findChild<QMenuBar*>();
+    m_pSavedLine = NewPlainLine(menuBar);
+    menuBar->setCornerWidget(m_pSavedLine, Qt::TopRightCorner);
+    m_pSavedLine->hide();
+    m_savedLineShown.setSingleShot(true);
+    m_savedLineShown.setInterval(kSavedLineMs);
+    connect(&m_savedLineShown, &QTimer::timeout, this, [this] { HideSaved(); });
 
     m_strTapTempoBpm = "0";
 
@@ -579,6 +598,24 @@ void CTavorinDlg::OnHelpAbout() {
     about.DoModal();
 }
 
+void CTavorinDlg::SetManual(const QString& path) { m_strManual = path; }
+
+// In the browser the desktop names for HTML, where the links between its
+// pages work.
+void CTavorinDlg::OnHelpManual() {
+    const QString manual =
+        m_strManual.isEmpty() ? FindManual(QCoreApplication::applicationDirPath()) : m_strManual;
+    if (manual.isEmpty() || !QFileInfo(manual).isFile()) {
+        MessageBox(tr("The manual could not be found: it is not installed beside Tavorin.").toStdString(),
+                   tr("Tavorin Manual").toStdString());
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual))) {
+        MessageBox(tr("The manual %1 could not be opened: no program to show web pages was found.")
+                       .arg(QDir::toNativeSeparators(manual))
+                       .toStdString(),
+                   tr("Tavorin Manual").toStdString());
+    }
+}
+
 // Stores the fields as the last exchange left them; there is no read
 // exchange first. The version stamp is not written.
 void CTavorinDlg::OnSaveSettings() {
@@ -606,11 +643,31 @@ void CTavorinDlg::OnSaveSettings() {
     key.WriteSetting(settings::kNoteTableX, m_strNoteTableX);
     key.WriteSetting(settings::kNoteTableY, m_strNoteTableY);
     // A save that is lost without a word would be found out only at the
-    // next start; say so now. A good save stays silent.
+    // next start; say so now, in a box. A good save is said in a line that
+    // asks nothing, as often as the keys save.
     if (const auto failure = key.Close()) {
+        HideSaved();
         MessageBox(tr("The settings could not be saved to %1: %2.")
                        .arg(QString::fromStdString(key.FilePath()), QString::fromStdString(*failure))
                        .toStdString(),
                    tr("Save Settings").toStdString());
+    } else {
+        ShowSaved();
     }
+}
+
+// Its name is what a screen reader hears, and it has none while hidden: a
+// save after the line has gone is heard again; one while it shows is not,
+// and says nothing new.
+void CTavorinDlg::ShowSaved() {
+    const QString text = tr("Settings saved");
+    ShowLine(*m_pSavedLine, text, text);
+    m_pSavedLine->show();
+    m_savedLineShown.start();
+}
+
+void CTavorinDlg::HideSaved() {
+    m_savedLineShown.stop();
+    m_pSavedLine->hide();
+    m_pSavedLine->setAccessibleName({});
 }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 
 class CListenDlg;
 class CNoteTableDlg;
+class QLabel;
 class QShowEvent;
 
 class CTavorinDlg : public CDialog {
@@ -54,6 +56,9 @@ public:
     // default the system's inputs.
     using LiveSources = std::function<std::unique_ptr<CLiveSource>()>;
     void SetLiveSources(LiveSources sources);
+    // The manual Help opens; empty, as by default: the one made beside the
+    // program (manual.h).
+    void SetManual(const QString& path);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -94,7 +99,10 @@ private:
     void OnFileOpenAudio();
     void OnFileExit();
     void OnHelpAbout();
+    void OnHelpManual();
     void OnSaveSettings();
+    void ShowSaved();
+    void HideSaved();
     void OnViewNoteTable();
     void OnViewListen();
 
@@ -159,4 +167,8 @@ private:
     LiveSources m_liveSources = MakeSystemSource;
     // Built when first opened, a child of the window, which deletes it.
     CListenDlg* m_pListen = nullptr;
+    QString m_strManual;
+    // Says a save went well, in the menu bar's corner, for a while after it.
+    QLabel* m_pSavedLine = nullptr;
+    QTimer m_savedLineShown;
 };

@@ -1,5 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTest>
 
@@ -191,6 +194,15 @@ TEST_F(SaveSettings, OutputsAreSavedAsShownAndTheVersionIsNotWritten) {
     EXPECT_EQ(stored["VERSION"], "1.2");
 }
 
+// The line a save shows, or null when none shows; its accessible name must
+// be its text.
+QLabel* SavedLine(CTavorinDlg& dlg) {
+    auto* line = qobject_cast<QLabel*>(dlg.findChild<QMenuBar*>()->cornerWidget(Qt::TopRightCorner));
+    if (!line || !line->isVisible()) return nullptr;
+    EXPECT_EQ(line->accessibleName(), line->text());
+    return line;
+}
+
 TEST_F(SaveSettings, AFailedSaveSaysSoNamingTheFileAndTheReason) {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "the failure is the settings file's; Windows keeps the settings in the registry";
@@ -210,13 +222,42 @@ TEST_F(SaveSettings, AFailedSaveSaysSoNamingTheFileAndTheReason) {
     EXPECT_TRUE(watchdog.LastText().contains("is a file, not a folder"));
     EXPECT_EQ(w.driver.Text("Original BPM"), "98.5") << "the window is as it was";
     EXPECT_TRUE(w.dlg.isVisible());
+    EXPECT_EQ(SavedLine(w.dlg), nullptr) << "a failed save said to be good";
 }
 
-TEST_F(SaveSettings, AGoodSaveIsSilent) {
+// Said in a line that asks nothing, which goes again, and nameless while
+// gone: the next save is heard anew.
+TEST_F(SaveSettings, AGoodSaveOpensNoBoxAndSaysSoInALineThatGoes) {
     OpenWindow w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.dlg));
+    EXPECT_EQ(SavedLine(w.dlg), nullptr) << "said before any save";
     Save(w.driver);
     EXPECT_FALSE(UserValues().empty());
     EXPECT_EQ(watchdog.ExpectedSeen(), 0);
+    QLabel* line = SavedLine(w.dlg);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text().toStdString(), "Settings saved");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !line->isVisible(); }, 20000)) << "the line stays";
+    EXPECT_EQ(line->accessibleName().toStdString(), "");
+    Save(w.driver);
+    EXPECT_EQ(SavedLine(w.dlg), line) << "the next save is not said";
+}
+
+// The keys do what their menu items do, wherever the keyboard is in the
+// window.
+TEST_F(SaveSettings, CtrlSSavesAndCtrlQEndsTheWindowAsExitDoes) {
+    OpenWindow w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    w.driver.Paste("Original BPM", "98.5");
+    QTest::keyClick(w.driver.Edit("Target BPM"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Stored()["TSTRCH_ORIG_BPM"], "98.5");
+    EXPECT_NE(SavedLine(w.dlg), nullptr);
+    EXPECT_EQ(w.driver.MenuItem("&Save Settings")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+
+    QTest::keyClick(w.driver.Edit("Note length"), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.dlg.isVisible());
+    EXPECT_EQ(w.dlg.result(), 0) << "ended as Exit ends it, not as Esc does";
+    EXPECT_EQ(w.driver.MenuItem("E&xit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 }
 
 }  // namespace

@@ -265,6 +265,25 @@ void CheckEveryWindow(const std::string& where) {
     main.Create();
     main.show();
     LayoutCheck(where + ", main window").Window(main);
+    // The line a good save shows stands in the menu bar beside its menus,
+    // none of them pushed out of sight for it.
+    if (QAction* save = MenuItem(main, QCoreApplication::translate("CTavorinDlg", "&Save Settings"))) {
+        save->trigger();
+        auto* bar = main.findChild<QMenuBar*>();
+        const auto* saved = qobject_cast<QLabel*>(bar->cornerWidget(Qt::TopRightCorner));
+        if (saved && saved->isVisible()) {
+            const QRect line = saved->geometry();
+            EXPECT_LE(saved->fontMetrics().horizontalAdvance(saved->text()), saved->contentsRect().width())
+                << where << ": " << Named(saved) << " is cut";
+            for (QAction* menu : bar->actions()) {
+                const QRect title = bar->actionGeometry(menu);
+                EXPECT_TRUE(title.isValid() && bar->rect().contains(title) && !title.intersects(line))
+                    << where << ": the menu " << S(menu->text()) << " beside " << Named(saved);
+            }
+        } else {
+            ADD_FAILURE() << where << ": no line says the settings were saved";
+        }
+    }
 
     if (QAction* open = MenuItem(main, QCoreApplication::translate("CTavorinDlg", "&Note Length Table"))) {
         open->trigger();

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,8 +12,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,8 @@
 
 #include "about_dlg.h"
 #include "find_control.h"
+#include "manual.h"
+#include "url_catcher.h"
 #include "window_driver.h"
 #include "modal_watchdog.h"
 #include "note_table_dlg.h"
@@ -406,6 +412,42 @@ TEST_F(Window, TheAboutBoxOpensFromTheHelpMenuAndTheWindowMenu) {
     item->trigger();
     EXPECT_EQ(watchdog.ExpectedSeen(), 2);
     EXPECT_TRUE(dlg.isVisible());
+}
+
+// F1 and Help's item hand the manual to the desktop's browser; a manual
+// that is not there is said not to be.
+TEST_F(Window, F1OpensTheManualOrSaysItCannotBeFound) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString manual = folder.filePath(QStringLiteral("tavorin.html"));
+    QFile page(manual);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    UrlCatcher browser(QStringLiteral("file"));
+    dlg.SetManual(manual);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(Edit("Original BPM"), Qt::Key_F1);
+    MenuItem("Tavorin &Manual")->trigger();
+    EXPECT_EQ(browser.opened, QList<QUrl>({QUrl::fromLocalFile(manual), QUrl::fromLocalFile(manual)}));
+    EXPECT_EQ(watchdog.ExpectedSeen(), 0);
+
+    dlg.SetManual(folder.filePath(QStringLiteral("missing.html")));
+    watchdog.Expect(QStringLiteral("Tavorin Manual"));
+    QTest::keyClick(Edit("Original BPM"), Qt::Key_F1);
+    EXPECT_EQ(watchdog.ExpectedSeen(), 1);
+    EXPECT_TRUE(watchdog.LastText().contains(QStringLiteral("could not be found"))) << watchdog.LastText().toStdString();
+    EXPECT_EQ(browser.opened.size(), 2);
+}
+
+TEST(Manual, IsFoundFromTheProgramsFolderInTheBuildTree) {
+#ifndef TAVORIN_BUILT_MANUAL
+    GTEST_SKIP() << "this build makes no manual pages";
+#else
+    EXPECT_EQ(FindManual(QStringLiteral(TAVORIN_PROGRAM_DIR)).toStdString(),
+              QDir::cleanPath(QStringLiteral(TAVORIN_BUILT_MANUAL)).toStdString());
+    QTemporaryDir elsewhere;
+    EXPECT_EQ(FindManual(elsewhere.path()).toStdString(), "");
+#endif
 }
 
 TEST(WindowCommands, ExitEndsTheWindowsOwnLoopWithCode0AndLaterLoopsStillRun) {
