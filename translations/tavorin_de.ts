@@ -703,6 +703,26 @@
         <source>BPM %1, moved from the detected %2</source>
         <translation>BPM %1, verschoben von den erkannten %2</translation>
     </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>&amp;Verdoppeln</translation>
+    </message>
+    <message>
+        <source>&amp;Halve</source>
+        <translation>&amp;Halbieren</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Original BPM</source>
+        <translation>Als &amp;Original-BPM</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Target BPM</source>
+        <translation>Als &amp;Ziel-BPM</translation>
+    </message>
+    <message>
+        <source>Use for &amp;Note / Measure</source>
+        <translation>Für &amp;Note / Takt</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -757,6 +777,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Nicht geschrieben: die Datei enthält schon BPM %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Write to File</source>
+        <translation>In &amp;Datei schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

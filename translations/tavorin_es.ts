@@ -703,6 +703,26 @@
         <source>BPM %1, moved from the detected %2</source>
         <translation>BPM %1, movido desde el detectado %2</translation>
     </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>&amp;Duplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Halve</source>
+        <translation>Di&amp;vidir entre dos</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Original BPM</source>
+        <translation>Como BPM &amp;original</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Target BPM</source>
+        <translation>Como BPM des&amp;tino</translation>
+    </message>
+    <message>
+        <source>Use for &amp;Note / Measure</source>
+        <translation>Para &amp;nota / compás</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -757,6 +777,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>No se escribió: el archivo ya contiene BPM %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Write to File</source>
+        <translation>&amp;Escribir en el archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -703,6 +703,26 @@
         <source>BPM %1, moved from the detected %2</source>
         <translation>BPM %1, déplacé depuis le BPM détecté %2</translation>
     </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>&amp;Doubler</translation>
+    </message>
+    <message>
+        <source>&amp;Halve</source>
+        <translation>Di&amp;viser par deux</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Original BPM</source>
+        <translation>Comme BPM d&apos;&amp;origine</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Target BPM</source>
+        <translation>Comme BPM &amp;cible</translation>
+    </message>
+    <message>
+        <source>Use for &amp;Note / Measure</source>
+        <translation>Pour &amp;note / mesure</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -757,6 +777,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Non écrit : le fichier contient déjà le BPM %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Write to File</source>
+        <translation>Écrire dans le &amp;fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fe&amp;rmer</translation>
     </message>
 </context>
 </TS>

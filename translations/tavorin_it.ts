@@ -703,6 +703,26 @@
         <source>BPM %1, moved from the detected %2</source>
         <translation>BPM %1, spostato dal rilevato %2</translation>
     </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>Ra&amp;ddoppia</translation>
+    </message>
+    <message>
+        <source>&amp;Halve</source>
+        <translation>Di&amp;mezza</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Original BPM</source>
+        <translation>Come BPM &amp;originale</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Target BPM</source>
+        <translation>Come BPM di &amp;arrivo</translation>
+    </message>
+    <message>
+        <source>Use for &amp;Note / Measure</source>
+        <translation>Per &amp;nota / battuta</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -757,6 +777,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Non scritto: il file contiene già BPM %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Write to File</source>
+        <translation>&amp;Scrivi nel file</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 </TS>

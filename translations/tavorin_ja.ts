@@ -701,6 +701,26 @@
         <source>BPM %1, moved from the detected %2</source>
         <translation>BPM %1 (検出した %2 から変更)</translation>
     </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>2倍(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Halve</source>
+        <translation>半分(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Original BPM</source>
+        <translation>元の BPM に使う(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Target BPM</source>
+        <translation>目標 BPM に使う(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Use for &amp;Note / Measure</source>
+        <translation>音符 / 小節に使う(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -755,6 +775,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>書き込みませんでした: ファイルはすでに BPM %1 です。</translation>
+    </message>
+    <message>
+        <source>&amp;Write to File</source>
+        <translation>ファイルに書き込む(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -703,6 +703,26 @@
         <source>BPM %1, moved from the detected %2</source>
         <translation>BPM %1, movido do detectado %2</translation>
     </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>&amp;Dobrar</translation>
+    </message>
+    <message>
+        <source>&amp;Halve</source>
+        <translation>Reduzir à &amp;metade</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Original BPM</source>
+        <translation>Como BPM &amp;original</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Target BPM</source>
+        <translation>Como BPM de des&amp;tino</translation>
+    </message>
+    <message>
+        <source>Use for &amp;Note / Measure</source>
+        <translation>Para &amp;nota / compasso</translation>
+    </message>
 </context>
 <context>
     <name>CTempoResultDlg</name>
@@ -757,6 +777,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Não gravado: o arquivo já contém BPM %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Write to File</source>
+        <translation>&amp;Gravar no arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -19,9 +20,10 @@ struct Ratio {
     int threes;
 };
 // In the tempo box's translation context, where they were first.
+// The signs have no key of their own: four of them share three digits.
 constexpr Ratio kRatios[] = {
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Double"), QT_TRANSLATE_NOOP("CTempoReadout", "Double"), 1, 0},
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Halve"), QT_TRANSLATE_NOOP("CTempoReadout", "Halve"), -1, 0},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "&Double"), QT_TRANSLATE_NOOP("CTempoReadout", "Double"), 1, 0},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "&Halve"), QT_TRANSLATE_NOOP("CTempoReadout", "Halve"), -1, 0},
     {"×3/2", QT_TRANSLATE_NOOP("CTempoReadout", "Times three halves"), -1, 1},
     {"×2/3", QT_TRANSLATE_NOOP("CTempoReadout", "Times two thirds"), 1, -1},
     {"×4/3", QT_TRANSLATE_NOOP("CTempoReadout", "Times four thirds"), 2, -1},
@@ -30,12 +32,16 @@ constexpr Ratio kRatios[] = {
 
 struct Use {
     const char* text;
+    const char* name;
     int fieldId;
 };
 constexpr Use kUses[] = {
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as Original BPM"), IDC_ORIGINAL_BPM},
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as Target BPM"), IDC_TARGET_BPM},
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Use for Note / Measure"), IDC_NOTE_LENGTH_BPM},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as &Original BPM"), QT_TRANSLATE_NOOP("CTempoReadout", "Use as Original BPM"),
+     IDC_ORIGINAL_BPM},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as &Target BPM"), QT_TRANSLATE_NOOP("CTempoReadout", "Use as Target BPM"),
+     IDC_TARGET_BPM},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Use for &Note / Measure"),
+     QT_TRANSLATE_NOOP("CTempoReadout", "Use for Note / Measure"), IDC_NOTE_LENGTH_BPM},
 };
 
 QString Translated(const char* text) { return QCoreApplication::translate("CTempoReadout", text); }
@@ -52,7 +58,11 @@ double PowerOfThree(int n) {
 QPushButton* CTempoMoves::MakeButton(const QString& text, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(name);
-    if (name != text) button->setToolTip(name);
+    // A name that says more than the text shows; not one that only lacks
+    // its mnemonic, written "&Double" or, in a language written without
+    // Latin letters, "倍(&D)". No text here holds an ampersand of its own.
+    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
+    if (QString(text).remove(bracketed).remove(u'&') != name) button->setToolTip(name);
     button->setAutoDefault(false);  // Enter belongs to the window, whatever has the focus
     return button;
 }
@@ -76,8 +86,7 @@ CTempoMoves::CTempoMoves(UseTempo use, std::function<std::string()> shown, std::
 
     auto* uses = new QHBoxLayout;
     for (const Use& field : kUses) {
-        const QString text = Translated(field.text);
-        QPushButton* button = MakeButton(text, text, this);
+        QPushButton* button = MakeButton(Translated(field.text), Translated(field.name), this);
         connect(button, &QPushButton::clicked, this, [this, &field] { m_use(field.fieldId, m_shown()); });
         if (!m_firstUse) m_firstUse = button;
         uses->addWidget(button);

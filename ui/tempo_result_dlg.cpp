@@ -47,13 +47,13 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     layout->addWidget(m_status);
 
     auto* buttons = new QHBoxLayout;
-    m_writeButton = new QPushButton(tr("Write to File"), this);
+    m_writeButton = new QPushButton(tr("&Write to File"), this);
     m_writeButton->setAccessibleName(tr("Write to File"));
     m_writeButton->setAutoDefault(false);
     connect(m_writeButton, &QPushButton::clicked, this, [this] { OnWriteToFile(); });
     buttons->addWidget(m_writeButton);
     buttons->addStretch();
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setAccessibleName(tr("Close"));
     // Enter closes the box wherever the focus is, as Esc does; Space
     // presses the focused button.

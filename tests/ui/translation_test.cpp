@@ -6,7 +6,9 @@
 // user's languages installs.
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -24,11 +26,14 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "about_dlg.h"
+#include "listen_dlg.h"
+#include "live_source.h"
 #include "note_table_dlg.h"
 #include "resource.h"
 #include "tavorin_dlg.h"
@@ -138,6 +143,28 @@ void ExpectDistinctMnemonics(const std::string& where, QWidget& window) {
     }
 }
 
+// Every field is the buddy of a label that marks a mnemonic, and every
+// button that reads as words marks one: the keyboard reaches each at once.
+// The buttons that show a number or a ratio's sign have none, fewer keys
+// than they being at hand; Tab reaches them.
+void ExpectEveryControlReachable(const std::string& where, QWidget& window) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const QString text = button->text();
+        if (button->isHidden() || std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) continue;
+        EXPECT_FALSE(Mnemonic(text).isEmpty()) << where << ": the button \"" << S(text) << "\" has no mnemonic";
+    }
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    for (QWidget* field : window.findChildren<QWidget*>()) {
+        if (field->isHidden() || !(qobject_cast<QComboBox*>(field) || qobject_cast<QLineEdit*>(field) ||
+                                   qobject_cast<QAbstractSpinBox*>(field))) {
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
+            return label->buddy() == field && !Mnemonic(label->text()).isEmpty();
+        })) << where << ": the field \"" << S(field->accessibleName()) << "\" has no label with a mnemonic";
+    }
+}
+
 // The program's translations installed by the test main, program first.
 QList<QTranslator*> InstalledTranslators() {
     return QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
@@ -183,6 +210,15 @@ struct Windows {
     std::vector<QString> numbers;
 };
 
+// Hears nothing: the Listening window as it opens, before a status comes.
+class CSilentSource : public CLiveSource {
+public:
+    std::vector<SInputDevice> Inputs() override { return {}; }
+    void Start(const std::string&, CListener::Notify) override {}
+    void Stop() override {}
+    void SetPaused(bool) override {}
+};
+
 // Builds every window and hands each, named, to `look`.
 void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) {
     CTavorinDlg main;
@@ -219,6 +255,19 @@ void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) 
                              {AnalysisOutcome::Kind::Tempo, tempo, std::nullopt, {}},
                              [](int, const std::string&) {}, &main);
     look("tempo box without a tag", untagged);
+
+    CListenDlg listen(std::make_unique<CSilentSource>(), [](int, const std::string&) {}, &main);
+    look("Listening window", listen);
+}
+
+// The windows whose every button and field the keyboard reaches at once; the
+// main window's controls keep the texts they always had, without mnemonics.
+void ExpectEveryBoxReachable(const std::string& language) {
+    EveryWindow([&](const std::string& name, QWidget& w) {
+        if (name.starts_with("tempo box") || name == "Listening window") {
+            ExpectEveryControlReachable(language + ", " + name, w);
+        }
+    });
 }
 
 Windows Collect() {
@@ -305,6 +354,16 @@ TEST_P(Translated, NumbersKeepTheDecimalPoint) {
 
 TEST_P(Translated, NoTwoItemsOfAMenuOrAFormShareAMnemonic) {
     EveryWindow([](const std::string& name, QWidget& w) { ExpectDistinctMnemonics(S(Language()) + ", " + name, w); });
+}
+
+TEST_P(Translated, EveryButtonAndFieldOfTheTempoBoxAndTheListeningWindowHasAMnemonic) {
+    ExpectEveryBoxReachable(S(Language()));
+}
+
+TEST(English, NoTwoItemsOfAMenuOrAFormShareAMnemonicAndTheBoxesHaveOneForEachControl) {
+    ExpectNoTranslationInstalled();
+    EveryWindow([](const std::string& name, QWidget& w) { ExpectDistinctMnemonics("English, " + name, w); });
+    ExpectEveryBoxReachable("English");
 }
 
 // The file chooser and the standard buttons speak the language too.
