@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;About Tavorin...</source>
-        <translation>Ü&amp;ber Tavorin...</translation>
+        <translation>Ü&amp;ber Tavorin…</translation>
     </message>
     <message>
         <source>&amp;File</source>

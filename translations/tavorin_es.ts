@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;About Tavorin...</source>
-        <translation>&amp;Acerca de Tavorin...</translation>
+        <translation>&amp;Acerca de Tavorin…</translation>
     </message>
     <message>
         <source>&amp;File</source>

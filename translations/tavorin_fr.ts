@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;About Tavorin...</source>
-        <translation>À &amp;propos de Tavorin...</translation>
+        <translation>À &amp;propos de Tavorin…</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;About Tavorin...</source>
-        <translation>&amp;Informazioni su Tavorin...</translation>
+        <translation>&amp;Informazioni su Tavorin…</translation>
     </message>
     <message>
         <source>&amp;File</source>

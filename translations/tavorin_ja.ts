@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>&amp;About Tavorin...</source>
-        <translation>Tavorin について(&amp;A)...</translation>
+        <translation>Tavorin について(&amp;A)…</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;About Tavorin...</source>
-        <translation>&amp;Sobre o Tavorin...</translation>
+        <translation>&amp;Sobre o Tavorin…</translation>
     </message>
     <message>
         <source>&amp;File</source>

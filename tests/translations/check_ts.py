@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the translation files: every entry finished and none left over,
 in the files as they are and after lupdate has brought copies of them in
-step with the sources; and in each translation the placeholders and the
-keyboard mnemonic of its source text.
+step with the sources; in each translation the placeholders and the
+keyboard mnemonic of its source text; and that an ellipsis is one
+character.
 
     check_ts.py LUPDATE SOURCES_LIST TS_FILE... [-- LUPDATE_OPTION...]
 """
@@ -61,6 +62,25 @@ def mismatched(path):
     return faults
 
 
+# An ellipsis is written "\u2026"; only the menu item the main window has
+# always shown keeps its three points, and in English alone.
+THREE_POINTS_KEPT = {"&About Tavorin..."}
+
+
+def three_points(path):
+    """Texts that write an ellipsis as three points."""
+    faults = []
+    for context, message in messages(path):
+        source = message.findtext("source")
+        translation = message.find("translation")
+        forms = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
+        if "..." in source and source not in THREE_POINTS_KEPT:
+            faults.append(f"{path.name}: {context}: {source!r} writes an ellipsis as three points")
+        faults += [f"{path.name}: {context}: {source!r}: {text!r} writes an ellipsis as three points"
+                   for text in forms if "..." in text]
+    return faults
+
+
 def main(argv):
     options = argv[argv.index("--") + 1:] if "--" in argv else []
     arguments = argv[:argv.index("--")] if "--" in argv else argv
@@ -71,7 +91,7 @@ def main(argv):
     for path in ts_files:
         before = unsettled(path)
         settled_before.update(before)
-        faults += before + mismatched(path)
+        faults += before + mismatched(path) + three_points(path)
     with tempfile.TemporaryDirectory() as folder:
         copies = [Path(folder) / path.name for path in ts_files]
         for path, copy in zip(ts_files, copies):
