@@ -12,7 +12,12 @@ if(WIN32)
     message(FATAL_ERROR "${library_licenses} is missing: scripts/windows builds the prefix that has it")
   endif()
   install(DIRECTORY ${library_licenses}/ DESTINATION licenses PATTERN googletest EXCLUDE)
+  # The manual beside the program, which has no manual pages to read.
+  find_program(GZIP gzip REQUIRED)
+  include(cmake/Manual.cmake)
+  install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_BINDIR})
   include(cmake/Installer.cmake)
+  add_dependencies(installer man_pages)
   return()
 endif()
 # A folder below the library one: CPack runs ldconfig for what lies in
@@ -64,42 +69,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 
 find_program(GZIP gzip REQUIRED)
 
-# The manual pages are made from each program's --help, so that they say
-# what the program does; the window's program answers without a display.
-# The same pages in HTML, each linked to the other, are the manual the
-# window's Help menu opens (ui/manual.cpp finds them here and installed).
-find_program(HELP2MAN help2man REQUIRED)
-find_program(GROFF groff REQUIRED)
-set(man_dir ${CMAKE_CURRENT_BINARY_DIR}/man)
-set(tavorin_summary "tempo calculators for music production")
-set(tavorin-bpm_summary "detect the tempo of audio files")
-set(man_pages)
-set(manual)
-foreach(program tavorin tavorin-bpm)
-  set(page ${man_dir}/${program}.1)
-  add_custom_command(OUTPUT ${page} ${page}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            ${HELP2MAN} --no-info "--name=${${program}_summary}"
-            "--version-string=${program} ${PROJECT_VERSION}"
-            --include=${PROJECT_SOURCE_DIR}/res/man/${program}.h2m
-            --output=${page} $<TARGET_FILE:${program}>
-    COMMAND ${GZIP} -9nkf ${page}
-    DEPENDS ${program} ${PROJECT_SOURCE_DIR}/res/man/${program}.h2m
-    COMMENT "Making the manual page of ${program}"
-    VERBATIM)
-  list(APPEND man_pages ${page}.gz)
-  set(others tavorin tavorin-bpm)
-  list(REMOVE_ITEM others ${program})
-  add_custom_command(OUTPUT ${man_dir}/${program}.html
-    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DPAGE=${page} -DOUTPUT=${man_dir}/${program}.html -DLINKED=${others}
-            -P ${PROJECT_SOURCE_DIR}/cmake/make_manual.cmake
-    DEPENDS ${page} ${PROJECT_SOURCE_DIR}/cmake/make_manual.cmake
-    COMMENT "Making the HTML manual page of ${program}"
-    VERBATIM)
-  list(APPEND manual ${man_dir}/${program}.html)
-endforeach()
-add_custom_target(man_pages ALL DEPENDS ${man_pages} ${manual})
+include(cmake/Manual.cmake)
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavorin)
 

@@ -86,7 +86,7 @@ check_mode() {
 
     wine "$installer" /S "/$mode" >/dev/null 2>&1 || fail "$mode: the installer failed"
     wineserver --wait
-    local installed=(bin/tavorin.exe bin/tavorin-bpm.exe COPYING.txt uninstall.exe
+    local installed=(bin/tavorin.exe bin/tavorin-bpm.exe bin/tavorin.html bin/tavorin-bpm.html COPYING.txt uninstall.exe
                      translations/tavorin_de.qm translations/qtbase_de.qm translations/tavorin_ja.qm
                      licenses/qt6-base/copyright licenses/libsndfile/copyright licenses/ffmpeg/copyright
                      licenses/qm-dsp/copyright licenses/taglib/copyright)
