@@ -36,8 +36,8 @@ struct Use {
     int fieldId;
 };
 constexpr Use kUses[] = {
-    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as &Original BPM"), QT_TRANSLATE_NOOP("CTempoReadout", "Use as Original BPM"),
-     IDC_ORIGINAL_BPM},
+    {QT_TRANSLATE_NOOP("CTempoReadout", "Use as &Original BPM"),
+     QT_TRANSLATE_NOOP("CTempoReadout", "Use as Original BPM"), IDC_ORIGINAL_BPM},
     {QT_TRANSLATE_NOOP("CTempoReadout", "Use as &Target BPM"), QT_TRANSLATE_NOOP("CTempoReadout", "Use as Target BPM"),
      IDC_TARGET_BPM},
     {QT_TRANSLATE_NOOP("CTempoReadout", "Use for &Note / Measure"),

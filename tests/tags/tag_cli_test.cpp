@@ -186,7 +186,8 @@ TEST_F(TagCli, AStampedTempoIsWrittenOnlyIntoTheFileAsItWasStamped) {
 
     const SRun written = RunBpm(m_dir.Path(), {"--write-tags", "--tempo", "121", "--stamp", analysed, "--json", "bare.mp3"});
     ASSERT_EQ(written.nStatus, 0) << written.strErr;
-    ASSERT_NE(written.vecOut.at(0).find(R"("written":true,"written_bpm":121,"written_decimals":0)" + StampField(m_dir / "bare.mp3") + "}"),
+    ASSERT_NE(written.vecOut.at(0).find(R"("written":true,"written_bpm":121,"written_decimals":0)" +
+                                        StampField(m_dir / "bare.mp3") + "}"),
               std::string::npos)
         << written.vecOut.at(0);
     const std::string after = written.vecOut.at(0).substr(written.vecOut.at(0).find(R"("stamp":")") + 9);

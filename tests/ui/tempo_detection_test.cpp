@@ -632,7 +632,8 @@ TEST_F(TempoDetection, WriteToFileNamesTheTempoAsTheTagWillHoldIt) {
         watchdog.OnBox(title, [&](QDialog& box) {
             QFile::remove(ArgsFile());
             Press(box, "Write to File");
-            EXPECT_EQ(LineText(box, "Writing").toStdString(), "Writing BPM " + std::string(row.bpm) + " to the file…");
+            EXPECT_EQ(LineText(box, "Writing").toStdString(),
+                      "Writing BPM " + std::string(row.bpm) + " to the file…");
             EXPECT_TRUE(QTest::qWaitFor([&] { return !AnalyserRunning(); }, kPatienceMs));
             EXPECT_EQ(asked.join(u'|').toStdString(),
                       "beat.wav already holds BPM " + std::string(row.held) + ". Replace it with BPM " + row.bpm + "?");

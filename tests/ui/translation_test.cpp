@@ -150,7 +150,8 @@ void ExpectDistinctMnemonics(const std::string& where, QWidget& window) {
 void ExpectEveryControlReachable(const std::string& where, QWidget& window) {
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         const QString text = button->text();
-        if (button->isHidden() || std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) continue;
+        const bool words = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+        if (button->isHidden() || !words) continue;
         EXPECT_FALSE(Mnemonic(text).isEmpty()) << where << ": the button \"" << S(text) << "\" has no mnemonic";
     }
     const QList<QLabel*> labels = window.findChildren<QLabel*>();

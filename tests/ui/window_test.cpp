@@ -435,7 +435,8 @@ TEST_F(Window, F1OpensTheManualOrSaysItCannotBeFound) {
     watchdog.Expect(QStringLiteral("Tavorin Manual"));
     QTest::keyClick(Edit("Original BPM"), Qt::Key_F1);
     EXPECT_EQ(watchdog.ExpectedSeen(), 1);
-    EXPECT_TRUE(watchdog.LastText().contains(QStringLiteral("could not be found"))) << watchdog.LastText().toStdString();
+    EXPECT_TRUE(watchdog.LastText().contains(QStringLiteral("could not be found")))
+        << watchdog.LastText().toStdString();
     EXPECT_EQ(browser.opened.size(), 2);
 }
 
