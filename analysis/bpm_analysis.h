@@ -35,7 +35,7 @@ struct SAnalysisOutcome {
 // Called now and then with the share of the audio decoded so far, 0 to 1.
 using ProgressFn = std::function<void(double fraction)>;
 
-// `range` must span at least an octave.
+// The tempo is folded into `range`.
 SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempoRange& range,
                                const ProgressFn& progress = {});
 SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress = {});

@@ -421,9 +421,13 @@ std::optional<SLoop> LoopEvidence(const SEvidence& file, const std::vector<float
     return SLoop{looped ? std::move(*looped) : file, std::move(kept)};
 }
 
+// A tempo in the gap below twice the lowest tempo of a range short of an
+// octave takes the octave nearer the range by ratio: the one that strays
+// from it least.
 double Fold(double bpm, const STempoRange& range) {
     while (bpm > range.dMaxBpm) bpm /= 2;
     while (bpm < range.dMinBpm) bpm *= 2;
+    if (bpm > range.dMaxBpm && bpm / range.dMaxBpm > 2 * range.dMinBpm / bpm) bpm /= 2;
     return bpm;
 }
 

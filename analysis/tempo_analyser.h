@@ -31,6 +31,10 @@
 class Decimator;
 class CComplexSpectralDifference;
 
+// The tempi an answer is folded into, by octaves, both edges included. A
+// range short of an octave, as DJ software names one (78 to 155 BPM: twice
+// 78 is 156), leaves tempi none of whose octaves lies inside; each of those
+// takes the octave nearer the range.
 struct STempoRange {
     double dMinBpm = 0.0;
     double dMaxBpm = 0.0;
@@ -84,8 +88,8 @@ public:
     std::size_t GetWindow() const { return m_nWindow; }
     std::size_t GetPushedPerFrame() const { return m_nHop * static_cast<std::size_t>(m_nDecimation); }
 
-    // Empty when no periodic onsets were found. `range` must span at least
-    // an octave. `seconds` is the length of what was pushed.
+    // Empty when no periodic onsets were found. `seconds` is the length of
+    // what was pushed.
     std::optional<STempoEstimate> Estimate(const STempoRange& range, double seconds) const;
 
     // A stream's tempo: that of the last `frames` frames held, heard as
