@@ -54,6 +54,9 @@ constexpr std::string_view kProgram = "tavorin-bpm";
 // The narrowest and widest fold ranges accepted.
 constexpr double kLowestMin = 20.0;
 constexpr double kHighestMax = 400.0;
+// How far a range may fall short of an octave: DJ software names an octave
+// by whole BPM, 78 to 155.
+constexpr double kOctaveShortfall = 1.0;
 // Progress lines per file at most this often, besides the first and last.
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 
@@ -144,7 +147,8 @@ std::string HelpText() {
            "  --json          one JSON object per file instead of each line\n"
            "  --min BPM       answer no tempo below BPM (default " + min + "), doubling slower ones\n"
            "  --max BPM       answer no tempo above BPM (default " + max + "), halving faster ones;\n"
-           "                  at least twice --min\n"
+           "                  at least twice --min less 1\n"
+           "  --range LO-HI   the same as --min LO --max HI, e.g. 78-155\n"
            "  -j, --jobs N    analyse N files at once (default: one per core)\n"
            "  --progress      write progress<TAB>FRACTION<TAB>PATH lines to standard error\n"
            "  --read-tags     print the tempo each file's tag holds, without analysing it\n"
@@ -197,15 +201,49 @@ std::string HelpText() {
     std::exit(2);
 }
 
-double ParseBpm(std::string_view option, std::string_view text) {
+// A tempo from kLowestMin to kHighestMax, the whole of `text`.
+std::optional<double> BpmValue(std::string_view text) {
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
         value < kLowestMin || value > kHighestMax) {
-        UsageError(std::string(option) + " wants a tempo from " + tavorin::FixedText(kLowestMin, 0) + " to " +
-                   tavorin::FixedText(kHighestMax, 0) + " BPM, not '" + std::string(text) + "'");
+        return std::nullopt;
     }
     return value;
+}
+
+std::string TempoBounds() {
+    return "from " + tavorin::FixedText(kLowestMin, 0) + " to " + tavorin::FixedText(kHighestMax, 0) + " BPM";
+}
+
+double ParseBpm(std::string_view option, std::string_view text) {
+    const std::optional<double> value = BpmValue(text);
+    if (!value) {
+        UsageError(std::string(option) + " wants a tempo " + TempoBounds() + ", not '" + std::string(text) + "'");
+    }
+    return *value;
+}
+
+// LO-HI, or LO–HI with the en dash the window writes a range with.
+STempoRange ParseRange(std::string_view text) {
+    static constexpr std::string_view kEnDash = "\xE2\x80\x93";  // UTF-8, whatever the compiler's own encoding
+    std::size_t dash = text.find('-');
+    std::size_t width = 1;
+    if (const std::size_t enDash = text.find(kEnDash); enDash < dash) {
+        dash = enDash;
+        width = kEnDash.size();
+    }
+    std::optional<double> min;
+    std::optional<double> max;
+    if (dash != std::string_view::npos) {
+        min = BpmValue(text.substr(0, dash));
+        max = BpmValue(text.substr(dash + width));
+    }
+    if (!min || !max) {
+        UsageError("--range wants LO-HI, two tempi " + TempoBounds() + ", not '" + std::string(text) + "'");
+    }
+    if (*min >= *max) UsageError("--range wants the lower tempo first, not '" + std::string(text) + "'");
+    return {*min, *max};
 }
 
 double ParseConfidence(std::string_view text) {
@@ -246,6 +284,8 @@ SOptions ParseArguments(int argc, char** argv) {
     bool filesOnly = false;
     std::string needsWrite;  // an option that means nothing without --write-tags
     std::string needsListen;  // an option that means nothing without --listen
+    std::string givenRange;   // --range as given; empty: none
+    bool minOrMaxGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (filesOnly || arg.size() < 2 || arg[0] != '-') {
@@ -317,8 +357,13 @@ SOptions ParseArguments(int argc, char** argv) {
             Exit(0);
         } else if (is("--min")) {
             options.range.dMinBpm = ParseBpm("--min", value("--min", 5));
+            minOrMaxGiven = true;
         } else if (is("--max")) {
             options.range.dMaxBpm = ParseBpm("--max", value("--max", 5));
+            minOrMaxGiven = true;
+        } else if (is("--range")) {
+            givenRange = value("--range", 7);
+            options.range = ParseRange(givenRange);
         } else if (is("--jobs")) {
             options.nJobs = ParseJobs(value("--jobs", 6));
         } else if (arg.substr(0, 2) == "-j") {
@@ -327,6 +372,7 @@ SOptions ParseArguments(int argc, char** argv) {
             UsageError("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (!givenRange.empty() && minOrMaxGiven) UsageError("--range cannot be given with --min or --max");
     if (!needsListen.empty() && !options.bListen) UsageError(needsListen + " needs --listen");
     if (options.bListen) {
 #if !TAVORIN_LISTEN
@@ -347,9 +393,15 @@ SOptions ParseArguments(int argc, char** argv) {
         UsageError("--stamp needs --tempo: an analysis stamps the file itself");
     }
     if (options.givenStamp && options.vecFiles.size() != 1) UsageError("--stamp is of one file");
-    if (options.range.dMaxBpm < 2 * options.range.dMinBpm) {
+    if (options.range.dMaxBpm + kOctaveShortfall < 2 * options.range.dMinBpm) {
+        const std::string shortfall = tavorin::FixedText(kOctaveShortfall, 0) + " BPM";
+        if (!givenRange.empty()) {
+            UsageError("--range (" + givenRange + ") must span an octave, or fall short of one by " + shortfall +
+                       " at most, so that every tempo folds into it");
+        }
         UsageError("--max (" + tavorin::FixedText(options.range.dMaxBpm, 1) + ") must be at least twice --min (" +
-                   tavorin::FixedText(options.range.dMinBpm, 1) + ") so that every tempo folds into the range");
+                   tavorin::FixedText(options.range.dMinBpm, 1) + ") less " + shortfall +
+                   ", so that every tempo folds into the range");
     }
     return options;
 }

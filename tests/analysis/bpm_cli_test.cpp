@@ -603,6 +603,68 @@ TEST_F(BpmCli, the_answer_is_folded_into_the_range_asked_for) {
     EXPECT_NEAR(TempoOf(hiphop.strOut), 87.0, 1.0) << hiphop.strOut << hiphop.strErr;
 }
 
+// The octaves DJ software offers, given as --range: a loop's tempo is the
+// one of its octaves inside, whichever level the detector would choose on
+// its own, and the same as --min and --max give it.
+TEST_F(BpmCli, a_loop_takes_the_octave_inside_each_dj_range_and_the_detectors_own_level_without_one) {
+    SSignal s;
+    AppendDrums(s, 170.0, 8 * 60.0 / 170.0);
+    const std::string name = Write("jungle.wav", s, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const struct {
+        std::vector<std::string> range;
+        const char* bpm;
+    } rows[] = {
+        {{}, "170.0"},
+        {{"--range", "58-115"}, "85.0"},
+        {{"--range=68-135"}, "85.0"},
+        {{"--range", "78\u2013155"}, "85.0"},
+        {{"--min", "78", "--max", "155"}, "85.0"},
+        {{"--range", "88-175"}, "170.0"},
+        {{"--range", "98-195"}, "170.0"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> args = row.range;
+        args.push_back(name);
+        const SRun run = Run(args);
+        SCOPED_TRACE(args.size() > 1 ? args[0] + " " + args[1] : "no range");
+        ASSERT_EQ(run.nStatus, 0) << run.strErr;
+        EXPECT_EQ(run.strOut, std::string(row.bpm) + "\t" + name + "\n");
+    }
+}
+
+TEST_F(BpmCli, range_takes_lo_dash_hi_alone_and_refuses_any_other_text) {
+    const std::string name = Write("drums.wav", Drums(120.0, 10.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{"--range", "78"}, "--range wants LO-HI, two tempi from 20 to 400 BPM, not '78'"},
+        {{"--range", "78-"}, "--range wants LO-HI, two tempi from 20 to 400 BPM, not '78-'"},
+        {{"--range", "78 - 155"}, "--range wants LO-HI, two tempi from 20 to 400 BPM, not '78 - 155'"},
+        {{"--range", "78-155-310"}, "--range wants LO-HI, two tempi from 20 to 400 BPM, not '78-155-310'"},
+        {{"--range", "10-30"}, "--range wants LO-HI, two tempi from 20 to 400 BPM, not '10-30'"},
+        {{"--range", "78\u2014155"}, "--range wants LO-HI, two tempi from 20 to 400 BPM, not '78\u2014155'"},
+        {{"--range", "155-78"}, "--range wants the lower tempo first, not '155-78'"},
+        {{"--range", "120-120"}, "--range wants the lower tempo first, not '120-120'"},
+        {{"--range", "100-150"},
+         "--range (100-150) must span an octave, or fall short of one by 1 BPM at most, so that every tempo folds "
+         "into it"},
+        {{"--range", "78-155", "--min", "80"}, "--range cannot be given with --min or --max"},
+        {{"--max=155", "--range=78-155"}, "--range cannot be given with --min or --max"},
+        {{"--min", "78", "--max", "154"},
+         "--max (154.0) must be at least twice --min (78.0) less 1 BPM, so that every tempo folds into the range"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> args = row.args;
+        args.push_back(name);
+        const SRun run = Run(args);
+        EXPECT_EQ(run.nStatus, 2) << row.message;
+        EXPECT_EQ(run.strOut, "");
+        EXPECT_EQ(run.strErr,
+                  std::string("tavorin-bpm: ") + row.message + "\nTry 'tavorin-bpm --help' for more information.\n");
+    }
+}
+
 TEST_F(BpmCli, each_file_that_fails_gets_its_reason_and_the_others_go_on) {
     SSignal silence;
     silence.vecMono.assign(441000, 0.0F);
