@@ -1,7 +1,11 @@
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialog.h"
@@ -281,6 +286,113 @@ TEST(DialogBindings, EachBindingOfTheWrongKindOrToNoControlIsReportedAtCreation)
         "a control exchange names control 10: expected a spin control, found an edit",
     };
     EXPECT_EQ(faults, want);
+}
+
+// A menu with a submenu of two runs of radio items, a plain item between.
+enum { kClear = 32100, kSlow = 32101, kFast = 32102, kReset = 32103, kLeft = 32104, kRight = 32105 };
+
+const MenuItemTemplate kSpeedItems[] = {
+    {"&Slow", kSlow, nullptr, true}, {"&Fast", kFast, nullptr, true},   {"&Reset", kReset, nullptr},
+    {"&Left", kLeft, nullptr, true}, {"R&ight", kRight, nullptr, true},
+};
+const MenuItemTemplate kChoiceItems[] = {{"&Clear", kClear, nullptr}, {"S&peed", 0, nullptr, false, kSpeedItems}};
+const MenuTemplate kMenus[] = {{"&Choice", kChoiceItems}};
+const DialogTemplate kMenuTemplate = {"Menus", 120, 100, kControls, kMenus, false};
+
+class MenuDlg : public CDialog {
+public:
+    MenuDlg() : CDialog(kMenuTemplate) {
+        static const EventEntry<MenuDlg> kEvents[] = {
+            {Notification::Command, kSlow, &MenuDlg::OnCommand<kSlow>},
+            {Notification::Command, kFast, &MenuDlg::OnCommand<kFast>},
+            {Notification::Command, kLeft, &MenuDlg::OnCommand<kLeft>},
+        };
+        SetEventTable<MenuDlg>(kEvents);
+    }
+    std::vector<int> commands;
+
+private:
+    template <int Id>
+    void OnCommand() {
+        commands.push_back(Id);
+    }
+};
+
+// The submenu's items by their texts, and whether each is checked.
+std::vector<std::pair<QString, bool>> SpeedMenu(QWidget& dlg) {
+    std::vector<std::pair<QString, bool>> items;
+    for (QMenu* menu : dlg.findChildren<QMenu*>()) {
+        if (menu->title() != "S&peed") continue;
+        for (QAction* action : menu->actions()) items.emplace_back(action->text(), action->isChecked());
+    }
+    return items;
+}
+
+QAction* MenuAction(QWidget& dlg, const char* text) {
+    for (QAction* action : dlg.findChildren<QAction*>()) {
+        if (action->text() == QString::fromUtf8(text)) return action;
+    }
+    ADD_FAILURE() << "no menu item " << text;
+    return nullptr;
+}
+
+// A window checks its choices as it is made, before its menus fill on the
+// event loop's first turn: the items take those checks as they come.
+TEST(DialogMenus, ARadioItemOfASubmenuIsCheckedAloneInItsRunByChoosingItOrByTheWindow) {
+    std::vector<std::string> faults;
+    CDialog::SetBindingFaultHandler([&faults](const std::string& fault) { faults.push_back(fault); });
+    MenuDlg dlg;
+    dlg.Create();
+    EXPECT_TRUE(faults.empty()) << "a command of a submenu binds: " << faults.front();
+    dlg.CheckMenuRadioItem(kSlow);
+    dlg.CheckMenuRadioItem(kRight);
+    dlg.CheckMenuRadioItem(kLeft);  // the later of one run
+    QCoreApplication::sendPostedEvents();
+    using Items = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(SpeedMenu(dlg),
+              (Items{{"&Slow", true}, {"&Fast", false}, {"&Reset", false}, {"&Left", true}, {"R&ight", false}}));
+    EXPECT_FALSE(MenuAction(dlg, "&Reset")->isCheckable());
+
+    dlg.CheckMenuRadioItem(kRight);
+    EXPECT_TRUE(dlg.commands.empty()) << "the window's own check is no choice";
+    MenuAction(dlg, "&Fast")->trigger();
+    MenuAction(dlg, "&Fast")->trigger();  // chosen again, it stays checked
+    EXPECT_EQ(dlg.commands, (std::vector<int>{kFast, kFast}));
+    EXPECT_EQ(SpeedMenu(dlg),
+              (Items{{"&Slow", false}, {"&Fast", true}, {"&Reset", false}, {"&Left", false}, {"R&ight", true}}));
+
+    dlg.CheckMenuRadioItem(kClear);
+    dlg.CheckMenuRadioItem(kMissing);
+    CDialog::SetBindingFaultHandler(nullptr);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "a radio check names command 32100: expected a radio item of the menu, found none",
+                          "a radio check names command 99: expected a radio item of the menu, found none"}));
+}
+
+// Alt and the menu's letter, the submenu's, then the choice's.
+TEST(DialogMenus, TheKeyboardChoosesARadioItemOfASubmenuAndAScreenReaderHearsItChecked) {
+    MenuDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_C, Qt::AltModifier);
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_F}) {
+        QWidget* popup = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }));
+        QTest::keyClick(popup, key);
+    }
+    EXPECT_EQ(dlg.commands, std::vector<int>{kFast});
+    QMenu* speed = MenuAction(dlg, "S&peed")->menu();
+    ASSERT_NE(speed, nullptr);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(speed);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->childCount(), 5);
+    QAccessibleInterface* fast = menu->child(1);
+    EXPECT_EQ(fast->text(QAccessible::Name), "Fast");
+    EXPECT_TRUE(fast->state().checkable);
+    EXPECT_TRUE(fast->state().checked);
+    EXPECT_FALSE(menu->child(0)->state().checked);
+    EXPECT_FALSE(menu->child(2)->state().checkable);
 }
 
 TEST_F(DialogLayer, ArrowsClampWrapAndWriteTheirBuddyOnlyWhenItsTextDiffers) {

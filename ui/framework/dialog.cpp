@@ -1,5 +1,7 @@
 #include "dialog.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -51,6 +53,15 @@ QStringList LocalFiles(const QMimeData* data) {
         if (url.isLocalFile()) paths << url.toLocalFile();
     }
     return paths;
+}
+
+// The item of `items`, or of a submenu among them, that gives command `id`.
+const MenuItemTemplate* FindMenuItem(std::span<const MenuItemTemplate> items, int id) {
+    for (const MenuItemTemplate& item : items) {
+        if (item.submenu.empty() && item.command == id) return &item;
+        if (const MenuItemTemplate* inner = FindMenuItem(item.submenu, id)) return inner;
+    }
+    return nullptr;
 }
 
 // Dialog units from the font: x = dlu × (average width of A–Z a–z) / 4 and
@@ -316,17 +327,12 @@ void CDialog::CheckBindings() {
                     ReportBindingFault(Fault("a press entry", b.id, "a push button", w));
                 }
                 break;
-            case Notification::Command: {
-                bool found = false;
-                for (const MenuTemplate& m : m_template.menu) {
-                    for (const MenuItemTemplate& item : m.items) found = found || item.command == b.id;
-                }
-                if (!found) {
+            case Notification::Command:
+                if (!MenuItemOf(b.id)) {
                     ReportBindingFault("a command entry names command " + std::to_string(b.id) +
                                        ": expected an item of the menu, found none");
                 }
                 break;
-            }
         }
     }
     CDataExchange dx(*this, false, true);
@@ -516,16 +522,53 @@ void CDialog::CreateMenu() {
     for (const MenuTemplate& m : m_template.menu) menus.push_back(bar->addMenu(Translated(m.text)));
     layout()->setMenuBar(bar);
     QTimer::singleShot(0, this, [this, menus = std::move(menus)] {
-        for (std::size_t i = 0; i < menus.size(); ++i) FillMenu(*menus[i], m_template.menu[i]);
+        for (std::size_t i = 0; i < menus.size(); ++i) FillMenu(*menus[i], m_template.menu[i].items);
+        // In the order the window asked, each clearing the others of its run.
+        for (const int id : std::exchange(m_pendingRadioChecks, {})) m_menuItems.at(id)->setChecked(true);
     });
 }
 
-void CDialog::FillMenu(QMenu& menu, const MenuTemplate& m) {
-    for (const MenuItemTemplate& item : m.items) {
+void CDialog::FillMenu(QMenu& menu, std::span<const MenuItemTemplate> items) {
+    QActionGroup* choices = nullptr;  // of the run of radio items being added
+    for (const MenuItemTemplate& item : items) {
+        if (!item.radio) choices = nullptr;
+        if (!item.submenu.empty()) {
+            FillMenu(*menu.addMenu(Translated(item.text)), item.submenu);
+            continue;
+        }
         QAction* action = menu.addAction(Translated(item.text));
         if (item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        // An exclusive group, so that the menu draws and a screen reader
+        // announces each as one of a set of choices.
+        if (item.radio) {
+            if (!choices) choices = new QActionGroup(&menu);
+            action->setCheckable(true);
+            choices->addAction(action);
+        }
         const int command = item.command;
+        m_menuItems[command] = action;
         connect(action, &QAction::triggered, this, [this, command] { Dispatch(Notification::Command, command); });
+    }
+}
+
+const MenuItemTemplate* CDialog::MenuItemOf(int id) const {
+    for (const MenuTemplate& m : m_template.menu) {
+        if (const MenuItemTemplate* item = FindMenuItem(m.items, id)) return item;
+    }
+    return nullptr;
+}
+
+void CDialog::CheckMenuRadioItem(int id) {
+    const MenuItemTemplate* item = MenuItemOf(id);
+    if (!item || !item->radio) {
+        ReportBindingFault("a radio check names command " + std::to_string(id) +
+                           ": expected a radio item of the menu, found none");
+        return;
+    }
+    if (const auto action = m_menuItems.find(id); action != m_menuItems.end()) {
+        action->second->setChecked(true);
+    } else {
+        m_pendingRadioChecks.push_back(id);  // the items are not there yet
     }
 }
 

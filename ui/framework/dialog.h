@@ -26,6 +26,7 @@
 #include "dialog_template.h"
 
 class QAbstractButton;
+class QAction;
 class QButtonGroup;
 class QMenu;
 class CDialog;
@@ -109,6 +110,10 @@ public:
     // the notification came from one; an assistive tool's press has none.
     std::optional<std::int64_t> GetCurrentInputTime() const { return m_currentInputTime; }
 
+    // Checks the radio menu item of command `id` and clears the others of
+    // its run, as choosing it would, but without its notification.
+    void CheckMenuRadioItem(int id);
+
     // The stand-in for the system menu: the window's context menu.
     void AppendSystemMenuSeparator();
     void AppendSystemMenu(unsigned id, const std::string& text);
@@ -160,7 +165,9 @@ private:
 
     void CreateControls();
     void CreateMenu();
-    void FillMenu(QMenu& menu, const MenuTemplate& m);
+    void FillMenu(QMenu& menu, std::span<const MenuItemTemplate> items);
+    // The item of the menu, or of a submenu, that gives command `id`; null: none.
+    const MenuItemTemplate* MenuItemOf(int id) const;
     void ConnectEvents();
     void CheckBindings();
     void ConnectAssistiveToggle(QAbstractButton* button, int id);
@@ -176,6 +183,8 @@ private:
     std::map<int, QWidget*> m_controls;
     std::map<int, const ControlTemplate*> m_templates;
     std::map<int, QButtonGroup*> m_radioGroups;  // by the group's first id
+    std::map<int, QAction*> m_menuItems;         // by command, once the menu is filled
+    std::vector<int> m_pendingRadioChecks;       // asked for before it was
     QMenu* m_systemMenu = nullptr;
     std::optional<std::int64_t> m_currentInputTime;
     int m_writeDepth = 0;  // > 0 while a write exchange runs: the lock-out

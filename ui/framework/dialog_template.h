@@ -46,8 +46,13 @@ struct ControlTemplate {
 
 struct MenuItemTemplate {
     const char* text;  // with its mnemonic
-    int command;
+    int command;       // none (0) for an item that opens a submenu
     const char* shortcut;  // a portable key sequence such as "Ctrl+O"; nullptr: none
+    // A choice among the run of radio items it stands in, of which one at a
+    // time is checked: choosing it checks it, as CDialog::CheckMenuRadioItem does.
+    bool radio = false;
+    // Not empty: the item opens these, and gives no command of its own.
+    std::span<const MenuItemTemplate> submenu = {};
 };
 
 struct MenuTemplate {
