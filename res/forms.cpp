@@ -83,8 +83,19 @@ const MenuItemTemplate kFileMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Open Audio File…"), ID_FILE_OPEN_AUDIO, "Ctrl+O"},
     {QT_TRANSLATE_NOOP("CTavorinDlg", "E&xit"), ID_FILE_EXIT, "Ctrl+Q"},
 };
+// The tempo analyser's own range, or one of the octaves DJ software offers.
+const MenuItemTemplate kTempoRangeMenu[] = {
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Automatic"), ID_PREFERENCES_RANGE_AUTOMATIC, nullptr, true},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&58–115 BPM"), ID_PREFERENCES_RANGE_58_115, nullptr, true},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&68–135 BPM"), ID_PREFERENCES_RANGE_68_135, nullptr, true},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&78–155 BPM"), ID_PREFERENCES_RANGE_78_155, nullptr, true},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&88–175 BPM"), ID_PREFERENCES_RANGE_88_175, nullptr, true},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&98–195 BPM"), ID_PREFERENCES_RANGE_98_195, nullptr, true},
+};
 const MenuItemTemplate kPreferencesMenu[] = {
-    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Save Settings"), ID_PREFERENCES_SAVESETTINGS, "Ctrl+S"}};
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Save Settings"), ID_PREFERENCES_SAVESETTINGS, "Ctrl+S"},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "Tempo &Range"), 0, nullptr, false, kTempoRangeMenu},
+};
 const MenuItemTemplate kViewMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Note Length Table"), ID_VIEW_NOTE_TABLE, "Ctrl+T"},
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Listen"), ID_VIEW_LISTEN, "Ctrl+L"},

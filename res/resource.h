@@ -79,6 +79,13 @@ enum {
     ID_VIEW_NOTE_TABLE = 32775,
     ID_VIEW_LISTEN = 32776,
     ID_HELP_MANUAL = 32777,
+    // Preferences -> Tempo Range, in menu order.
+    ID_PREFERENCES_RANGE_AUTOMATIC = 32790,
+    ID_PREFERENCES_RANGE_58_115 = 32791,
+    ID_PREFERENCES_RANGE_68_135 = 32792,
+    ID_PREFERENCES_RANGE_78_155 = 32793,
+    ID_PREFERENCES_RANGE_88_175 = 32794,
+    ID_PREFERENCES_RANGE_98_195 = 32795,
 
     IDM_ABOUTBOX = 0x0010,  // system-menu command; the low four bits are the system's
 };

@@ -51,13 +51,16 @@ inline constexpr Setting kMeasureLength{"MEASURE_LENGTH", nullptr};
 inline constexpr Setting kNoteTableOpen{"NOTE_TABLE_OPEN", nullptr};
 inline constexpr Setting kNoteTableX{"NOTE_TABLE_X", nullptr};
 inline constexpr Setting kNoteTableY{"NOTE_TABLE_Y", nullptr};
+// The tempo range asked of the analyser, "78-155"; files from before it
+// lack it, and an empty or unknown text reads as the analyser's own range.
+inline constexpr Setting kTempoRange{"TEMPO_RANGE", nullptr};
 
 // Every value; the defaulted ones are written in this order.
 inline constexpr const Setting* kAll[] = {
     &kVersion,       &kOriginalBpm, &kTargetBpm,      &kTapTempoBpm,   &kUseNoteMeasure,
     &kBpmRounding,   &kSampleRate,  &kNoteLengthBpm,  &kNoteType,      &kNoteMultiplier,
     &kDisplayType,   &kNumberOfNotes, &kNumberOfMeasures, &kNoteLength, &kMeasureLength,
-    &kNoteTableOpen, &kNoteTableX,    &kNoteTableY,
+    &kNoteTableOpen, &kNoteTableX,    &kNoteTableY,     &kTempoRange,
 };
 
 }  // namespace settings

@@ -577,6 +577,34 @@
         <source>Settings saved</source>
         <translation>Réglages enregistrés</translation>
     </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <source>&amp;58–115 BPM</source>
+        <translation>&amp;58–115 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;68–135 BPM</source>
+        <translation>&amp;68–135 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;78–155 BPM</source>
+        <translation>&amp;78–155 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;88–175 BPM</source>
+        <translation>&amp;88–175 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;98–195 BPM</source>
+        <translation>&amp;98–195 BPM</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;Range</source>
+        <translation>&amp;Plage de tempo</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>
@@ -722,6 +750,10 @@
     <message>
         <source>Use for &amp;Note / Measure</source>
         <translation>Pour &amp;note / mesure</translation>
+    </message>
+    <message>
+        <source>Detected within %1–%2 BPM</source>
+        <translation>Détecté dans la plage %1–%2 BPM</translation>
     </message>
 </context>
 <context>

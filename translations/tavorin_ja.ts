@@ -575,6 +575,34 @@
         <source>Settings saved</source>
         <translation>設定を保存しました</translation>
     </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>自動(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;58–115 BPM</source>
+        <translation>&amp;58–115 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;68–135 BPM</source>
+        <translation>&amp;68–135 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;78–155 BPM</source>
+        <translation>&amp;78–155 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;88–175 BPM</source>
+        <translation>&amp;88–175 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;98–195 BPM</source>
+        <translation>&amp;98–195 BPM</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;Range</source>
+        <translation>テンポ範囲(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>
@@ -720,6 +748,10 @@
     <message>
         <source>Use for &amp;Note / Measure</source>
         <translation>音符 / 小節に使う(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Detected within %1–%2 BPM</source>
+        <translation>%1–%2 BPM の範囲で検出</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,34 @@
         <source>Settings saved</source>
         <translation>Configurações salvas</translation>
     </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>&amp;58–115 BPM</source>
+        <translation>&amp;58–115 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;68–135 BPM</source>
+        <translation>&amp;68–135 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;78–155 BPM</source>
+        <translation>&amp;78–155 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;88–175 BPM</source>
+        <translation>&amp;88–175 BPM</translation>
+    </message>
+    <message>
+        <source>&amp;98–195 BPM</source>
+        <translation>&amp;98–195 BPM</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;Range</source>
+        <translation>&amp;Faixa de andamento</translation>
+    </message>
 </context>
 <context>
     <name>CTempoAnalysis</name>
@@ -722,6 +750,10 @@
     <message>
         <source>Use for &amp;Note / Measure</source>
         <translation>Para &amp;nota / compasso</translation>
+    </message>
+    <message>
+        <source>Detected within %1–%2 BPM</source>
+        <translation>Detectado na faixa %1–%2 BPM</translation>
     </message>
 </context>
 <context>

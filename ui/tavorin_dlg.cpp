@@ -70,6 +70,36 @@ std::string StretchText(const CTempoCalculator& calc) {
     return text == "XXX" ? kNoResult : text;
 }
 
+// The Tempo Range menu's choices, in its order: the analyser's own range,
+// then the octaves DJ software offers.
+struct TempoRangeChoice {
+    int command;
+    std::optional<TempoRange> range;
+};
+constexpr std::array<TempoRangeChoice, 6> kTempoRangeChoices = {{
+    {ID_PREFERENCES_RANGE_AUTOMATIC, std::nullopt},
+    {ID_PREFERENCES_RANGE_58_115, TempoRange{58, 115}},
+    {ID_PREFERENCES_RANGE_68_135, TempoRange{68, 135}},
+    {ID_PREFERENCES_RANGE_78_155, TempoRange{78, 155}},
+    {ID_PREFERENCES_RANGE_88_175, TempoRange{88, 175}},
+    {ID_PREFERENCES_RANGE_98_195, TempoRange{98, 195}},
+}};
+
+// A choice as it is stored: "78-155", as tavorin-bpm --range takes it, and
+// empty for the analyser's own.
+std::string TempoRangeText(const TempoRangeChoice& choice) {
+    if (!choice.range) return {};
+    return tavorin::DecimalText(choice.range->minBpm) + "-" + tavorin::DecimalText(choice.range->maxBpm);
+}
+
+// The choice a stored text names; any text none names is the first.
+std::size_t TempoRangeChoiceOf(const std::string& text) {
+    for (std::size_t i = 0; i < kTempoRangeChoices.size(); ++i) {
+        if (TempoRangeText(kTempoRangeChoices[i]) == text) return i;
+    }
+    return 0;
+}
+
 // What the analyser decodes: WAV, AIFF, FLAC, Ogg Vorbis, Opus and MP3, and
 // through FFmpeg M4A, WavPack, Monkey's Audio and WMA.
 #if TAVORIN_FFMPEG
@@ -125,6 +155,12 @@ CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
         {N::Command, ID_PREFERENCES_SAVESETTINGS, &D::OnSaveSettings},
         {N::Command, ID_VIEW_NOTE_TABLE, &D::OnViewNoteTable},
         {N::Command, ID_VIEW_LISTEN, &D::OnViewListen},
+        {N::Command, ID_PREFERENCES_RANGE_AUTOMATIC, &D::OnTempoRange<0>},
+        {N::Command, ID_PREFERENCES_RANGE_58_115, &D::OnTempoRange<1>},
+        {N::Command, ID_PREFERENCES_RANGE_68_135, &D::OnTempoRange<2>},
+        {N::Command, ID_PREFERENCES_RANGE_78_155, &D::OnTempoRange<3>},
+        {N::Command, ID_PREFERENCES_RANGE_88_175, &D::OnTempoRange<4>},
+        {N::Command, ID_PREFERENCES_RANGE_98_195, &D::OnTempoRange<5>},
     };
     SetEventTable<D>(kEventTable);
 }
@@ -230,7 +266,9 @@ bool CTavorinDlg::OnInitDialog() {
         m_bNoteTableOpen = tavorin::atoi(key.ReadSetting(settings::kNoteTableOpen));
         m_strNoteTableX = key.ReadSetting(settings::kNoteTableX);
         m_strNoteTableY = key.ReadSetting(settings::kNoteTableY);
+        m_nTempoRange = TempoRangeChoiceOf(key.ReadSetting(settings::kTempoRange));
     }
+    CheckMenuRadioItem(kTempoRangeChoices[m_nTempoRange].command);
 
     m_strStretchPct = StretchText(m_calc);
     m_calc.SetNoteBpm(tavorin::atof(m_strNoteLengthBpm));
@@ -501,10 +539,11 @@ void CTavorinDlg::OpenAudioFile(const QByteArray& path) {
                         tr("the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH").toStdString()});
         return;
     }
-    m_pAnalysis = std::make_unique<CTempoAnalysis>(*this, program, path, AnalyserRequest{},
-                                                   [this, path, program](const AnalysisOutcome& outcome) {
-                                                       OnAnalysisDone(path, program, outcome);
-                                                   });
+    AnalyserRequest request;
+    request.range = kTempoRangeChoices[m_nTempoRange].range;
+    m_pAnalysis = std::make_unique<CTempoAnalysis>(
+        *this, program, path, request,
+        [this, path, program](const AnalysisOutcome& outcome) { OnAnalysisDone(path, program, outcome); });
     m_pAnalysis->Start();
 }
 
@@ -593,6 +632,12 @@ void CTavorinDlg::OnViewListen() {
     m_pListen->activateWindow();
 }
 
+// The range asked of every analysis from now on; one under way keeps its own.
+template <std::size_t Choice>
+void CTavorinDlg::OnTempoRange() {
+    m_nTempoRange = Choice;
+}
+
 void CTavorinDlg::OnHelpAbout() {
     CAboutDlg about(this);
     about.DoModal();
@@ -642,6 +687,7 @@ void CTavorinDlg::OnSaveSettings() {
     key.WriteSetting(settings::kNoteTableOpen, tavorin::DecimalText(m_bNoteTableOpen));
     key.WriteSetting(settings::kNoteTableX, m_strNoteTableX);
     key.WriteSetting(settings::kNoteTableY, m_strNoteTableY);
+    key.WriteSetting(settings::kTempoRange, TempoRangeText(kTempoRangeChoices[m_nTempoRange]));
     // A save that is lost without a word would be found out only at the
     // next start; say so now, in a box. A good save is said in a line that
     // asks nothing, as often as the keys save.

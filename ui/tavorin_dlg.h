@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QString>
 #include <QTimer>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -105,6 +106,8 @@ private:
     void HideSaved();
     void OnViewNoteTable();
     void OnViewListen();
+    template <std::size_t Choice>
+    void OnTempoRange();
 
     void SetTempo(int id, std::string& field, void (CTempoCalculator::*set)(double));
     void OnChangeCount(int id, std::string& field, CSpinButtonCtrl& spin,
@@ -148,6 +151,7 @@ private:
     QString m_strTempoAnalyser;
     QByteArray m_strPendingAudioFile;
     QString m_strAudioFolder;  // where the last audio file came from; empty: the user's music folder
+    std::size_t m_nTempoRange = 0;  // the choice of the Tempo Range menu, by its place there
     std::unique_ptr<CTempoAnalysis> m_pAnalysis;
     bool m_bChoosingFile = false;  // while the Open Audio File chooser is open
     // The end of an analysis that came while the chooser was open.

@@ -342,6 +342,10 @@ QStringList CTempoAnalysis::Arguments() const {
     QStringList arguments = {QStringLiteral("--json"), QStringLiteral("--write-tags")};
     if (m_request.kind == AnalyserRequest::Kind::Detect) {
         arguments << QStringLiteral("--progress") << QStringLiteral("--dry-run") << QStringLiteral("--overwrite");
+        if (const auto& range = m_request.range) {
+            arguments << QStringLiteral("--min") << QString::number(range->minBpm) << QStringLiteral("--max")
+                      << QString::number(range->maxBpm);
+        }
     } else {
         arguments << QStringLiteral("--tempo") << QString::fromStdString(m_request.bpm);
         if (!m_request.stamp.empty()) arguments << QStringLiteral("--stamp") << QString::fromStdString(m_request.stamp);
@@ -457,6 +461,7 @@ std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, in
         if (tag && exitCode == 0) tag->unwritable.clear();
         outcome.kind = AnalysisOutcome::Kind::Tempo;
         outcome.tempo = *tempo;
+        outcome.tempo.within = m_request.range;
         outcome.tag = std::move(tag);
         return outcome;
     }

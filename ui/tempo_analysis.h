@@ -27,6 +27,13 @@ class QProgressBar;
 class QProgressDialog;
 class QWidget;
 
+// Tempi the analyser is asked to fold the tempo into, by octaves, both
+// edges included.
+struct TempoRange {
+    int minBpm = 0;
+    int maxBpm = 0;
+};
+
 struct TempoAlternative {
     double bpm = 0.0;
     // The chance, 0 to 1, that this is the right tempo; older analysers give none.
@@ -43,6 +50,8 @@ struct DetectedTempo {
     // Other tempi the music may have: half and double the tempo, then other
     // strong candidates.
     std::vector<TempoAlternative> alternatives;
+    // The range the analyser was asked to fold the tempo into; none: its own.
+    std::optional<TempoRange> within{};
 };
 
 // What the file's own tag holds and whether a tempo can be written there.
@@ -69,6 +78,7 @@ struct AnalyserRequest {
     std::string bpm;         // WriteTag: the tempo to write, as shown
     bool overwrite = false;  // WriteTag: replace a tempo the tag holds
     std::string stamp{};     // WriteTag: FileTag::stamp; empty: the file is not checked
+    std::optional<TempoRange> range{};  // Detect: the range asked for; none: the analyser's own
 };
 
 struct AnalysisOutcome {

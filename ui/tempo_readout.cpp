@@ -78,6 +78,8 @@ CTempoReadout::CTempoReadout(const DetectedTempo& tempo, UseTempo use, QWidget* 
     // Widgets are made in reading order, which is the tab order.
     m_tempoLine = NewPlainLine(this);
     layout->addWidget(m_tempoLine);
+    m_withinLine = NewPlainLine(this);
+    layout->addWidget(m_withinLine);
     m_doubtLine = NewPlainLine(this);
     layout->addWidget(m_doubtLine);
 
@@ -143,6 +145,12 @@ void CTempoReadout::Show() {
                       : tr("Detected BPM %1").arg(shownBpm);
     }
     ShowLine(*m_tempoLine, tempo, tempo);
+    // The range is the detection's: a tempo moved out of it leaves the line as it is.
+    if (const auto& range = m_detected.within) {
+        const QString within = tr("Detected within %1–%2 BPM").arg(range->minBpm).arg(range->maxBpm);
+        ShowLine(*m_withinLine, within, within);
+    }
+    m_withinLine->setVisible(m_detected.within.has_value());
 
     const bool unsure = m_detected.confidence && *m_detected.confidence < kSure;
     // After a ratio move the tempo shown may be one of the others: it is not

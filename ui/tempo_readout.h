@@ -1,10 +1,11 @@
 #pragma once
 
 // A detected tempo as a person takes it up: the number, and its range when
-// it varies; when the analyser is unsure, a line that says so and names the
-// likeliest other tempi, each with a button that makes it the tempo shown;
-// and under them the moves and hand-overs of tempo_moves.h. A piece of any
-// window that shows a tempo detected in a file.
+// it varies; the range it was to be found within, when one was asked for;
+// when the analyser is unsure, a line that says so and names the likeliest
+// other tempi, each with a button that makes it the tempo shown; and under
+// them the moves and hand-overs of tempo_moves.h. A piece of any window
+// that shows a tempo detected in a file.
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -51,6 +52,7 @@ private:
     std::size_t m_chosen = 0;  // the tempo shown is this candidate, moved
 
     QLabel* m_tempoLine = nullptr;
+    QLabel* m_withinLine = nullptr;
     QLabel* m_doubtLine = nullptr;
     std::array<QPushButton*, kMostOthers> m_otherButtons{};  // in the order the doubt line names them
     std::vector<std::size_t> m_named;  // the candidate each shown button chooses

@@ -63,7 +63,7 @@ TEST(SettingsStore, TheNamesAndDefaultsAreTheFileFormat) {
         "VERSION", "TSTRCH_ORIG_BPM", "TSTRCH_TARG_BPM", "TAP_TEMPO_BPM", "USE_NOTE_MEASURE",
         "BPM_ROUNDING", "SAMPLE_RATE", "NOTE_LENGTH_BPM", "NOTE_TYPE", "NOTE_MULTIPLIER",
         "DISPLAY_TYPE", "NUMBER_OF_NOTES", "NUMBER_OF_MEASURES", "NOTE_LENGTH", "MEASURE_LENGTH",
-        "NOTE_TABLE_OPEN", "NOTE_TABLE_X", "NOTE_TABLE_Y",
+        "NOTE_TABLE_OPEN", "NOTE_TABLE_X", "NOTE_TABLE_Y", "TEMPO_RANGE",
     };
     ASSERT_GE(std::size(kAll), std::size(names));
     for (std::size_t i = 0; i < std::size(names); ++i) EXPECT_STREQ(kAll[i]->name, names[i]);

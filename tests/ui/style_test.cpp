@@ -297,10 +297,12 @@ void CheckEveryWindow(const std::string& where) {
     about.show();
     LayoutCheck(where + ", About box").Window(about);
 
-    // A tempo that varies, with doubt and others named: every line the box can show.
+    // A tempo that varies, found within a range asked for, with doubt and
+    // others named: every line the box can show.
     DetectedTempo tempo;
     tempo.bpm = 128.0;
     tempo.varies = std::make_pair(124.5, 131.0);
+    tempo.within = TempoRange{78, 155};
     tempo.confidence = 0.3;
     tempo.alternatives = {{64.0, 0.2}, {256.0, 0.1}, {96.0, 0.3}};
     // A tag that holds a tempo and a file that cannot be written: the tag

@@ -241,10 +241,12 @@ void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) 
     about.Create();
     look("About box", about);
 
-    // Unsure and varying, the tag holding a tempo: every line the box shows.
+    // Unsure and varying, found within a range asked for, the tag holding
+    // a tempo: every line the box shows.
     DetectedTempo tempo;
     tempo.bpm = 128.0;
     tempo.varies = std::make_pair(124.5, 131.0);
+    tempo.within = TempoRange{78, 155};
     tempo.confidence = 0.3;
     tempo.alternatives = {{64.0, 0.2}, {256.0, 0.1}, {96.0, 0.3}};
     CTempoResultDlg tagged(QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),

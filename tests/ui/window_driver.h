@@ -67,19 +67,26 @@ public:
         QApplication::sendEvent(tap, &up);
     }
 
-    // The item of the menu bar with this text (mnemonic included).
+    // The item of the menu bar with this text (mnemonic included), in a
+    // menu or a submenu.
     QAction* MenuItem(const char* text) {
         // The menus fill on the event loop's first turn after the window is made.
         QCoreApplication::sendPostedEvents();
         for (QAction* menu : m_window.findChild<QMenuBar*>()->actions()) {
-            for (QAction* item : menu->menu()->actions()) {
-                if (item->text() == QString::fromUtf8(text)) return item;
-            }
+            if (QAction* item = ItemOf(*menu->menu(), QString::fromUtf8(text))) return item;
         }
         ADD_FAILURE() << "no menu item " << text;
         return nullptr;
     }
 
 private:
+    static QAction* ItemOf(QMenu& menu, const QString& text) {
+        for (QAction* item : menu.actions()) {
+            if (item->text() == text) return item;
+            if (QAction* inner = item->menu() ? ItemOf(*item->menu(), text) : nullptr) return inner;
+        }
+        return nullptr;
+    }
+
     QWidget& m_window;
 };
