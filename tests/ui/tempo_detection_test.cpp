@@ -751,6 +751,37 @@ TEST_F(TempoDetection, ATempoWrittenWithTheRealAnalyserIsReadBackFromTheFile) {
     EXPECT_EQ(run({}).tag->bpm, "99");
 }
 
+// With the real analyser: it takes each range the window asks for, and the
+// tempo it answers is the octave inside.
+TEST_F(TempoDetection, TheRealAnalyserFoldsTheTempoIntoEachRangeTheWindowAsksFor) {
+    const QString file = folder.filePath(QStringLiteral("clicks.wav"));
+    {
+        QFile wav(file);
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        wav.write(ClickTrack(8.0));
+    }
+    const struct {
+        std::optional<TempoRange> range;
+        double bpm;
+    } rows[] = {
+        {std::nullopt, 120.0},        {TempoRange{58, 115}, 60.0},  {TempoRange{68, 135}, 120.0},
+        {TempoRange{78, 155}, 120.0}, {TempoRange{88, 175}, 120.0}, {TempoRange{98, 195}, 120.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.range ? row.range->minBpm : 0);
+        std::optional<AnalysisOutcome> outcome;
+        AnalyserRequest request;
+        request.range = row.range;
+        CTempoAnalysis analysis(dlg, QStringLiteral(TAVORIN_BPM_PROGRAM), QFile::encodeName(file), request,
+                                [&outcome](const AnalysisOutcome& o) { outcome = o; });
+        analysis.Start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, kPatienceMs));
+        ASSERT_EQ(outcome->kind, AnalysisOutcome::Kind::Tempo) << outcome->reason;
+        EXPECT_EQ(outcome->tempo.bpm, row.bpm);
+        EXPECT_EQ(outcome->tempo.within.has_value(), row.range.has_value());
+    }
+}
+
 // With the real analyser: the box writes into the file as it analysed it,
 // or as its own last write left it, and into no other file put in its
 // place since, which it says.
