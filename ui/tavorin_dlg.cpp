@@ -222,15 +222,6 @@ bool CTavorinDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     DragAcceptFiles();
 
-    // In the menu bar's corner, where the eye is after the menu or the keys.
-    auto* menuBar = findChild<QMenuBar*>();
-    m_pSavedLine = NewPlainLine(menuBar);
-    menuBar->setCornerWidget(m_pSavedLine, Qt::TopRightCorner);
-    m_pSavedLine->hide();
-    m_savedLineShown.setSingleShot(true);
-    m_savedLineShown.setInterval(kSavedLineMs);
-    connect(&m_savedLineShown, &QTimer::timeout, this, [this] { HideSaved(); });
-
     m_strTapTempoBpm = "0";
 
     {
@@ -706,6 +697,16 @@ void CTavorinDlg::OnSaveSettings() {
 // save after the line has gone is heard again; one while it shows is not,
 // and says nothing new.
 void CTavorinDlg::ShowSaved() {
+    // Made by the first good save, so that the window shows without it; in
+    // the menu bar's corner, where the eye is after the menu or the keys.
+    if (!m_pSavedLine) {
+        auto* menuBar = findChild<QMenuBar*>();
+        m_pSavedLine = NewPlainLine(menuBar);
+        menuBar->setCornerWidget(m_pSavedLine, Qt::TopRightCorner);
+        m_savedLineShown.setSingleShot(true);
+        m_savedLineShown.setInterval(kSavedLineMs);
+        connect(&m_savedLineShown, &QTimer::timeout, this, [this] { HideSaved(); });
+    }
     const QString text = tr("Settings saved");
     ShowLine(*m_pSavedLine, text, text);
     m_pSavedLine->show();
@@ -714,6 +715,7 @@ void CTavorinDlg::ShowSaved() {
 
 void CTavorinDlg::HideSaved() {
     m_savedLineShown.stop();
+    if (!m_pSavedLine) return;
     m_pSavedLine->hide();
     m_pSavedLine->setAccessibleName({});
 }
