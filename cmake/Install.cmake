@@ -4,14 +4,38 @@ include(GNUInstallDirs)
 
 install(TARGETS tavorin tavorin-bpm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(WIN32)
-  install(FILES LICENSE DESTINATION . RENAME COPYING.txt)
+  # A licence is a text Windows opens with a double-click: a .txt, with
+  # the CRLF line ends without which Notepad before Windows 10's of 2018
+  # shows it as one line. Each is made as the tree is configured, from
+  # `source`, into the build tree's windows_texts folder at the path it is
+  # installed at, and listed in TAVORIN_WINDOWS_TEXTS.
+  set(TAVORIN_WINDOWS_TEXTS)
+  function(tavorin_install_windows_text source path)
+    file(READ ${source} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    set(copy ${CMAKE_BINARY_DIR}/windows_texts/${path})
+    file(WRITE ${copy} "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    get_filename_component(folder ${path} DIRECTORY)
+    if(folder STREQUAL "")
+      set(folder .)
+    endif()
+    install(FILES ${copy} DESTINATION ${folder})
+    set(TAVORIN_WINDOWS_TEXTS ${TAVORIN_WINDOWS_TEXTS} ${copy} PARENT_SCOPE)
+  endfunction()
+  tavorin_install_windows_text(${PROJECT_SOURCE_DIR}/LICENSE COPYING.txt)
   # The licences of the libraries linked into the programs, which the
-  # prefix keeps; the test framework's is not among them.
+  # prefix keeps, one folder each; the test framework's is not among them.
   set(library_licenses ${TAVORIN_WINDOWS_PREFIX}/share/licenses)
   if(NOT IS_DIRECTORY ${library_licenses})
     message(FATAL_ERROR "${library_licenses} is missing: scripts/windows builds the prefix that has it")
   endif()
-  install(DIRECTORY ${library_licenses}/ DESTINATION licenses PATTERN googletest EXCLUDE)
+  file(GLOB libraries RELATIVE ${library_licenses} ${library_licenses}/*)
+  list(REMOVE_ITEM libraries googletest)
+  foreach(library IN LISTS libraries)
+    tavorin_install_windows_text(${library_licenses}/${library}/copyright licenses/${library}.txt)
+  endforeach()
   # The manual beside the program, which has no manual pages to read.
   find_program(GZIP gzip REQUIRED)
   include(cmake/Manual.cmake)

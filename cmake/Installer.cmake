@@ -17,7 +17,8 @@ foreach(extension IN LISTS TAVORIN_AUDIO_EXTENSIONS)
   string(APPEND TAVORIN_AUDIO_EXTENSION_LINES "  !insertmacro \${MACRO} ${extension}\n")
 endforeach()
 set(TAVORIN_VERSION ${PROJECT_VERSION})
-set(TAVORIN_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The licence page shows the text installed beside the programs.
+set(TAVORIN_LICENSE ${CMAKE_BINARY_DIR}/windows_texts/COPYING.txt)
 set(TAVORIN_INSTALLER_FILES ${installer_dir}/files.nsh)
 configure_file(${PROJECT_SOURCE_DIR}/res/windows/tavorin.nsi.in ${installer_dir}/tavorin.nsi @ONLY)
 
@@ -28,7 +29,7 @@ add_custom_command(OUTPUT ${TAVORIN_INSTALLER}
           ${TAVORIN_INSTALLER_FILES}
   COMMAND ${TAVORIN_MAKENSIS} -V2 -NOCD ${installer_dir}/tavorin.nsi
   DEPENDS tavorin tavorin-bpm tavorin_lrelease tavorin_icon ${installer_dir}/tavorin.nsi
-          ${PROJECT_SOURCE_DIR}/res/windows/nsis_files.py ${TAVORIN_LICENSE}
+          ${PROJECT_SOURCE_DIR}/res/windows/nsis_files.py ${TAVORIN_WINDOWS_TEXTS}
   WORKING_DIRECTORY ${installer_dir}
   COMMENT "Making the installer ${TAVORIN_INSTALLER}"
   VERBATIM)

@@ -88,12 +88,21 @@ check_mode() {
     wineserver --wait
     local installed=(bin/tavorin.exe bin/tavorin-bpm.exe bin/tavorin.html bin/tavorin-bpm.html COPYING.txt uninstall.exe
                      translations/tavorin_de.qm translations/qtbase_de.qm translations/tavorin_ja.qm
-                     licenses/qt6-base/copyright licenses/libsndfile/copyright licenses/ffmpeg/copyright
-                     licenses/qm-dsp/copyright licenses/taglib/copyright)
+                     licenses/qt6-base.txt licenses/libsndfile.txt licenses/ffmpeg.txt
+                     licenses/qm-dsp.txt licenses/taglib.txt licenses/flac.txt licenses/libogg.txt
+                     licenses/libvorbis.txt licenses/opus.txt licenses/fftw3.txt)
     for file in "${installed[@]}"; do
         [ -f "$folder/$file" ] || fail "$mode: $file was not installed"
     done
-    [ ! -e "$folder/licenses/googletest" ] || fail "$mode: the test framework's licence was installed"
+    [ ! -e "$folder/licenses/googletest.txt" ] || fail "$mode: the test framework's licence was installed"
+    # Every text opens in Notepad, line by line.
+    local text
+    while IFS= read -r -d '' text; do
+        python3 -c 'import sys; t = open(sys.argv[1], "rb").read(); sys.exit(b"\n" in t.replace(b"\r\n", b""))' "$text" ||
+            fail "$mode: ${text#"$folder/"} has a line that does not end in CRLF"
+    done < <(find "$folder" -name '*.txt' -print0)
+    [ "$(find "$folder" -type f ! -name '*.*' | wc -l)" -eq 0 ] ||
+        fail "$mode: files that Windows opens with nothing: $(find "$folder" -type f ! -name '*.*' | tr '\n' ' ')"
     [ -f "$start_menu/Tavorin.lnk" ] || fail "$mode: no Start menu entry in $start_menu"
     has_value "$uninstall_key" UninstallString || fail "$mode: not in the installed programs' list"
     for extension in "${EXTENSIONS[@]}"; do
