@@ -1,14 +1,16 @@
 #!/bin/bash
 # The installer under Wine, in a Wine prefix of its own: installed silently
-# for the user alone and then for all users, the installed programs started,
-# then removed. Every file and registry entry it made must be gone after,
-# the audio files' own defaults untouched throughout, and the user's
-# settings kept.
+# for the user alone, as it is without a mode named, and for all users,
+# updated, the installed programs started, then removed. Every file and
+# registry entry it made must be gone after, the audio files' own defaults
+# untouched throughout, and the user's settings kept. Its own texts and
+# the rights it asks Windows for are read from the installer itself.
 #   installer_test.sh INSTALLER VERSION
 set -euo pipefail
 
 installer="$1"
 version="$2"
+here="$(dirname "${BASH_SOURCE[0]}")"
 scratch="$(mktemp -d)"
 # The Start menu entry and file types it makes stay in the prefix: Wine's
 # menu builder would copy them into the user's own desktop.
@@ -37,6 +39,19 @@ extension_default() {
     done
 }
 unix_path() { winepath -u "$1" 2>/dev/null; }
+registry_value() { win reg query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
+# Windows asks for an administrator only where an executable's manifest
+# does, and for all users the installer asks on its own.
+asks_for_no_administrator() { LC_ALL=C grep -aq 'requestedExecutionLevel level="asInvoker"' "$1"; }
+# NSIS's own name is what its installer's window shows at the bottom,
+# where no other text stands.
+brands_itself() {
+    python3 "$here/nsis_header.py" "$1" "Tavorin $version" &&
+        ! python3 "$here/nsis_header.py" "$1" "Nullsoft Install System"
+}
+
+asks_for_no_administrator "$installer" || fail "the installer asks for an administrator"
+brands_itself "$installer" || fail "the installer's window does not name Tavorin $version"
 
 wineboot --init >/dev/null 2>&1
 wineserver --wait
@@ -69,8 +84,12 @@ EOF
 user_settings='HKCU\Software\Quelbrook\Tavorin'
 wine reg add "$user_settings" /v OriginalBpm /d 98.5 /f >/dev/null 2>&1
 
+# Installs with the installer's options $2, for mode $1, which they name or
+# leave to the installer, and removes with the uninstaller started as $3
+# says: as the installed programs' list starts it (registered), with the
+# mode named (named), or bare, telling the mode by its folder.
 check_mode() {
-    local mode="$1" root classes folder start_menu
+    local mode="$1" options="$2" removal="$3" root classes folder start_menu
     if [ "$mode" = CurrentUser ]; then
         root=HKCU
         folder="$(unix_path "$(win cmd /c echo %LOCALAPPDATA%)\\Programs\\Tavorin")"
@@ -82,10 +101,18 @@ check_mode() {
     fi
     classes="$root\\Software\\Classes"
     local uninstall_key="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavorin"
+    local other_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavorin"
+    [ "$root" = HKLM ] || other_key="HKLM${other_key#HKCU}"
+    mode="$mode ($options, removed $removal)"
     echo "For $mode: into $folder"
 
-    wine "$installer" /S "/$mode" >/dev/null 2>&1 || fail "$mode: the installer failed"
+    # shellcheck disable=SC2086 # the options are words
+    wine "$installer" $options >/dev/null 2>&1 || fail "$mode: the installer failed"
     wineserver --wait
+    # An update that names no mode goes where the install went.
+    wine "$installer" /S >/dev/null 2>&1 || fail "$mode: the update failed"
+    wineserver --wait
+    ! has_key "$other_key" || fail "$mode: the update was installed for the other mode too"
     local installed=(bin/tavorin.exe bin/tavorin-bpm.exe bin/tavorin.html bin/tavorin-bpm.html COPYING.txt uninstall.exe
                      translations/tavorin_de.qm translations/qtbase_de.qm translations/tavorin_ja.qm
                      licenses/qt6-base.txt licenses/libsndfile.txt licenses/ffmpeg.txt
@@ -103,8 +130,19 @@ check_mode() {
     done < <(find "$folder" -name '*.txt' -print0)
     [ "$(find "$folder" -type f ! -name '*.*' | wc -l)" -eq 0 ] ||
         fail "$mode: files that Windows opens with nothing: $(find "$folder" -type f ! -name '*.*' | tr '\n' ' ')"
+    if [ -f "$folder/uninstall.exe" ]; then
+        asks_for_no_administrator "$folder/uninstall.exe" || fail "$mode: the uninstaller asks for an administrator"
+        brands_itself "$folder/uninstall.exe" || fail "$mode: the uninstaller's window does not name Tavorin $version"
+    fi
     [ -f "$start_menu/Tavorin.lnk" ] || fail "$mode: no Start menu entry in $start_menu"
     has_value "$uninstall_key" UninstallString || fail "$mode: not in the installed programs' list"
+    [ "$(registry_value "$uninstall_key" DisplayVersion)" = "$version" ] || fail "$mode: the list shows another version"
+    # The size the list shows: each file in whole KiB, as NSIS counts them.
+    local size expected
+    size="$(registry_value "$uninstall_key" EstimatedSize)"
+    expected="$(find "$folder" -type f -printf '%s\n' 2>/dev/null | awk '{ kib += int(($1 + 1023) / 1024) } END { print kib + 0 }')" || true
+    [ -n "$size" ] && [ "$((size))" -eq "$expected" ] ||
+        fail "$mode: the list shows a size of ${size:-nothing} KiB, the files take $expected"
     for extension in "${EXTENSIONS[@]}"; do
         has_value "$classes\\$extension\\OpenWithProgids" "$PROG_ID" || fail "$mode: not offered for $extension"
         [ "$(extension_default "$extension")" = "${defaults[$extension]}" ] ||
@@ -134,7 +172,19 @@ check_mode() {
     wineserver --wait
 
     # The uninstaller runs from a copy of itself and returns at once.
-    wine "$folder/uninstall.exe" /S "/$mode" >/dev/null 2>&1 || fail "$mode: the uninstaller failed"
+    local uninstaller="$folder/uninstall.exe" removal_options=(/S)
+    case "$removal" in
+        registered)
+            # "C:\...\uninstall.exe" /Mode /S
+            local registered
+            registered="$(registry_value "$uninstall_key" QuietUninstallString)"
+            uninstaller="${registered%\"*}"
+            uninstaller="$(unix_path "${uninstaller#\"}")"
+            read -ra removal_options <<<"${registered##*\" }"
+            ;;
+        named) removal_options=(/S "/${mode%% *}") ;;
+    esac
+    wine "$uninstaller" "${removal_options[@]}" >/dev/null 2>&1 || fail "$mode: the uninstaller failed"
     for _ in $(seq 60); do
         [ -e "$folder" ] || break
         sleep 1
@@ -155,9 +205,11 @@ check_mode() {
     has_value "$user_settings" OriginalBpm || fail "$mode: the user's settings went with the program"
 }
 
-for mode in CurrentUser AllUsers; do check_mode "$mode"; done
+check_mode CurrentUser /S registered
+check_mode AllUsers "/S /AllUsers" bare
+check_mode CurrentUser "/S /CurrentUser" named
 if [ "$failures" -ne 0 ]; then
     echo "$failures failures" >&2
     exit 1
 fi
-echo "Installed, started and removed for the user and for all users"
+echo "Installed, updated, started and removed for the user and for all users"
