@@ -522,6 +522,42 @@ TEST_F(DialogLayer, ARadioGroupIsOneTabStopAtItsCheckedRadio) {
     EXPECT_EQ(dlg.radioClicks, 1);
 }
 
+// A static that breaks its text into lines, given its text as it opens,
+// over an edit.
+const ControlTemplate kWrapControls[] = {
+    {kShown, ControlKind::Static, "", 10, 10, 60, 8, kGroup | kWrap, "Wrapped"},
+    {kOther, ControlKind::Edit, "", 10, 22, 60, 14, kTabStop, "Below"},
+};
+const DialogTemplate kWrapTemplate = {"Wrap", 80, 46, kWrapControls, {}, false};
+
+class WrapDlg : public CDialog {
+public:
+    explicit WrapDlg(std::string text) : CDialog(kWrapTemplate), m_text(std::move(text)) {}
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override { DDX_Text(dx, kShown, m_text); }
+
+private:
+    std::string m_text;
+};
+
+TEST(DialogLayout, AWrappedTextKeepsItsWidthAndTakesTheHeightOfItsLines) {
+    WrapDlg fits("one line");
+    fits.Create();
+    auto* line = FindByName<QLabel>(fits, "Wrapped");
+    std::string words;
+    for (int i = 0; i < 30; ++i) words += "word ";
+    WrapDlg many(words);
+    many.Create();
+    auto* lines = FindByName<QLabel>(many, "Wrapped");
+    ASSERT_TRUE(line && lines);
+    EXPECT_EQ(lines->width(), line->width()) << "it breaks into lines rather than growing to the right";
+    EXPECT_EQ(many.sizeHint().width(), fits.sizeHint().width());
+    EXPECT_GT(lines->height(), line->height());
+    EXPECT_GE(lines->height(), lines->heightForWidth(lines->width()));
+    EXPECT_GE(FindByName<QLineEdit>(many, "Below")->y(), lines->geometry().bottom()) << "what lies below moves down";
+}
+
 TEST(DialogUnits, TheFormScalesWithTheFont) {
     auto clientWidth = [](int pointSize) {
         RecordingDlg dlg;

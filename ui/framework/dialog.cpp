@@ -122,7 +122,9 @@ QSize ContentNeed(QWidget& w, ControlKind kind, QSize size) {
     switch (kind) {
         case ControlKind::Static: {
             const auto& label = static_cast<const QLabel&>(w);
-            return label.text().isEmpty() ? QSize() : label.sizeHint();
+            if (label.text().isEmpty()) return {};
+            // A text that breaks into lines needs their height at its width.
+            return label.wordWrap() ? QSize(0, label.heightForWidth(size.width())) : label.sizeHint();
         }
         case ControlKind::CheckBox:
         case ControlKind::Radio: {
@@ -390,9 +392,15 @@ void CDialog::CreateControls() {
             case ControlKind::Edit:
                 w = new QLineEdit(client);
                 break;
-            case ControlKind::Static:
-                w = new QLabel(text, client);
+            case ControlKind::Static: {
+                auto* label = new QLabel(text, client);
+                if (c.style & kWrap) {
+                    label->setWordWrap(true);
+                    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                }
+                w = label;
                 break;
+            }
             case ControlKind::GroupBox: {
                 auto* box = new QGroupBox(text, client);
                 if (c.style & kCentered) box->setAlignment(Qt::AlignHCenter);
@@ -473,7 +481,7 @@ void CDialog::FitControls() {
         w->ensurePolished();  // a style may set its own font as it polishes
         const QRect& drawn = m_drawn[i];
         if (c.kind == ControlKind::Table) FitHeaderLines(static_cast<QTableView&>(*w));
-        const bool centred = c.kind == ControlKind::Static || c.kind == ControlKind::Radio ||
+        const bool centred = (c.kind == ControlKind::Static && !(c.style & kWrap)) || c.kind == ControlKind::Radio ||
                              c.kind == ControlKind::CheckBox;
         FormItem item{drawn, ContentNeed(*w, c.kind, drawn.size()), centred, c.kind == ControlKind::GroupBox, {}};
         if (item.holds) FitGroupBox(static_cast<QGroupBox&>(*w), item);
@@ -505,7 +513,10 @@ QString CDialog::Translated(const char* text) const {
 
 // A label given a longer text once the window is made is never clipped: it
 // grows to the right, and the window with it when it would reach the edge.
+// A text that breaks into lines takes more of them instead, which the form
+// makes room for as it is fitted, after OnInitDialog.
 void CDialog::GrowToText(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) return;
     const int width = w->sizeHint().width();
     if (width <= w->width()) return;
     w->resize(width, w->height());

@@ -33,6 +33,7 @@ enum ControlStyle : unsigned {
     kDisabled = 1u << 4,
     kCentered = 1u << 5,       // a group box's caption
     kNameFollowsText = 1u << 6, // accessible name is `accessibleName` + the shown text
+    kWrap = 1u << 7,           // a static's text breaks into lines at its width, from its top
 };
 
 struct ControlTemplate {
