@@ -112,8 +112,8 @@ const MenuTemplate kMainMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Help"), kHelpMenu},
 };
 
-// The licence and the credits the libraries' licences ask for, each a line
-// of its own under the description's lines.
+// The licence, and under it the credits the libraries' licences ask for,
+// lines that break at the box's width.
 const ControlTemplate kAboutControls[] = {
     {IDC_ABOUT_ICON, K::Icon, "", 11, 17, 20, 20, kNoStyle, QT_TRANSLATE_NOOP("CAboutDlg", "Tavorin")},
     // The About box writes the version into its line.
@@ -128,32 +128,9 @@ const ControlTemplate kAboutControls[] = {
      QT_TRANSLATE_NOOP("CAboutDlg",
                        "Licensed under the GNU General Public License, version 2 or later; it comes with no warranty."),
      40, 50, 323, 8, G, nullptr},
-    {IDC_ABOUT_CREDIT_QMDSP, K::Static,
-     QT_TRANSLATE_NOOP(
-         "CAboutDlg",
-         "Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later)."),
-     40, 64, 323, 8, G, nullptr},
-    {IDC_ABOUT_CREDIT_SNDFILE, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses libsndfile (LGPL-2.1-or-later)."), 40,
-     73, 323, 8, G, nullptr},
-#if TAVORIN_FFMPEG && TAVORIN_FFMPEG_LGPL
-    // FFmpeg decodes MPEG audio where it is built in, under the licence its
-    // build states: the LGPL where it has none of its GPL parts, the GPL as
-    // Debian builds it.
-    {IDC_ABOUT_CREDIT_FFMPEG, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses FFmpeg (LGPL-2.1-or-later)."), 40, 82,
-     323, 8, G, nullptr},
-#elif TAVORIN_FFMPEG
-    {IDC_ABOUT_CREDIT_FFMPEG, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses FFmpeg (GPL-2.0-or-later)."), 40, 82, 323,
-     8, G, nullptr},
-#else
-    {IDC_ABOUT_CREDIT_MPG123, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses libmpg123 (LGPL-2.1)."), 40, 82, 323, 8,
-     G, nullptr},
-#endif
-    {IDC_ABOUT_CREDIT_FFTW, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses FFTW (GPL-2.0-or-later)."), 40, 91, 323, 8,
-     G, nullptr},
-    {IDC_ABOUT_CREDIT_TAGLIB, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses TagLib (LGPL-2.1 OR MPL-1.1)."), 40,
-     100, 323, 8, G, nullptr},
-    {IDC_ABOUT_CREDIT_QT, K::Static, QT_TRANSLATE_NOOP("CAboutDlg", "Uses Qt (LGPL-3.0)."), 40, 109, 323, 8, G,
-     nullptr},
+    // The credits of the libraries this build links (kAboutCredits), which
+    // the About box writes into its lines.
+    {IDC_ABOUT_CREDITS, K::Static, "", 40, 64, 323, 53, G | kWrap, nullptr},
 };
 
 // Eleven rows under a two-line header, six columns of ten characters.
@@ -164,7 +141,56 @@ const ControlTemplate kNoteTableControls[] = {
     {IDC_NOTE_TABLE_UNIT, K::Static, "", 7, 161, 200, 8, G, nullptr},
 };
 
+// Each library linked into this build, as CMake found it linked, with its
+// licence as SPDX names it.
+const AboutCredit kAboutCredits[] = {
+    {"qm-dsp", "GPL-2.0-or-later",
+     QT_TRANSLATE_NOOP("CAboutDlg", "the Centre for Digital Music, Queen Mary University of London")},
+    {"libsndfile", "LGPL-2.1-or-later", nullptr},
+    // libsndfile's codecs, which a static libsndfile brings along.
+#if TAVORIN_CREDIT_LIBOGG
+    {"libogg", "BSD-3-Clause", nullptr},
+#endif
+#if TAVORIN_CREDIT_FLAC
+    {"FLAC", "BSD-3-Clause", nullptr},
+#endif
+#if TAVORIN_CREDIT_LIBVORBIS
+    {"libvorbis", "BSD-3-Clause", nullptr},
+#endif
+#if TAVORIN_CREDIT_OPUS
+    {"Opus", "BSD-3-Clause", nullptr},
+#endif
+    // FFmpeg decodes what libsndfile does not where it is built in, under
+    // the licence its build states: the LGPL where it has none of its GPL
+    // parts, the GPL as Debian builds it.
+#if TAVORIN_FFMPEG && TAVORIN_FFMPEG_LGPL
+    {"FFmpeg", "LGPL-2.1-or-later", nullptr},
+#elif TAVORIN_FFMPEG
+    {"FFmpeg", "GPL-2.0-or-later", nullptr},
+#else
+    {"libmpg123", "LGPL-2.1", nullptr},
+#endif
+    {"FFTW", "GPL-2.0-or-later", nullptr},
+    {"TagLib", "LGPL-2.1 OR MPL-1.1", nullptr},
+#if TAVORIN_CREDIT_LIBACL
+    {"libacl", "LGPL-2.1-or-later", nullptr},
+#endif
+#if TAVORIN_CREDIT_LIBCAP
+    {"libcap", "BSD-3-Clause OR GPL-2.0-only", nullptr},
+#endif
+    // Listening: capture, and the queue it hands the sound on through.
+#if TAVORIN_CREDIT_RTAUDIO
+    {"RtAudio", "MIT", nullptr},
+#endif
+#if TAVORIN_CREDIT_READERWRITERQUEUE
+    {"readerwriterqueue", "BSD-2-Clause", nullptr},
+#endif
+    {"Qt", "LGPL-3.0", nullptr},
+};
+
 }  // namespace
+
+std::span<const AboutCredit> AboutCredits() { return kAboutCredits; }
 
 const DialogTemplate kTavorinDialogTemplate = {
     QT_TRANSLATE_NOOP("CTavorinDlg", "Quelbrook Tavorin"), 233, 199, kMainControls, kMainMenu, true, "CTavorinDlg"};

@@ -24,34 +24,6 @@
         <translation>Lizenziert unter der GNU General Public License, Version 2 oder neuer; ohne jede Gewährleistung.</translation>
     </message>
     <message>
-        <source>Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</source>
-        <translation>Verwendet qm-dsp vom Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses libsndfile (LGPL-2.1-or-later).</source>
-        <translation>Verwendet libsndfile (LGPL-2.1-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses FFmpeg (GPL-2.0-or-later).</source>
-        <translation>Verwendet FFmpeg (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses libmpg123 (LGPL-2.1).</source>
-        <translation>Verwendet libmpg123 (LGPL-2.1).</translation>
-    </message>
-    <message>
-        <source>Uses FFTW (GPL-2.0-or-later).</source>
-        <translation>Verwendet FFTW (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses TagLib (LGPL-2.1 OR MPL-1.1).</source>
-        <translation>Verwendet TagLib (LGPL-2.1 OR MPL-1.1).</translation>
-    </message>
-    <message>
-        <source>Uses Qt (LGPL-3.0).</source>
-        <translation>Verwendet Qt (LGPL-3.0).</translation>
-    </message>
-    <message>
         <source>About Tavorin</source>
         <translation>Über Tavorin</translation>
     </message>
@@ -64,8 +36,20 @@
         <translation>Tavorin</translation>
     </message>
     <message>
-        <source>Uses FFmpeg (LGPL-2.1-or-later).</source>
-        <translation>Verwendet FFmpeg (LGPL-2.1-or-later).</translation>
+        <source>the Centre for Digital Music, Queen Mary University of London</source>
+        <translation>Centre for Digital Music, Queen Mary University of London</translation>
+    </message>
+    <message>
+        <source>%1 by %2 (%3)</source>
+        <translation>%1 vom %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>Verwendet %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

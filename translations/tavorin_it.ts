@@ -24,34 +24,6 @@
         <translation>Distribuito con licenza GNU General Public License, versione 2 o successiva; senza alcuna garanzia.</translation>
     </message>
     <message>
-        <source>Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</source>
-        <translation>Usa qm-dsp del Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses libsndfile (LGPL-2.1-or-later).</source>
-        <translation>Usa libsndfile (LGPL-2.1-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses FFmpeg (GPL-2.0-or-later).</source>
-        <translation>Usa FFmpeg (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses libmpg123 (LGPL-2.1).</source>
-        <translation>Usa libmpg123 (LGPL-2.1).</translation>
-    </message>
-    <message>
-        <source>Uses FFTW (GPL-2.0-or-later).</source>
-        <translation>Usa FFTW (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses TagLib (LGPL-2.1 OR MPL-1.1).</source>
-        <translation>Usa TagLib (LGPL-2.1 OR MPL-1.1).</translation>
-    </message>
-    <message>
-        <source>Uses Qt (LGPL-3.0).</source>
-        <translation>Usa Qt (LGPL-3.0).</translation>
-    </message>
-    <message>
         <source>About Tavorin</source>
         <translation>Informazioni su Tavorin</translation>
     </message>
@@ -64,8 +36,20 @@
         <translation>Tavorin</translation>
     </message>
     <message>
-        <source>Uses FFmpeg (LGPL-2.1-or-later).</source>
-        <translation>Usa FFmpeg (LGPL-2.1-or-later).</translation>
+        <source>the Centre for Digital Music, Queen Mary University of London</source>
+        <translation>Centre for Digital Music, Queen Mary University of London</translation>
+    </message>
+    <message>
+        <source>%1 by %2 (%3)</source>
+        <translation>%1 del %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>Usa %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

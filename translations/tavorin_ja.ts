@@ -24,34 +24,6 @@
         <translation>GNU 一般公衆利用許諾書 バージョン 2 以降のもとで提供されます。無保証です。</translation>
     </message>
     <message>
-        <source>Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</source>
-        <translation>Centre for Digital Music, Queen Mary University of London の qm-dsp を使用しています (GPL-2.0-or-later)。</translation>
-    </message>
-    <message>
-        <source>Uses libsndfile (LGPL-2.1-or-later).</source>
-        <translation>libsndfile を使用しています (LGPL-2.1-or-later)。</translation>
-    </message>
-    <message>
-        <source>Uses FFmpeg (GPL-2.0-or-later).</source>
-        <translation>FFmpeg を使用しています (GPL-2.0-or-later)。</translation>
-    </message>
-    <message>
-        <source>Uses libmpg123 (LGPL-2.1).</source>
-        <translation>libmpg123 を使用しています (LGPL-2.1)。</translation>
-    </message>
-    <message>
-        <source>Uses FFTW (GPL-2.0-or-later).</source>
-        <translation>FFTW を使用しています (GPL-2.0-or-later)。</translation>
-    </message>
-    <message>
-        <source>Uses TagLib (LGPL-2.1 OR MPL-1.1).</source>
-        <translation>TagLib を使用しています (LGPL-2.1 OR MPL-1.1)。</translation>
-    </message>
-    <message>
-        <source>Uses Qt (LGPL-3.0).</source>
-        <translation>Qt を使用しています (LGPL-3.0)。</translation>
-    </message>
-    <message>
         <source>About Tavorin</source>
         <translation>Tavorin について</translation>
     </message>
@@ -64,8 +36,20 @@
         <translation>Tavorin</translation>
     </message>
     <message>
-        <source>Uses FFmpeg (LGPL-2.1-or-later).</source>
-        <translation>FFmpeg を使用しています (LGPL-2.1-or-later)。</translation>
+        <source>the Centre for Digital Music, Queen Mary University of London</source>
+        <translation>Centre for Digital Music, Queen Mary University of London</translation>
+    </message>
+    <message>
+        <source>%1 by %2 (%3)</source>
+        <translation>%2 の %1 (%3)</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>%1 を使用しています。</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>

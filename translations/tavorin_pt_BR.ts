@@ -24,34 +24,6 @@
         <translation>Licenciado sob a GNU General Public License, versão 2 ou posterior; sem nenhuma garantia.</translation>
     </message>
     <message>
-        <source>Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</source>
-        <translation>Usa o qm-dsp do Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses libsndfile (LGPL-2.1-or-later).</source>
-        <translation>Usa a libsndfile (LGPL-2.1-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses FFmpeg (GPL-2.0-or-later).</source>
-        <translation>Usa o FFmpeg (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses libmpg123 (LGPL-2.1).</source>
-        <translation>Usa a libmpg123 (LGPL-2.1).</translation>
-    </message>
-    <message>
-        <source>Uses FFTW (GPL-2.0-or-later).</source>
-        <translation>Usa a FFTW (GPL-2.0-or-later).</translation>
-    </message>
-    <message>
-        <source>Uses TagLib (LGPL-2.1 OR MPL-1.1).</source>
-        <translation>Usa a TagLib (LGPL-2.1 OR MPL-1.1).</translation>
-    </message>
-    <message>
-        <source>Uses Qt (LGPL-3.0).</source>
-        <translation>Usa o Qt (LGPL-3.0).</translation>
-    </message>
-    <message>
         <source>About Tavorin</source>
         <translation>Sobre o Tavorin</translation>
     </message>
@@ -64,8 +36,20 @@
         <translation>Tavorin</translation>
     </message>
     <message>
-        <source>Uses FFmpeg (LGPL-2.1-or-later).</source>
-        <translation>Usa o FFmpeg (LGPL-2.1-or-later).</translation>
+        <source>the Centre for Digital Music, Queen Mary University of London</source>
+        <translation>Centre for Digital Music, Queen Mary University of London</translation>
+    </message>
+    <message>
+        <source>%1 by %2 (%3)</source>
+        <translation>%1 do %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>Usa %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
 
 #include "dialog.h"
 
-// The About box: the program's name, version and notices; OK or Esc close it.
+// The About box: the program's name, version and notices, and the libraries
+// it uses with their licences; OK or Esc close it.
 class CAboutDlg : public CDialog {
     Q_DECLARE_TR_FUNCTIONS(CAboutDlg)
 
@@ -18,4 +19,5 @@ protected:
 
 private:
     std::string m_strVersion;
+    std::string m_strCredits;
 };

@@ -385,6 +385,29 @@ TEST(EveryWindow, KeepsItsDrawnSizeWhereEveryTextFits) {
     CNoteTableDlg table(&main);
     table.Create();
     EXPECT_EQ(ClientSize(table), drawn(324, 179));
+    CAboutDlg about;
+    about.Create();
+    EXPECT_EQ(ClientSize(about), drawn(370, 124));
+}
+
+// However many libraries a build links, their credits fit the lines drawn
+// for them in every language: they make the About box no larger.
+TEST(AboutBox, CreditsFitTheirLines) {
+    const QFontMetrics metrics(QApplication::font());
+    const double baseX =
+        qRound(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0);
+    CAboutDlg about;
+    about.Create();
+    QLabel* credits = nullptr;
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->wordWrap()) credits = label;
+    }
+    ASSERT_NE(credits, nullptr);
+    // The edges of 40, 64, 323 x 53 in dialog units.
+    const auto x = [&](int dlu) { return qRound(dlu * baseX / 4.0); };
+    const auto y = [&](int dlu) { return qRound(dlu * metrics.height() / 8.0); };
+    EXPECT_EQ(credits->size(), QSize(x(363) - x(40), y(117) - y(64)));
+    EXPECT_LE(credits->heightForWidth(credits->width()), credits->height());
 }
 
 // The styles a Debian desktop offers are among those the test tries.

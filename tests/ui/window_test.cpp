@@ -479,28 +479,56 @@ TEST(WindowTemplates, EveryWindowIsBuiltWithEachBindingSound) {
 }
 
 // Lines added to the About box must fit it at any font: each text whole in
-// its label, no two controls on each other, all inside the window.
+// its label, no two controls on each other, all inside the window. The
+// credits name every library this build links, with its licence, and break
+// into lines; a name or licence is kept whole on its line.
 TEST(WindowTemplates, TheAboutBoxShowsEachLineWholeAtEveryFontSize) {
+    const char* const credits =
+        "Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London (GPL-2.0-or-later); "
+        "libsndfile (LGPL-2.1-or-later); "
+#if TAVORIN_CREDIT_LIBOGG
+        "libogg (BSD-3-Clause); "
+#endif
+#if TAVORIN_CREDIT_FLAC
+        "FLAC (BSD-3-Clause); "
+#endif
+#if TAVORIN_CREDIT_LIBVORBIS
+        "libvorbis (BSD-3-Clause); "
+#endif
+#if TAVORIN_CREDIT_OPUS
+        "Opus (BSD-3-Clause); "
+#endif
+#if TAVORIN_FFMPEG && TAVORIN_FFMPEG_LGPL
+        "FFmpeg (LGPL-2.1-or-later); "
+#elif TAVORIN_FFMPEG
+        "FFmpeg (GPL-2.0-or-later); "
+#else
+        "libmpg123 (LGPL-2.1); "
+#endif
+        "FFTW (GPL-2.0-or-later); TagLib (LGPL-2.1 OR MPL-1.1); "
+#if TAVORIN_CREDIT_LIBACL
+        "libacl (LGPL-2.1-or-later); "
+#endif
+#if TAVORIN_CREDIT_LIBCAP
+        "libcap (BSD-3-Clause OR GPL-2.0-only); "
+#endif
+#if TAVORIN_CREDIT_RTAUDIO
+        "RtAudio (MIT); "
+#endif
+#if TAVORIN_CREDIT_READERWRITERQUEUE
+        "readerwriterqueue (BSD-2-Clause); "
+#endif
+        "Qt (LGPL-3.0).";
     const QStringList expected = {
         QStringLiteral("Tavorin Version 1.3"),
         QStringLiteral("Quelbrook Audio Tools"),
         QStringLiteral("Tempo calculators for music production."),
         QStringLiteral("Feedback: the Quelbrook support desk"),
         QStringLiteral("Licensed under the GNU General Public License, version 2 or later; it comes with no warranty."),
-        QStringLiteral("Uses qm-dsp by the Centre for Digital Music, Queen Mary University of London "
-                       "(GPL-2.0-or-later)."),
-        QStringLiteral("Uses libsndfile (LGPL-2.1-or-later)."),
-#if TAVORIN_FFMPEG && TAVORIN_FFMPEG_LGPL
-        QStringLiteral("Uses FFmpeg (LGPL-2.1-or-later)."),
-#elif TAVORIN_FFMPEG
-        QStringLiteral("Uses FFmpeg (GPL-2.0-or-later)."),
-#else
-        QStringLiteral("Uses libmpg123 (LGPL-2.1)."),
-#endif
-        QStringLiteral("Uses FFTW (GPL-2.0-or-later)."),
-        QStringLiteral("Uses TagLib (LGPL-2.1 OR MPL-1.1)."),
-        QStringLiteral("Uses Qt (LGPL-3.0)."),
+        QString::fromUtf8(credits),
     };
+    // What the credits keep whole, as a reader sees it.
+    const auto plain = [](QString text) { return text.replace(u'\u00A0', u' ').replace(u'\u2011', u'-'); };
     const QFont original = QApplication::font();
     for (const int points : {8, 10, 12, 16}) {
         QFont font = original;
@@ -521,11 +549,22 @@ TEST(WindowTemplates, TheAboutBoxShowsEachLineWholeAtEveryFontSize) {
                 EXPECT_GE(r.width(), w->sizeHint().width()) << points << " pt";
                 EXPECT_GE(r.height(), w->sizeHint().height()) << points << " pt";
             } else if (!label->text().isEmpty()) {
-                shown.append(label->text());
+                shown.append(plain(label->text()));
                 const QFontMetrics metrics = label->fontMetrics();
-                EXPECT_GE(r.width(), metrics.horizontalAdvance(label->text()))
-                    << points << " pt: " << label->text().toStdString();
-                EXPECT_GE(r.height(), metrics.height()) << points << " pt: " << label->text().toStdString();
+                if (label->wordWrap()) {
+                    EXPECT_GE(r.height(), label->heightForWidth(r.width()))
+                        << points << " pt: " << label->text().toStdString();
+                    // Whole on their lines: no credit's name or licence breaks.
+                    for (const QString& word : label->text().split(u' ')) {
+                        EXPECT_GE(r.width(), metrics.horizontalAdvance(word))
+                            << points << " pt: " << word.toStdString();
+                    }
+                    EXPECT_FALSE(label->text().contains(QStringLiteral("GPL-"))) << "a licence that may break";
+                } else {
+                    EXPECT_GE(r.width(), metrics.horizontalAdvance(label->text()))
+                        << points << " pt: " << label->text().toStdString();
+                    EXPECT_GE(r.height(), metrics.height()) << points << " pt: " << label->text().toStdString();
+                }
             }
             for (QWidget* other : controls) {
                 EXPECT_FALSE(other != w && r.intersects(other->geometry()))
