@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "number_text.h"
+#include "reasons.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ struct SPass {
     std::int64_t nFrames = 0;
     // Set when the decoder stops before the end: the audio before it is
     // analysed all the same.
-    std::string strDamage;
+    tavorin::SReason damage;
 };
 
 // All of the audio into `analyser`: the mean of the channels, measured into
@@ -102,7 +103,7 @@ SPass Decode(CAudioReader& reader, CTempoAnalyser& analyser, std::optional<std::
     std::vector<float> mono;
     SPass pass;
     for (;;) {
-        const std::span<const float> block = reader.Read(kBlockFrames, pass.strDamage);
+        const std::span<const float> block = reader.Read(kBlockFrames, pass.damage);
         if (block.empty()) break;
         const std::size_t count = block.size() / channels;
         mono.resize(count);
@@ -131,15 +132,15 @@ SPass Decode(CAudioReader& reader, CTempoAnalyser& analyser, std::optional<std::
 SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempoRange& range,
                                const ProgressFn& progress) {
     SAnalysisOutcome outcome;
-    std::unique_ptr<CAudioReader> reader = CAudioReader::Open(std::move(source), outcome.strError);
+    std::unique_ptr<CAudioReader> reader = CAudioReader::Open(std::move(source), outcome.error);
     if (!reader) return outcome;
     const int rate = reader->GetSampleRate();
     if (rate < kMinSampleRate) {
-        outcome.strError = "a sample rate of " + std::to_string(rate) + " Hz is too low to analyse";
+        outcome.error = tavorin::Reason<tavorin::EReason::kSampleRateTooLow>(std::to_string(rate));
         return outcome;
     }
     if (rate > kMaxSampleRate) {
-        outcome.strError = "a sample rate of " + std::to_string(rate) + " Hz is too high to analyse";
+        outcome.error = tavorin::Reason<tavorin::EReason::kSampleRateTooHigh>(std::to_string(rate));
         return outcome;
     }
     const auto channels = static_cast<std::size_t>(reader->GetChannels());
@@ -151,36 +152,37 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
     // decoded twice; a mean that merely averages in silent or unrelated
     // channels is quieter, not emptier, and is kept.
     if (pass.nFrames > 0 && !levels.IsSilent() && levels.MeanCancels()) {
-        if (!reader->Rewind(outcome.strError)) return outcome;
+        if (!reader->Rewind(outcome.error)) return outcome;
         analyser.emplace(rate);
         pass = Decode(*reader, *analyser, levels.Loudest(), nullptr, {});
     }
     if (progress) progress(1.0);
 
     if (pass.nFrames == 0) {
-        outcome.strError = pass.strDamage.empty() ? "holds no audio" : "cannot decode the audio: " + pass.strDamage;
+        outcome.error = pass.damage.IsEmpty() ? tavorin::Reason<tavorin::EReason::kNoAudio>()
+                                              : tavorin::Reason<tavorin::EReason::kUndecodable>(pass.damage);
         return outcome;
     }
     SAnalysis analysis;
     analysis.nSampleRate = rate;
     analysis.nChannels = reader->GetChannels();
     analysis.dSeconds = static_cast<double>(pass.nFrames) / rate;
-    if (!pass.strDamage.empty()) {
+    if (!pass.damage.IsEmpty()) {
         // A declared length is worth saying only when it is more than was read.
         const std::int64_t declared = reader->GetDeclaredFrames();
         const double seconds = declared > pass.nFrames ? static_cast<double>(declared) / rate : 0.0;
-        analysis.damaged = SDamage{seconds, pass.strDamage};
+        analysis.damaged = SDamage{seconds, pass.damage};
     }
     // What was decoded of a damaged file may say too little for a tempo;
     // then the damage is the reason.
-    auto fail = [&](const char* reason) {
-        outcome.strError = analysis.damaged ? DamageReason(analysis.dSeconds, *analysis.damaged) : reason;
+    auto fail = [&](tavorin::SReason reason) {
+        outcome.error = analysis.damaged ? DamageReason(analysis.dSeconds, *analysis.damaged) : std::move(reason);
         return outcome;
     };
-    if (levels.IsSilent()) return fail("silent");
-    if (analysis.dSeconds < 2 * 60.0 / range.dMaxBpm) return fail("too short to hold two beats");
+    if (levels.IsSilent()) return fail(tavorin::Reason<tavorin::EReason::kSilent>());
+    if (analysis.dSeconds < 2 * 60.0 / range.dMaxBpm) return fail(tavorin::Reason<tavorin::EReason::kTooShort>());
     std::optional<STempoEstimate> tempo = analyser->Estimate(range, analysis.dSeconds);
-    if (!tempo) return fail("no steady beat found");
+    if (!tempo) return fail(tavorin::Reason<tavorin::EReason::kNoSteadyBeat>());
     analysis.tempo = std::move(*tempo);
     outcome.analysis = std::move(analysis);
     return outcome;
@@ -188,13 +190,16 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
 
 SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress) {
     SAnalysisOutcome outcome;
-    std::unique_ptr<CByteSource> source = MakeFileSource(path, outcome.strError);
+    std::unique_ptr<CByteSource> source = MakeFileSource(path, outcome.error);
     if (!source) return outcome;
     return AnalyseSource(std::move(source), range, progress);
 }
 
-std::string DamageReason(double decodedSeconds, const SDamage& damage) {
-    std::string text = "only " + tavorin::FixedText(decodedSeconds, 1) + " s ";
-    if (damage.dDeclaredSeconds > 0) text += "of " + tavorin::FixedText(damage.dDeclaredSeconds, 1) + " s ";
-    return text + "could be decoded; the rest is damaged (" + damage.strReason + ")";
+tavorin::SReason DamageReason(double decodedSeconds, const SDamage& damage) {
+    const std::string decoded = tavorin::FixedText(decodedSeconds, 1);
+    if (damage.dDeclaredSeconds > 0) {
+        return tavorin::Reason<tavorin::EReason::kDamaged>(decoded, tavorin::FixedText(damage.dDeclaredSeconds, 1),
+                                                           damage.reason);
+    }
+    return tavorin::Reason<tavorin::EReason::kDamagedUnknownLength>(decoded, damage.reason);
 }

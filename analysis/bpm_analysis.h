@@ -10,12 +10,13 @@
 #include <string>
 
 #include "audio_reader.h"
+#include "reasons.h"
 #include "tempo_analyser.h"
 
 // Decoding stopped before the end of the audio.
 struct SDamage {
     double dDeclaredSeconds = 0.0;  // what the header declares; 0 when unknown
-    std::string strReason;          // the decoder's, or that the file ends early
+    tavorin::SReason reason;        // the decoder's, or that the file ends early
 };
 
 struct SAnalysis {
@@ -29,7 +30,7 @@ struct SAnalysis {
 
 struct SAnalysisOutcome {
     std::optional<SAnalysis> analysis;
-    std::string strError;  // set when analysis is empty
+    tavorin::SReason error;  // set when analysis is empty
 };
 
 // Called now and then with the share of the audio decoded so far, 0 to 1.
@@ -42,4 +43,4 @@ SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, 
 
 // Why a file's rest is missing, as a user is shown it: "only 12.3 s of
 // 60.0 s could be decoded; the rest is damaged (REASON)".
-std::string DamageReason(double decodedSeconds, const SDamage& damage);
+tavorin::SReason DamageReason(double decodedSeconds, const SDamage& damage);

@@ -16,6 +16,7 @@
 #ifdef _WIN32
 #include "path_text.h"
 #endif
+#include "reasons.h"
 
 namespace {
 
@@ -120,8 +121,6 @@ std::unique_ptr<CDecoder> OpenDecoder(CByteSource& source, SStreamInfo& stream) 
     return decoder;
 }
 
-constexpr const char* kNotAudio = "not an audio file this program can read";
-
 }  // namespace
 
 std::string ReasonOf(std::string_view message) {
@@ -167,7 +166,7 @@ std::unique_ptr<CByteSource> MakeMemorySource(const std::uint8_t* data, std::siz
     return std::make_unique<CMemorySource>(data, size);
 }
 
-std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, std::string& error) {
+std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, tavorin::SReason& error) {
 #ifdef _WIN32
     const std::filesystem::path name = tavorin::PathOfUtf8(path);
 #else
@@ -180,12 +179,12 @@ std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, std::string
         return nullptr;
     }
     if (std::filesystem::is_directory(status)) {
-        error = "is a folder";
+        error = tavorin::Reason<tavorin::EReason::kIsFolder>();
         return nullptr;
     }
     // Seeking is needed, and a pipe or device might never end.
     if (!std::filesystem::is_regular_file(status)) {
-        error = "not a regular file";
+        error = tavorin::Reason<tavorin::EReason::kNotRegularFile>();
         return nullptr;
     }
 #ifdef _WIN32
@@ -200,13 +199,13 @@ std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, std::string
     return std::make_unique<CFileSource>(file);
 }
 
-std::unique_ptr<CAudioReader> CAudioReader::Open(std::unique_ptr<CByteSource> source, std::string& error) {
+std::unique_ptr<CAudioReader> CAudioReader::Open(std::unique_ptr<CByteSource> source, tavorin::SReason& error) {
     std::unique_ptr<CAudioReader> reader(new CAudioReader);
     reader->m_pSource = std::move(source);
     SStreamInfo stream;
     reader->m_pDecoder = OpenDecoder(*reader->m_pSource, stream);
     if (!reader->m_pDecoder) {
-        error = kNotAudio;
+        error = tavorin::Reason<tavorin::EReason::kNotAudio>();
         return nullptr;
     }
     reader->m_nSampleRate = stream.nSampleRate;
@@ -219,27 +218,27 @@ std::unique_ptr<CAudioReader> CAudioReader::Open(std::unique_ptr<CByteSource> so
 
 CAudioReader::~CAudioReader() = default;
 
-bool CAudioReader::Rewind(std::string& error) {
+bool CAudioReader::Rewind(tavorin::SReason& error) {
     m_pDecoder.reset();
     m_nFramesRead = 0;
     SStreamInfo stream;
     m_pDecoder = OpenDecoder(*m_pSource, stream);
-    if (!m_pDecoder) error = kNotAudio;
+    if (!m_pDecoder) error = tavorin::Reason<tavorin::EReason::kNotAudio>();
     return m_pDecoder != nullptr;
 }
 
-std::span<const float> CAudioReader::Read(std::size_t maxFrames, std::string& error) {
+std::span<const float> CAudioReader::Read(std::size_t maxFrames, tavorin::SReason& error) {
     const auto channels = static_cast<std::size_t>(m_nChannels);
     // A bounded buffer whatever the channel count.
     maxFrames = std::min(maxFrames, std::max<std::size_t>(1, (std::size_t{1} << 16) / channels));
     m_vecInterleaved.resize(maxFrames * channels);
-    std::string decoderError;
+    tavorin::SReason decoderError;
     const std::size_t frames = m_pDecoder->Read(m_vecInterleaved.data(), maxFrames, decoderError);
     if (frames == 0) {
-        if (!decoderError.empty()) {
+        if (!decoderError.IsEmpty()) {
             error = decoderError;
         } else if (m_bDeclaredExactly && m_nFramesRead + m_nUndeclaredPadding < m_nDeclaredFrames) {
-            error = kEndsEarly;
+            error = tavorin::Reason<tavorin::EReason::kEndsEarly>();
         }
         return {};
     }

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "reasons.h"
+
 class CByteSource {
 public:
     virtual ~CByteSource() = default;
@@ -47,14 +49,14 @@ public:
 // Bytes the caller keeps alive for the source's lifetime.
 std::unique_ptr<CByteSource> MakeMemorySource(const std::uint8_t* data, std::size_t size);
 // A regular file opened for reading; empty with `error` set when it cannot be.
-std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, std::string& error);
+std::unique_ptr<CByteSource> MakeFileSource(const std::string& path, tavorin::SReason& error);
 
 class CDecoder;
 
 class CAudioReader {
 public:
     // Empty with `error` set when no decoder can make audio of the bytes.
-    static std::unique_ptr<CAudioReader> Open(std::unique_ptr<CByteSource> source, std::string& error);
+    static std::unique_ptr<CAudioReader> Open(std::unique_ptr<CByteSource> source, tavorin::SReason& error);
     ~CAudioReader();
     CAudioReader(const CAudioReader&) = delete;
     CAudioReader& operator=(const CAudioReader&) = delete;
@@ -71,10 +73,10 @@ public:
     // and the rest are bounded, so what follows never meets an infinity.
     // Empty at the end. Sets `error` when decoding fails, and also when the
     // audio ends before the frames its header declares exactly.
-    std::span<const float> Read(std::size_t maxFrames, std::string& error);
+    std::span<const float> Read(std::size_t maxFrames, tavorin::SReason& error);
 
     // Back to the first frame, as if opened anew.
-    bool Rewind(std::string& error);
+    bool Rewind(tavorin::SReason& error);
 
 private:
     CAudioReader() = default;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "audio_reader.h"
+#include "reasons.h"
 
 struct SStreamInfo {
     int nSampleRate = 0;
@@ -28,11 +29,8 @@ public:
     virtual ~CDecoder() = default;
     // Up to `maxFrames` interleaved frames into `out`; 0 at the end and on
     // failure, when `error` gets the decoder's reason.
-    virtual std::size_t Read(float* out, std::size_t maxFrames, std::string& error) = 0;
+    virtual std::size_t Read(float* out, std::size_t maxFrames, tavorin::SReason& error) = 0;
 };
-
-// The reason given for audio that stops before its header's count.
-inline constexpr const char* kEndsEarly = "the file ends early";
 
 // Each empty when the bytes are not audio it decodes; else `stream` is set.
 std::unique_ptr<CDecoder> OpenSndFileDecoder(CByteSource& source, SStreamInfo& stream);

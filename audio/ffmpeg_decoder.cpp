@@ -33,6 +33,7 @@ extern "C" {
 #include <vector>
 
 #include "decoder.h"
+#include "reasons.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ public:
 
         // The stream's format is that of its first frame: a header may say
         // otherwise (AAC with SBR doubles the rate its header gives).
-        std::string error;
+        tavorin::SReason error;
         if (!NextFrame(error)) return false;
         stream.nSampleRate = m_nSampleRate;
         stream.nChannels = m_nChannels;
@@ -196,7 +197,7 @@ public:
         return true;
     }
 
-    std::size_t Read(float* out, std::size_t maxFrames, std::string& error) override {
+    std::size_t Read(float* out, std::size_t maxFrames, tavorin::SReason& error) override {
         const auto channels = static_cast<std::size_t>(m_nChannels);
         if (m_nEnd > 0) {
             maxFrames = std::min(maxFrames, static_cast<std::size_t>(std::max<std::int64_t>(m_nEnd - m_nFramesOut, 0)));
@@ -204,7 +205,7 @@ public:
         std::size_t done = 0;
         while (done < maxFrames) {
             if (m_nTaken == m_vecSamples.size()) {
-                if (m_bEnded || !NextFrame(m_strError)) {
+                if (m_bEnded || !NextFrame(m_error)) {
                     m_bEnded = true;
                     break;
                 }
@@ -217,14 +218,14 @@ public:
         }
         m_nFramesOut += static_cast<std::int64_t>(done);
         // Audio decoded before a failure is kept; the failure is told next.
-        if (done == 0 && !m_strError.empty()) error = m_strError;
+        if (done == 0 && !m_error.IsEmpty()) error = m_error;
         return done;
     }
 
 private:
     // The next decoded frame into m_vecSamples; false at the end, and on a
     // failure with `error` set once what the decoder held is out.
-    bool NextFrame(std::string& error) {
+    bool NextFrame(tavorin::SReason& error) {
         for (;;) {
             const int received = avcodec_receive_frame(m_pCodec.get(), m_pFrame.get());
             if (received == 0) {
@@ -233,7 +234,7 @@ private:
                 return converted;
             }
             if (received == AVERROR_EOF) {
-                error = m_strPending;
+                error = m_pending;
                 return false;
             }
             if (received != AVERROR(EAGAIN)) {
@@ -243,14 +244,14 @@ private:
             const int read = av_read_frame(m_pFormat.get(), m_pPacket.get());
             if (read < 0) {
                 // The end, or damage: what the decoder holds comes first.
-                if (read != AVERROR_EOF) m_strPending = Damage(read);
+                if (read != AVERROR_EOF) m_pending = Damage(read);
                 avcodec_send_packet(m_pCodec.get(), nullptr);
                 continue;
             }
             if (m_pPacket->stream_index == m_nStream) {
                 const int sent = avcodec_send_packet(m_pCodec.get(), m_pPacket.get());
                 if (sent < 0 && sent != AVERROR(EAGAIN)) {
-                    m_strPending = Damage(sent);
+                    m_pending = Damage(sent);
                     avcodec_send_packet(m_pCodec.get(), nullptr);
                 }
             }
@@ -260,21 +261,23 @@ private:
 
     // What failed once the bytes ran out failed for want of them: a file
     // cut short reads so whatever its demuxer or decoder says.
-    std::string Damage(int code) const { return avio_feof(m_pIo.get()) != 0 ? kEndsEarly : ErrorText(code); }
+    tavorin::SReason Damage(int code) const {
+        return avio_feof(m_pIo.get()) != 0 ? tavorin::Reason<tavorin::EReason::kEndsEarly>() : ErrorText(code);
+    }
 
     // The frame in m_pFrame as interleaved float.
-    bool Convert(std::string& error) {
+    bool Convert(tavorin::SReason& error) {
         const AVFrame& frame = *m_pFrame;
         const int channels = frame.ch_layout.nb_channels;
         if (m_nSampleRate == 0) {
             if (frame.sample_rate <= 0 || channels <= 0) {
-                error = "the audio has no sample rate or channels";
+                error = tavorin::Reason<tavorin::EReason::kNoSampleRate>();
                 return false;
             }
             m_nSampleRate = frame.sample_rate;
             m_nChannels = channels;
         } else if (frame.sample_rate != m_nSampleRate || channels != m_nChannels) {
-            error = "the audio changes its format midway";
+            error = tavorin::Reason<tavorin::EReason::kFormatChangesMidway>();
             return false;
         }
         const auto count = static_cast<std::size_t>(std::max(frame.nb_samples, 0));
@@ -298,7 +301,7 @@ private:
                                     nullptr) < 0 ||
                 swr_init(resampler) < 0) {
                 swr_free(&resampler);
-                error = "the audio's sample format cannot be converted";
+                error = tavorin::Reason<tavorin::EReason::kSampleFormatUnconvertible>();
                 return false;
             }
             m_pResampler.reset(resampler);
@@ -336,8 +339,8 @@ private:
     // Where the audio ends before the decoder does; 0 where it does not.
     std::int64_t m_nEnd = 0;
     // Damage met while the decoder still held frames, told once they are out.
-    std::string m_strPending;
-    std::string m_strError;
+    tavorin::SReason m_pending;
+    tavorin::SReason m_error;
 };
 
 }  // namespace

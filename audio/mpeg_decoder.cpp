@@ -13,6 +13,7 @@
 #include <string>
 
 #include "decoder.h"
+#include "reasons.h"
 
 namespace {
 
@@ -66,28 +67,28 @@ public:
         return true;
     }
 
-    std::size_t Read(float* out, std::size_t maxFrames, std::string& error) override {
-        if (!m_strError.empty()) {
-            error = m_strError;
+    std::size_t Read(float* out, std::size_t maxFrames, tavorin::SReason& error) override {
+        if (!m_error.IsEmpty()) {
+            error = m_error;
             return 0;
         }
         std::size_t done = 0;
         const int result = mpg123_read(m_pHandle, out, maxFrames * m_nFrameBytes, &done);
         if (result == MPG123_NEW_FORMAT) {
-            m_strError = "the audio changes its format midway";
+            m_error = tavorin::Reason<tavorin::EReason::kFormatChangesMidway>();
         } else if (result != MPG123_OK && result != MPG123_DONE) {
-            m_strError = ReasonOf(mpg123_plain_strerror(mpg123_errcode(m_pHandle)));
+            m_error = ReasonOf(mpg123_plain_strerror(mpg123_errcode(m_pHandle)));
         }
         // Audio decoded before a failure is kept; the failure is told next.
         const std::size_t frames = done / m_nFrameBytes;
-        if (frames == 0 && !m_strError.empty()) error = m_strError;
+        if (frames == 0 && !m_error.IsEmpty()) error = m_error;
         return frames;
     }
 
 private:
     mpg123_handle* m_pHandle;
     std::size_t m_nFrameBytes = 0;
-    std::string m_strError;
+    tavorin::SReason m_error;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "decoder.h"
+#include "reasons.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
     CSndFileDecoder(const CSndFileDecoder&) = delete;
     CSndFileDecoder& operator=(const CSndFileDecoder&) = delete;
 
-    std::size_t Read(float* out, std::size_t maxFrames, std::string& error) override {
+    std::size_t Read(float* out, std::size_t maxFrames, tavorin::SReason& error) override {
         const sf_count_t got = sf_readf_float(m_pFile, out, static_cast<sf_count_t>(maxFrames));
         if (got > 0) return static_cast<std::size_t>(got);
         const int code = sf_error(m_pFile);

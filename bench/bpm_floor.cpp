@@ -13,16 +13,17 @@
 
 #include "audio_reader.h"
 #include "real_fft.h"
+#include "reasons.h"
 #include "tempo_analyser.h"
 
 namespace {
 
 bool Floor(const std::string& path) {
-    std::string error;
+    tavorin::SReason error;
     std::unique_ptr<CByteSource> source = MakeFileSource(path, error);
     std::unique_ptr<CAudioReader> reader = source ? CAudioReader::Open(std::move(source), error) : nullptr;
     if (!reader) {
-        std::fprintf(stderr, "bpm_floor: %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "bpm_floor: %s: %s\n", path.c_str(), error.strText.c_str());
         return false;
     }
     // Only for the frames tavorin-bpm would take.
@@ -55,7 +56,7 @@ bool Floor(const std::string& path) {
     }
     std::printf("%.3f\t%zu frames\t%g\t%s\n", static_cast<double>(decoded) / reader->GetSampleRate(), frames, sum,
                 path.c_str());
-    return error.empty();
+    return error.IsEmpty();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 
 #include "audio_reader.h"
 #include "decoder.h"
+#include "reasons.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ SDecoded Decode(const std::string& bytes, OpenFn open, bool keep) {
     decoded.nSampleRate = stream.nSampleRate;
     const auto channels = static_cast<std::size_t>(stream.nChannels);
     std::vector<float> block(kBlockFrames * channels);
-    std::string error;
+    tavorin::SReason error;
     for (std::size_t got; (got = decoder->Read(block.data(), kBlockFrames, error)) > 0;) {
         if (keep) {
             decoded.vecSamples.insert(decoded.vecSamples.end(), block.begin(),

@@ -10,6 +10,7 @@
 #include "bpm_analysis.h"
 #include "bpm_output.h"
 #include "number_text.h"
+#include "reasons.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const SAnalysisOutcome outcome = AnalyseFile(argv[i], range);
         if (!outcome.analysis) {
-            std::fprintf(stderr, "level_features: %s: %s\n", argv[i], outcome.strError.c_str());
+            std::fprintf(stderr, "level_features: %s: %s\n", argv[i], outcome.error.strText.c_str());
             status = 1;
             continue;
         }

@@ -31,6 +31,7 @@
 #include "audio_reader.h"
 #include "bpm_analysis.h"
 #include "live_tempo.h"
+#include "reasons.h"
 #include "tempo_analyser.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::vector<SPiece> ReadTruth(const std::string& truth) {
 }
 
 std::optional<SAudio> Decode(const std::string& path) {
-    std::string error;
+    tavorin::SReason error;
     std::unique_ptr<CAudioReader> reader = CAudioReader::Open(MakeFileSource(path, error), error);
     if (!reader) return std::nullopt;
     SAudio audio;

@@ -6,6 +6,7 @@
 
 #include "number_text.h"
 #include "path_text.h"
+#include "reasons.h"
 
 std::string JsonString(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -84,12 +85,46 @@ std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
         const SDamage& d = *analysis.damaged;
         line += "{\"decoded_seconds\":" + tavorin::FixedText(analysis.dSeconds, 3) + ",\"declared_seconds\":" +
                 (d.dDeclaredSeconds > 0 ? tavorin::FixedText(d.dDeclaredSeconds, 3) : std::string("null")) +
-                ",\"reason\":" + JsonString(d.strReason) + "}";
+                ",\"reason\":" + JsonString(d.reason.strText) + "}";
     } else {
         line += "null";
     }
     line += '}';
     return line;
+}
+
+namespace {
+
+// A value of a reason, or a reason it holds: see JsonReasonFields.
+std::string JsonReasonValue(const tavorin::SReason& value);
+
+std::string JsonReasonValues(const tavorin::SReason& reason) {
+    std::string values = "[";
+    for (std::size_t i = 0; i < reason.vecValues.size(); ++i) {
+        if (i > 0) values += ',';
+        values += JsonReasonValue(reason.vecValues[i]);
+    }
+    return values + "]";
+}
+
+std::string JsonReasonValue(const tavorin::SReason& value) {
+    if (value.strCode.empty()) return JsonString(value.strText);
+    return "{\"text\":" + JsonString(value.strText) + ",\"code\":" + JsonString(value.strCode) +
+           ",\"values\":" + JsonReasonValues(value) + "}";
+}
+
+}  // namespace
+
+std::string JsonReasonFields(std::string_view field, const tavorin::SReason& reason) {
+    const std::string name(field);
+    if (reason.IsEmpty()) return ",\"" + name + "_code\":null,\"" + name + "_values\":null";
+    return ",\"" + name + "_code\":" + (reason.strCode.empty() ? "null" : JsonString(reason.strCode)) + ",\"" +
+           name + "_values\":" + JsonReasonValues(reason);
+}
+
+std::string FormatJsonFailureLine(const std::string& path, const tavorin::SReason& error) {
+    return "{\"path\":" + JsonString(path) + ",\"bpm\":null,\"error\":" + JsonString(error.strText) +
+           JsonReasonFields("error", error) + "}";
 }
 
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis) {
@@ -107,8 +142,8 @@ std::string LineOf(const std::string& path, const std::string& fields) {
 
 std::string ActionText(const STagAction& action) {
     if (action.bWritten) return "wrote BPM " + action.strText;
-    if (action.strReason.empty()) return "would write BPM " + action.strText;
-    return "not written: " + action.strReason;
+    if (action.reason.IsEmpty()) return "would write BPM " + action.strText;
+    return "not written: " + action.reason.strText;
 }
 
 }  // namespace
@@ -125,7 +160,8 @@ namespace {
 
 std::string TagFields(const STagAction& action) {
     std::string fields = ",\"tag_bpm\":" + JsonTagBpm(action.before) + ",\"written\":";
-    fields += action.bWritten ? "true" : action.strReason.empty() ? "false" : JsonString(action.strReason);
+    fields += action.bWritten ? "true" : action.reason.IsEmpty() ? "false" : JsonString(action.reason.strText);
+    fields += JsonReasonFields("written", action.reason);
     // The tag's own text, which is always a plain decimal number.
     fields += ",\"written_bpm\":" + (action.strText.empty() ? "null" : action.strText);
     fields += ",\"written_decimals\":" + (action.nDecimals ? tavorin::DecimalText(*action.nDecimals) : "null");

@@ -10,6 +10,7 @@
 
 #include "bpm_analysis.h"
 #include "bpm_tag.h"
+#include "reasons.h"
 
 // A JSON string literal. Each byte that is not part of well-formed UTF-8
 // (always 0x80 or above) becomes the lone surrogate \udcXX, as Python's
@@ -18,6 +19,17 @@
 std::string JsonString(std::string_view text);
 
 std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);
+// For a file that could not be analysed: path, bpm (null), error (the
+// reason, in English), error_code and error_values (JsonReasonFields).
+std::string FormatJsonFailureLine(const std::string& path, const tavorin::SReason& error);
+
+// The fields that tell a reason given as `field` to a program that says it
+// in its own words, each after a comma: FIELD_code, the reason's stable
+// code (null for none: the system's or a library's words), and
+// FIELD_values, what its English was made from in the order it holds
+// them, each a string, or a reason of its own as an object of text, code
+// and values; both null where there is no reason.
+std::string JsonReasonFields(std::string_view field, const tavorin::SReason& reason);
 // The tempo, a tab and the name as tavorin::EscapedPathText writes it; as
 // with sha256sum, a backslash before the tempo says the name was escaped.
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis);
@@ -34,7 +46,7 @@ struct STagAction {
     std::optional<int> nDecimals;
     // Why nothing was written; empty when it was, or in a dry run that
     // would have.
-    std::string strReason;
+    tavorin::SReason reason;
     bool bFailed = false;  // the reason is a failure
     // The file as this run last saw it, as analysed or as written, which a
     // later write may require it still to be; empty when the write failed.
@@ -46,9 +58,10 @@ struct STagAction {
 std::string JsonTagBpm(const std::optional<tags::STagContent>& content);
 
 // The analysis line with tag_bpm and written (true; false in a dry run;
-// else the reason nothing was written) before its closing brace.
-// The JSON line gains tag_bpm, written, written_bpm, written_decimals and
-// stamp.
+// else the reason nothing was written, with written_code and
+// written_values) before its closing brace.
+// The JSON line gains tag_bpm, written, written_code, written_values,
+// written_bpm, written_decimals and stamp.
 std::string FormatJsonTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);
 // The tempo, a tab, what was done, a tab and the name.
 std::string FormatTextTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action);

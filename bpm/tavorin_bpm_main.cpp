@@ -41,6 +41,7 @@
 #include "bpm_tag.h"
 #include "number_text.h"
 #include "path_text.h"
+#include "reasons.h"
 #include "release_version.h"
 #include "temp_files.h"
 #if TAVORIN_LISTEN
@@ -471,12 +472,15 @@ STagAction WriteTag(const std::string& path, double bpm, const std::optional<tag
     switch (outcome.result) {
         case tags::EWriteResult::kWritten: action.bWritten = true; break;
         case tags::EWriteResult::kWouldWrite: break;
-        case tags::EWriteResult::kUnchanged: action.strReason = "it already holds BPM " + outcome.strText; break;
+        case tags::EWriteResult::kUnchanged:
+            action.reason = tavorin::Reason<tavorin::EReason::kAlreadyHolds>(outcome.strText);
+            break;
         case tags::EWriteResult::kKept:
-            action.strReason = "it holds BPM " + outcome.before->strBpmText + " (--overwrite replaces it)";
+            action.reason = tavorin::Reason<tavorin::EReason::kHoldsOther>(outcome.before->strBpmText);
             break;
         case tags::EWriteResult::kFailed:
-            action.strReason = outcome.strError + (outcome.bOwnerChange ? " (--allow-owner-change allows it)" : "");
+            action.reason = outcome.bOwnerChange ? tavorin::Reason<tavorin::EReason::kOwnerChangeAllows>(outcome.error)
+                                                 : outcome.error;
             action.bFailed = true;
             break;
     }
@@ -532,8 +536,8 @@ STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std
         STagAction action;
         action.before = tags::ReadBpmTag(path).content;
         if (action.before) action.nDecimals = tags::BpmTagDecimals(action.before->format, options.rounding);
-        action.strReason = "confidence " + tavorin::FixedText(confidence, 2) + " is below " +
-                           tavorin::FixedText(options.dMinConfidence, 2);
+        action.reason = tavorin::Reason<tavorin::EReason::kConfidenceBelow>(
+            tavorin::FixedText(confidence, 2), tavorin::FixedText(options.dMinConfidence, 2));
         action.stamp = stamp;
         return action;
     }
@@ -543,7 +547,8 @@ STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std
 }
 
 void ReportNotWritten(const std::string& path, const STagAction& action) {
-    WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": not written: " + action.strReason);
+    WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) +
+               ": not written: " + action.reason.strText);
 }
 
 // --write-tags --tempo: the tempo given goes into each file's tag, in the
@@ -573,7 +578,7 @@ void ReportNotWritten(const std::string& path, const STagAction& action) {
                                        : FormatTextReadLine(path, *read.content)) + "\n");
         } else {
             anyFailed = true;
-            WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + read.strError);
+            WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + read.error.strText);
         }
     }
     Exit(anyFailed ? 1 : 0);
@@ -741,7 +746,7 @@ int main(int argc, char** argv) {
                 progress = [&lines](double f) { lines.Report(f); };
             }
             // Taken first, so that a change made during the analysis shows.
-            std::string stampError;
+            tavorin::SReason stampError;
             const std::optional<tags::SFileStamp> stamp = options.bWriteTags ? tags::StampFile(path, stampError) : std::nullopt;
             SFileResult result{AnalyseFile(path, options.range, progress), {}};
             if (options.bWriteTags && result.analysis.analysis) {
@@ -789,7 +794,7 @@ int main(int argc, char** argv) {
             }
             if (analysis.damaged) {
                 WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " +
-                           DamageReason(analysis.dSeconds, *analysis.damaged));
+                           DamageReason(analysis.dSeconds, *analysis.damaged).strText);
             }
             if (result.tag.bFailed) {
                 anyFailed = true;
@@ -797,7 +802,8 @@ int main(int argc, char** argv) {
             }
         } else {
             anyFailed = true;
-            WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + outcome.strError);
+            if (options.bJson) WriteOutput(FormatJsonFailureLine(path, outcome.error) + "\n");
+            WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + outcome.error.strText);
         }
     }
     for (std::thread& t : workers) t.join();

@@ -9,6 +9,7 @@
 #include "audio_reader.h"
 #include "bpm_analysis.h"
 #include "bpm_output.h"
+#include "reasons.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         last = f;
     });
     if (!outcome.analysis) {
-        if (outcome.strError.empty()) Fail("a failure without a reason");
+        if (outcome.error.IsEmpty()) Fail("a failure without a reason");
         return 0;
     }
     if (last != 1.0) Fail("no final progress");
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doubt -= chance;
     }
     if (doubt < 0.0) Fail("alternatives more likely than the answer leaves");
-    if (a.damaged && a.damaged->strReason.empty()) Fail("damage without a reason");
+    if (a.damaged && a.damaged->reason.IsEmpty()) Fail("damage without a reason");
     (void)FormatJsonLine("fuzz.wav", a);
     return 0;
 }

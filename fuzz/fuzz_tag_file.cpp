@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bpm_tag.h"
+#include "reasons.h"
 #include "tag_access.h"
 
 namespace {
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const tags::EFormat format : kFormats) {
         const tags::STagRead read = tags::ReadBpmTagBytes(data, size, format);
         if (!read.content) {
-            if (read.strError.empty()) Fail("a failure without a reason");
+            if (read.error.IsEmpty()) Fail("a failure without a reason");
             continue;
         }
         if (read.content->format != format) Fail("a reading of another format");
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         PutBytes(data, size);
         TagLib::FileStream stream(ScratchPath().c_str(), false);
-        std::string error;
+        tavorin::SReason error;
         const std::unique_ptr<tags::CTaggedFile> file = tags::CTaggedFile::Open(stream, format, error);
         if (!file) Fail("read once, refused the next time");
         if (!file->Unwritable()) (void)file->SaveBpm("123.4");

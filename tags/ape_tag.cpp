@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bpm_tag.h"
+#include "reasons.h"
 #include "tag_access.h"
 #include "tag_bytes.h"
 
@@ -51,7 +52,7 @@ public:
         const std::uint32_t version = m_bPresent ? LittleEndian32(m_strFooter, 8) : kVersion2;
         return ContentOf(m_format, version == kVersion1 ? "APEv1 BPM" : "APEv2 BPM", m_strTempo);
     }
-    std::optional<std::string> Unwritable() const override { return ReasonOf(m_refusal); }
+    std::optional<tavorin::SReason> Unwritable() const override { return ReasonOf(m_refusal); }
     std::vector<STagPart> Kept() const override;
     bool SaveBpm(const std::string& text) override;
 

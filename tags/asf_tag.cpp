@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bpm_tag.h"
+#include "reasons.h"
 #include "tag_access.h"
 #include "tag_bytes.h"
 
@@ -142,7 +143,7 @@ public:
     STagContent Content() const override {
         return ContentOf(EFormat::kWma, "ASF " + std::string(kTempoName), m_strTempo);
     }
-    std::optional<std::string> Unwritable() const override { return ReasonOf(m_refusal); }
+    std::optional<tavorin::SReason> Unwritable() const override { return ReasonOf(m_refusal); }
     std::vector<STagPart> Kept() const override;
     bool SaveBpm(const std::string& text) override;
 

@@ -41,6 +41,7 @@
 #ifdef _WIN32
 #include "path_text.h"
 #endif
+#include "reasons.h"
 #include "tag_access.h"
 #include "tag_bytes.h"
 
@@ -61,76 +62,54 @@ void SilenceTagLib() {
     std::call_once(once, [] { TagLib::setDebugListener(&listener); });
 }
 
-// What a write refuses (ERefusal), and why.
+// What a write refuses (ERefusal), and the reason it gives.
 struct SRefusal {
     ERefusal refusal;
-    const char* reason;
+    tavorin::EReason reason;
 };
 
 constexpr SRefusal kRefusals[] = {
     // Version 2.2's frames have other names and headers; written as 2.3,
     // the tag would change whole.
-    {ERefusal::kId3Version,
-     "its ID3v2 tag is of a version other than 2.3 and 2.4, which cannot be written back as it is"},
-    {ERefusal::kId3HeaderFlags,
-     "its ID3v2 tag's header holds flags the ID3 standard does not define, which a change could make untrue"},
+    {ERefusal::kId3Version, tavorin::EReason::kId3Version},
+    {ERefusal::kId3HeaderFlags, tavorin::EReason::kId3HeaderFlags},
     // A frame stopping short, or running past, where the next begins: what
     // follows it cannot be told from a frame.
-    {ERefusal::kId3Damaged,
-     "its ID3v2 tag is damaged: its frames do not run one after the other to its padding or its end"},
+    {ERefusal::kId3Damaged, tavorin::EReason::kId3Damaged},
     // A CRC-32 over the frames, or limits on their number and size.
-    {ERefusal::kId3ExtendedHeader,
-     "its ID3v2 extended header holds a checksum of the frames or restrictions on them, which a new tempo would make "
-     "untrue"},
+    {ERefusal::kId3ExtendedHeader, tavorin::EReason::kId3ExtendedHeader},
     // The flag tells a writer that changes the tag to drop the frame.
-    {ERefusal::kId3DiscardedFrame,
-     "its ID3v2 tag holds a frame marked to be discarded once the tag changes (a signature or the like)"},
-    {ERefusal::kId3TempoUnreadable,
-     "its ID3v2 tempo frame is encrypted or compressed past reading, so the tempo it holds is not known"},
+    {ERefusal::kId3DiscardedFrame, tavorin::EReason::kId3DiscardedFrame},
+    {ERefusal::kId3TempoUnreadable, tavorin::EReason::kId3TempoUnreadable},
     // TagLib finds such a tag and most players do not; a new tag would go
     // before it, and the file hold two.
-    {ERefusal::kId3NotAtStart, "its ID3v2 tag does not start the file, where a tag belongs"},
-    {ERefusal::kTwoId3Chunks, "it holds two ID3 chunks, and players differ on which one they read"},
-    {ERefusal::kCommentDamaged, "its Vorbis comment is damaged: its fields run past its end"},
-    {ERefusal::kTwoComments,
-     "it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read"},
-    {ERefusal::kFlacDamaged, "its FLAC metadata blocks are damaged: they do not start the stream, or run past its end"},
-    {ERefusal::kMp4Damaged,
-     "its MP4 atoms are damaged: they do not run one after the other to the end of the file or of the atom holding "
-     "them"},
-    {ERefusal::kMp4TwoLists,
-     "it holds two moov, udta, meta or ilst atoms where MP4 has one, and players differ on which one they read"},
+    {ERefusal::kId3NotAtStart, tavorin::EReason::kId3NotAtStart},
+    {ERefusal::kTwoId3Chunks, tavorin::EReason::kTwoId3Chunks},
+    {ERefusal::kCommentDamaged, tavorin::EReason::kCommentDamaged},
+    {ERefusal::kTwoComments, tavorin::EReason::kTwoComments},
+    {ERefusal::kFlacDamaged, tavorin::EReason::kFlacDamaged},
+    {ERefusal::kMp4Damaged, tavorin::EReason::kMp4Damaged},
+    {ERefusal::kMp4TwoLists, tavorin::EReason::kMp4TwoLists},
     // QuickTime's own metadata numbers its items by keys, where iTunes'
     // names them: a tmpo there is no tempo.
-    {ERefusal::kMp4OtherMeta,
-     "its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the "
-     "tempo"},
-    {ERefusal::kMp4TempoUnreadable,
-     "its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known"},
+    {ERefusal::kMp4OtherMeta, tavorin::EReason::kMp4OtherMeta},
+    {ERefusal::kMp4TempoUnreadable, tavorin::EReason::kMp4TempoUnreadable},
     // Fragments and their index point at each other by offsets in the file.
-    {ERefusal::kMp4Fragmented,
-     "its MP4 audio comes in fragments after the moov atom, which a tag that grows would move"},
-    {ERefusal::kMp4OffsetsTooLarge,
-     "its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows"},
-    {ERefusal::kApeDamaged, "its APE tag is damaged: its items run past it, or its header and footer disagree"},
-    {ERefusal::kApeVersion, "its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told"},
+    {ERefusal::kMp4Fragmented, tavorin::EReason::kMp4Fragmented},
+    {ERefusal::kMp4OffsetsTooLarge, tavorin::EReason::kMp4OffsetsTooLarge},
+    {ERefusal::kApeDamaged, tavorin::EReason::kApeDamaged},
+    {ERefusal::kApeVersion, tavorin::EReason::kApeVersion},
     // A flag of the tag whole or of its tempo item.
-    {ERefusal::kApeReadOnly, "its APE tag or its tempo item is marked read-only"},
-    {ERefusal::kApeTempoNotText, "its APE tempo item holds no text, so the tempo it holds is not known"},
-    {ERefusal::kAsfDamaged,
-     "its ASF header is damaged: its objects or attributes do not run one after the other to the end of the object "
-     "holding them"},
-    {ERefusal::kAsfTwoDescriptions,
-     "it holds two extended content descriptions where ASF has one, and players differ on which one they read"},
+    {ERefusal::kApeReadOnly, tavorin::EReason::kApeReadOnly},
+    {ERefusal::kApeTempoNotText, tavorin::EReason::kApeTempoNotText},
+    {ERefusal::kAsfDamaged, tavorin::EReason::kAsfDamaged},
+    {ERefusal::kAsfTwoDescriptions, tavorin::EReason::kAsfTwoDescriptions},
     // Windows Media Player writes the tempo, a short string, into the
     // description; one in the header extension as well would be read
     // before it or after it as a player chooses.
-    {ERefusal::kAsfTempoElsewhere,
-     "its ASF header extension holds a WM/BeatsPerMinute attribute, which a tempo in the extended content description "
-     "would stand beside"},
-    {ERefusal::kAsfTempoUnreadable,
-     "its WM/BeatsPerMinute attribute holds neither text nor a whole number, so the tempo it holds is not known"},
-    {ERefusal::kTooLarge, "its tag is too near the largest size its format allows to take a tempo more"},
+    {ERefusal::kAsfTempoElsewhere, tavorin::EReason::kAsfTempoElsewhere},
+    {ERefusal::kAsfTempoUnreadable, tavorin::EReason::kAsfTempoUnreadable},
+    {ERefusal::kTooLarge, tavorin::EReason::kTagTooLarge},
 };
 
 constexpr bool InOrder() {
@@ -603,7 +582,7 @@ public:
         }
         return m_tag.Content(EFormat::kMp3);
     }
-    std::optional<std::string> Unwritable() const override {
+    std::optional<tavorin::SReason> Unwritable() const override {
         if (LateTag() != nullptr) return Reason(ERefusal::kId3NotAtStart);
         return ReasonOf(m_tag.Refusal());
     }
@@ -642,7 +621,7 @@ public:
     }
     bool IsValid() const { return m_file.isValid(); }
     STagContent Content() const override { return m_comment.Content(EFormat::kFlac); }
-    std::optional<std::string> Unwritable() const override {
+    std::optional<tavorin::SReason> Unwritable() const override {
         if (m_refusal) return Reason(*m_refusal);
         if (m_comment.Damaged()) return Reason(ERefusal::kCommentDamaged);
         return std::nullopt;
@@ -761,7 +740,7 @@ public:
     }
     bool IsValid() const { return m_file.isValid() && m_file.tag() != nullptr; }
     STagContent Content() const override { return m_comment.Content(kFormat); }
-    std::optional<std::string> Unwritable() const override {
+    std::optional<tavorin::SReason> Unwritable() const override {
         if (m_comment.Damaged()) return Reason(ERefusal::kCommentDamaged);
         return std::nullopt;
     }
@@ -824,7 +803,7 @@ public:
     }
     bool IsValid() const { return m_file.isValid(); }
     STagContent Content() const override { return m_tag.Content(kFormat); }
-    std::optional<std::string> Unwritable() const override {
+    std::optional<tavorin::SReason> Unwritable() const override {
         if (m_bTwoTags) return Reason(ERefusal::kTwoId3Chunks);
         if (m_id3Chunk && !m_tag.Present()) return Reason(ERefusal::kId3Damaged);
         return ReasonOf(m_tag.Refusal());
@@ -872,9 +851,11 @@ bool HasExtension(const std::string& name, std::string_view extension) {
 
 }  // namespace
 
-std::string Reason(ERefusal refusal) { return kRefusals[static_cast<std::size_t>(refusal)].reason; }
+tavorin::SReason Reason(ERefusal refusal) {
+    return tavorin::MakeReason(kRefusals[static_cast<std::size_t>(refusal)].reason, {});
+}
 
-std::optional<std::string> ReasonOf(const std::optional<ERefusal>& refusal) {
+std::optional<tavorin::SReason> ReasonOf(const std::optional<ERefusal>& refusal) {
     if (!refusal) return std::nullopt;
     return Reason(*refusal);
 }
@@ -888,22 +869,23 @@ STagContent ContentOf(EFormat format, std::string field, std::string text) {
     return content;
 }
 
-std::optional<std::string> PartsDiffer(const std::vector<STagPart>& before, const std::vector<STagPart>& after) {
+std::optional<tavorin::SReason> PartsDiffer(const std::vector<STagPart>& before, const std::vector<STagPart>& after) {
+    using tavorin::EReason;
+    using tavorin::Reason;
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (i >= after.size()) return "the tagged copy lacks the original's " + before[i].strName;
-        if (i >= before.size()) return "the tagged copy holds a part the original did not: its " + after[i].strName;
+        if (i >= after.size()) return Reason<EReason::kCopyLacksPart>(before[i].strName);
+        if (i >= before.size()) return Reason<EReason::kCopyHasNewPart>(after[i].strName);
         if (after[i].strName != before[i].strName) {
             if (i + 1 < after.size() && after[i + 1].strName == before[i].strName) {
-                return "the tagged copy holds a part the original did not: its " + after[i].strName;
+                return Reason<EReason::kCopyHasNewPart>(after[i].strName);
             }
             if (i + 1 < before.size() && before[i + 1].strName == after[i].strName) {
-                return "the tagged copy lacks the original's " + before[i].strName;
+                return Reason<EReason::kCopyLacksPart>(before[i].strName);
             }
-            return "the tagged copy's " + after[i].strName + " stands where the original's " + before[i].strName +
-                   " was";
+            return Reason<EReason::kCopyPartMoved>(after[i].strName, before[i].strName);
         }
         if (after[i].strBytes != before[i].strBytes) {
-            return "the tagged copy's " + before[i].strName + " differs from the original's";
+            return Reason<EReason::kCopyPartDiffers>(before[i].strName);
         }
     }
     return std::nullopt;
@@ -957,7 +939,7 @@ std::optional<EFormat> FormatOfName(const std::string& path) {
     return std::nullopt;
 }
 
-std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat format, std::string& error) {
+std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat format, tavorin::SReason& error) {
     SilenceTagLib();
     std::unique_ptr<CTaggedFile> file;
     switch (format) {
@@ -975,7 +957,7 @@ std::unique_ptr<CTaggedFile> CTaggedFile::Open(TagLib::IOStream& stream, EFormat
         case EFormat::kWma: file = OpenAsf(stream); break;
     }
     if (!file) {
-        error = "its " + std::string(FormatName(format)) + " structure or tags are damaged, so its tags cannot be read";
+        error = tavorin::Reason<tavorin::EReason::kTagsDamaged>(std::string(FormatName(format)));
     }
     return file;
 }
@@ -988,29 +970,25 @@ TagLib::FileName StreamName(const std::string& path) { return path.c_str(); }
 
 STagRead ReadBpmTag(const std::string& path) {
     STagRead read;
-    std::string error;
-    if (!StampFile(path, error)) {
-        read.strError = error;
-        return read;
-    }
+    if (!StampFile(path, read.error)) return read;
     TagLib::FileStream stream(StreamName(path), true);
     if (!stream.isOpen()) {
-        read.strError = "it could not be opened for reading";
+        read.error = tavorin::Reason<tavorin::EReason::kUnopenable>();
         return read;
     }
     const std::optional<EFormat> format = DetectFormat(stream);
     if (!format) {
-        read.strError = kNoFormatReason;
+        read.error = tavorin::Reason<tavorin::EReason::kNotTaggable>();
         return read;
     }
-    if (const auto file = CTaggedFile::Open(stream, *format, read.strError)) read.content = file->Content();
+    if (const auto file = CTaggedFile::Open(stream, *format, read.error)) read.content = file->Content();
     return read;
 }
 
 STagRead ReadBpmTagBytes(const std::uint8_t* data, std::size_t size, EFormat format) {
     TagLib::ByteVectorStream stream(TagLib::ByteVector(reinterpret_cast<const char*>(data), static_cast<unsigned>(size)));
     STagRead read;
-    if (const auto file = CTaggedFile::Open(stream, format, read.strError)) read.content = file->Content();
+    if (const auto file = CTaggedFile::Open(stream, format, read.error)) read.content = file->Content();
     return read;
 }
 

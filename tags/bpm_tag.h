@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "reasons.h"
+
 namespace tags {
 
 enum class EFormat { kMp3, kFlac, kOggVorbis, kOpus, kWav, kAiff, kM4a, kWavPack, kMonkeysAudio, kWma };
@@ -39,7 +41,7 @@ struct STagContent {
 
 struct STagRead {
     std::optional<STagContent> content;
-    std::string strError;  // set when content is empty
+    tavorin::SReason error;  // set when content is empty
 };
 
 STagRead ReadBpmTag(const std::string& path);
@@ -71,7 +73,7 @@ struct SFileStamp {
 };
 
 // Of what `path` leads to; empty with `error` set when it cannot be read.
-std::optional<SFileStamp> StampFile(const std::string& path, std::string& error);
+std::optional<SFileStamp> StampFile(const std::string& path, tavorin::SReason& error);
 
 // "DEVICE:INODE:SIZE:MODIFIED_NS" in decimal, a form that goes through a
 // command line and back whole.
@@ -103,8 +105,8 @@ struct SWriteOutcome {
     EWriteResult result = EWriteResult::kFailed;
     // What the file held before; empty when it could not be read.
     std::optional<STagContent> before;
-    std::string strText;   // the tempo text written or meant
-    std::string strError;  // why, for kFailed
+    std::string strText;     // the tempo text written or meant
+    tavorin::SReason error;  // why, for kFailed
     // kFailed because the copy could not be given the file's owner or
     // group, which bAllowOwnerChange allows.
     bool bOwnerChange = false;

@@ -28,6 +28,7 @@
 
 #include "bpm_tag.h"
 #include "number_text.h"
+#include "reasons.h"
 #include "tag_access.h"
 #include "tag_bytes.h"
 
@@ -145,7 +146,7 @@ public:
     // among them.
     bool IsValid() const { return m_bValid; }
     STagContent Content() const override { return ContentOf(EFormat::kM4a, "MP4 tmpo", m_strTempo); }
-    std::optional<std::string> Unwritable() const override { return ReasonOf(m_refusal); }
+    std::optional<tavorin::SReason> Unwritable() const override { return ReasonOf(m_refusal); }
     std::vector<STagPart> Kept() const override;
     bool SaveBpm(const std::string& text) override;
 

@@ -14,16 +14,13 @@
 #include <tiostream.h>
 
 #include "bpm_tag.h"
+#include "reasons.h"
 
 namespace tags {
 
 // `path` as TagLib's file streams take it: on Windows in UTF-16, which
 // TagLib opens with the wide calls. It lives no longer than `path`.
 TagLib::FileName StreamName(const std::string& path);
-
-// Why a file DetectFormat() finds none of them in is not written.
-constexpr const char* kNoFormatReason =
-    "it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey's Audio or WMA audio";
 
 // Told by the bytes: empty when they are none of the formats written.
 std::optional<EFormat> DetectFormat(TagLib::IOStream& stream);
@@ -63,8 +60,8 @@ enum class ERefusal {
 };
 
 // Why, as a write's reason says it.
-std::string Reason(ERefusal refusal);
-std::optional<std::string> ReasonOf(const std::optional<ERefusal>& refusal);
+tavorin::SReason Reason(ERefusal refusal);
+std::optional<tavorin::SReason> ReasonOf(const std::optional<ERefusal>& refusal);
 
 // Room kept for the tempo field when a tag's size is checked against its
 // format's largest: the field, its header and what it replaces.
@@ -83,7 +80,7 @@ struct STagPart {
 
 // Where `after`, the parts of a written copy, differ from `before`, the
 // original's, said as a reason; empty when not at all.
-std::optional<std::string> PartsDiffer(const std::vector<STagPart>& before, const std::vector<STagPart>& after);
+std::optional<tavorin::SReason> PartsDiffer(const std::vector<STagPart>& before, const std::vector<STagPart>& after);
 
 class CTaggedFile;
 
@@ -98,12 +95,12 @@ class CTaggedFile {
 public:
     // Empty with `error` set when the stream cannot be read as `format`.
     // The stream stays the caller's and must outlive the file.
-    static std::unique_ptr<CTaggedFile> Open(TagLib::IOStream& stream, EFormat format, std::string& error);
+    static std::unique_ptr<CTaggedFile> Open(TagLib::IOStream& stream, EFormat format, tavorin::SReason& error);
     virtual ~CTaggedFile() = default;
 
     virtual STagContent Content() const = 0;
     // Why the tempo cannot be written here without changing more than it.
-    virtual std::optional<std::string> Unwritable() const = 0;
+    virtual std::optional<tavorin::SReason> Unwritable() const = 0;
     // Every part of the tags but the tempo field, in the file's order, each
     // byte for byte: what the file must still hold once the tempo is
     // written. Of a file without a tag, what a new one holds besides the

@@ -18,6 +18,7 @@
 #include <windows.h>
 
 #include "path_text.h"
+#include "reasons.h"
 #else
 #include <fcntl.h>
 #include <grp.h>
@@ -46,6 +47,9 @@ namespace tags {
 
 namespace {
 
+using tavorin::EReason;
+using tavorin::Reason;
+
 // Frames decoded at a time when the copy's audio is compared.
 constexpr std::size_t kCompareFrames = 8192;
 
@@ -72,12 +76,12 @@ SFileStamp StampOf(const SStatus& status) {
 int LastError() { return static_cast<int>(GetLastError()); }
 
 // Windows' own sentence for `error`, without its closing full stop.
-std::string SystemMessage(int error) {
+tavorin::SReason SystemMessage(int error) {
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0) return "Windows error " + std::to_string(error);
+    if (length == 0) return Reason<EReason::kWindowsError>(std::to_string(error));
     std::string message = tavorin::Utf8OfPath(std::wstring(text, length));
     LocalFree(text);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.')) {
@@ -87,14 +91,14 @@ std::string SystemMessage(int error) {
 }
 
 // An error of a write or make, as a user is told it.
-std::string WriteReason(int error) {
+tavorin::SReason WriteReason(int error) {
     switch (error) {
         case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL: return "the disk is full";
-        case ERROR_WRITE_PROTECT: return "the file system holding it is read-only";
-        case ERROR_ACCESS_DENIED: return "its folder is not writable";
+        case ERROR_HANDLE_DISK_FULL: return Reason<EReason::kDiskFull>();
+        case ERROR_WRITE_PROTECT: return Reason<EReason::kReadOnlyFileSystem>();
+        case ERROR_ACCESS_DENIED: return Reason<EReason::kFolderNotWritable>();
         case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION: return "another program has it open";
+        case ERROR_LOCK_VIOLATION: return Reason<EReason::kOpenElsewhere>();
         default: return SystemMessage(error);
     }
 }
@@ -159,8 +163,8 @@ std::optional<std::string> ResolvedPath(HANDLE file) {
 }
 
 // A read-only volume shows as the copy's failure, ERROR_WRITE_PROTECT.
-std::optional<std::string> Unreplaceable(HANDLE, const std::string&, const std::string&, const SStatus& status) {
-    if ((status.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return "the file is read-only";
+std::optional<tavorin::SReason> Unreplaceable(HANDLE, const std::string&, const std::string&, const SStatus& status) {
+    if ((status.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return Reason<EReason::kReadOnly>();
     return std::nullopt;
 }
 
@@ -179,11 +183,12 @@ int CopyBytes(HANDLE from, HANDLE to) {
 
 // The copy is the writer's, with the permissions its folder gives, as the
 // original's are unless someone set them apart: there is no owner to keep.
-std::optional<std::string> OwnerUnkept(const SStatus&) { return std::nullopt; }
+std::optional<tavorin::SReason> OwnerUnkept(const SStatus&) { return std::nullopt; }
 
 // The original's attributes and times (its creation too, which Windows
 // shows) go to the copy.
-std::optional<std::string> CopyMetadata(HANDLE, HANDLE copy, const SStatus& status, const SWriteRequest& request) {
+std::optional<tavorin::SReason> CopyMetadata(HANDLE, HANDLE copy, const SStatus& status,
+                                             const SWriteRequest& request) {
     FILE_BASIC_INFO info{};
     const auto time = [](const FILETIME& t) {
         LARGE_INTEGER value;
@@ -198,7 +203,7 @@ std::optional<std::string> CopyMetadata(HANDLE, HANDLE copy, const SStatus& stat
     }
     info.FileAttributes = status.dwFileAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : status.dwFileAttributes;
     if (!SetFileInformationByHandle(copy, FileBasicInfo, &info, sizeof info)) {
-        return "the copy's times and attributes could not be set: " + SystemMessage(LastError());
+        return Reason<EReason::kCopyTimesUnset>(SystemMessage(LastError()));
     }
     return std::nullopt;
 }
@@ -221,16 +226,16 @@ SFileStamp StampOf(const SStatus& status) {
 
 int LastError() { return errno; }
 
-std::string SystemMessage(int error) { return std::strerror(error); }
+tavorin::SReason SystemMessage(int error) { return std::strerror(error); }
 
 // errno of a failed write or make, as a user is told it.
-std::string WriteReason(int error) {
+tavorin::SReason WriteReason(int error) {
     switch (error) {
         case ENOSPC:
-        case EDQUOT: return "the disk is full";
-        case EROFS: return "the file system holding it is read-only";
+        case EDQUOT: return Reason<EReason::kDiskFull>();
+        case EROFS: return Reason<EReason::kReadOnlyFileSystem>();
         case EACCES:
-        case EPERM: return "its folder is not writable";
+        case EPERM: return Reason<EReason::kFolderNotWritable>();
         default: return std::strerror(error);
     }
 }
@@ -314,29 +319,28 @@ int InodeFlags(int file) {
 // What the rename needs besides a writable folder: a file and folder the
 // system lets be replaced and changed, and in a sticky folder a file or
 // folder of the writer's own.
-std::optional<std::string> Unreplaceable(int original, const std::string& target, const std::string& folder,
-                                         const SStatus& status) {
+std::optional<tavorin::SReason> Unreplaceable(int original, const std::string& target, const std::string& folder,
+                                              const SStatus& status) {
     struct statvfs fileSystem {};
     if (statvfs(folder.c_str(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY) != 0) {
-        return "the file system holding it is read-only";
+        return Reason<EReason::kReadOnlyFileSystem>();
     }
     // Before the permissions: access() calls an immutable file read-only
     // and sees nothing of one that is append-only.
     const int flags = InodeFlags(original);
-    if ((flags & FS_IMMUTABLE_FL) != 0) return "the file is immutable";
-    if ((flags & FS_APPEND_FL) != 0) return "the file is append-only";
+    if ((flags & FS_IMMUTABLE_FL) != 0) return Reason<EReason::kImmutable>();
+    if ((flags & FS_APPEND_FL) != 0) return Reason<EReason::kAppendOnly>();
     const CFile directory(folder, O_RDONLY | O_DIRECTORY);
     const int folderFlags = directory.IsOpen() ? InodeFlags(directory.Get()) : 0;
-    if ((folderFlags & FS_IMMUTABLE_FL) != 0) return "its folder " + folder + " is immutable";
+    if ((folderFlags & FS_IMMUTABLE_FL) != 0) return Reason<EReason::kFolderImmutable>(folder);
     // Names may be added there, never taken away or replaced.
-    if ((folderFlags & FS_APPEND_FL) != 0) return "its folder " + folder + " is append-only";
-    if (access(target.c_str(), W_OK) != 0) return "the file is read-only";
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder " + folder + " is not writable";
+    if ((folderFlags & FS_APPEND_FL) != 0) return Reason<EReason::kFolderAppendOnly>(folder);
+    if (access(target.c_str(), W_OK) != 0) return Reason<EReason::kReadOnly>();
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return Reason<EReason::kNamedFolderNotWritable>(folder);
     SStatus folderStatus{};
     if (stat(folder.c_str(), &folderStatus) == 0 && (folderStatus.st_mode & S_ISVTX) != 0 && status.st_uid != geteuid() &&
         folderStatus.st_uid != geteuid() && !HasCapability(CAP_FOWNER)) {
-        return "its folder " + folder + " is sticky, and only the file's owner (" + UserName(status.st_uid) +
-               ") may replace it";
+        return Reason<EReason::kFolderSticky>(folder, UserName(status.st_uid));
     }
     return std::nullopt;
 }
@@ -344,17 +348,16 @@ std::optional<std::string> Unreplaceable(int original, const std::string& target
 // Why the copy could not be given the original's owner and group: the
 // writer may give a file away only with CAP_CHOWN, and a group only of its
 // own.
-std::optional<std::string> OwnerUnkept(const SStatus& status) {
+std::optional<tavorin::SReason> OwnerUnkept(const SStatus& status) {
     const bool mayChown = HasCapability(CAP_CHOWN);
     const bool owner = status.st_uid == geteuid() || mayChown;
     const bool group = IsOwnGroup(status.st_gid) || mayChown;
     if (owner && group) return std::nullopt;
     if (!owner && !group) {
-        return "its owner (" + UserName(status.st_uid) + ") and group (" + GroupName(status.st_gid) +
-               ") could not be kept";
+        return Reason<EReason::kOwnerAndGroupUnkept>(UserName(status.st_uid), GroupName(status.st_gid));
     }
-    return !owner ? "its owner (" + UserName(status.st_uid) + ") could not be kept"
-                  : "its group (" + GroupName(status.st_gid) + ") could not be kept";
+    return !owner ? Reason<EReason::kOwnerUnkept>(UserName(status.st_uid))
+                  : Reason<EReason::kGroupUnkept>(GroupName(status.st_gid));
 }
 
 // A lease break stops the program opening the file for writing until the
@@ -453,11 +456,11 @@ int AttributeNames(int file, std::string& names) {
 
 // Every extended attribute this process can read goes to the copy, or the
 // write is refused: none is lost. The access control list goes by libacl.
-std::optional<std::string> CopyAttributes(int original, int copy) {
+std::optional<tavorin::SReason> CopyAttributes(int original, int copy) {
     std::string names;
     if (const int error = AttributeNames(original, names)) {
         if (error == ENOTSUP) return std::nullopt;  // a file system without them
-        return std::string("its extended attributes could not be read: ") + std::strerror(error);
+        return Reason<EReason::kAttributesUnreadable>(std::strerror(error));
     }
     for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
         const char* name = names.c_str() + at;
@@ -465,15 +468,14 @@ std::optional<std::string> CopyAttributes(int original, int copy) {
         std::string value;
         if (const int error = ReadAttribute(original, name, value)) {
             if (error == ENODATA) continue;  // removed since it was listed
-            return "its extended attribute " + std::string(name) + " could not be read: " + std::strerror(error);
+            return Reason<EReason::kAttributeUnreadable>(name, std::strerror(error));
         }
         // One the copy was given alike, as a security label its folder
         // gives, needs no right to be set.
         std::string given;
         if (ReadAttribute(copy, name, given) == 0 && given == value) continue;
         if (fsetxattr(copy, name, value.data(), value.size(), 0) != 0) {
-            return "its extended attribute " + std::string(name) +
-                   " could not be carried over: " + std::strerror(errno);
+            return Reason<EReason::kAttributeUncopied>(name, std::strerror(errno));
         }
     }
     return std::nullopt;
@@ -482,16 +484,16 @@ std::optional<std::string> CopyAttributes(int original, int copy) {
 // The copy's ACL becomes the original's whole, even where the original
 // has only the one its mode makes: what the folder's default ACL gave the
 // copy must not stay.
-std::optional<std::string> CopyAcl(int original, int copy) {
+std::optional<tavorin::SReason> CopyAcl(int original, int copy) {
     acl_t acl = acl_get_fd(original);
     if (acl == nullptr) {
         if (errno == ENOTSUP) return std::nullopt;
-        return std::string("its access control list could not be read: ") + std::strerror(errno);
+        return Reason<EReason::kAclUnreadable>(std::strerror(errno));
     }
     const int set = acl_set_fd(copy, acl);
     const int error = errno;
     acl_free(acl);
-    if (set != 0) return std::string("its access control list could not be kept: ") + std::strerror(error);
+    if (set != 0) return Reason<EReason::kAclUnkept>(std::strerror(error));
     return std::nullopt;
 }
 
@@ -501,18 +503,19 @@ std::optional<std::string> CopyAcl(int original, int copy) {
 // copy never grants more than the original, not for a moment: alone, the
 // mode's group bits would be the group's where they are the ACL's mask.
 // The mode then sets the set-ID bits, and the same bits and mask again.
-std::optional<std::string> CopyMetadata(int original, int copy, const SStatus& status, const SWriteRequest& request) {
+std::optional<tavorin::SReason> CopyMetadata(int original, int copy, const SStatus& status,
+                                             const SWriteRequest& request) {
     if (fchown(copy, status.st_uid, status.st_gid) != 0) {
         if (errno != EPERM || !request.bAllowOwnerChange) {
-            return std::string("the copy's owner could not be set: ") + std::strerror(errno);
+            return Reason<EReason::kCopyOwnerUnset>(std::strerror(errno));
         }
         // The group at least, where it is the writer's.
         if (fchown(copy, static_cast<uid_t>(-1), status.st_gid) != 0 && errno != EPERM) {
-            return std::string("the copy's group could not be set: ") + std::strerror(errno);
+            return Reason<EReason::kCopyGroupUnset>(std::strerror(errno));
         }
     }
     SStatus given{};
-    if (fstat(copy, &given) != 0) return std::string("the copy could not be read: ") + std::strerror(errno);
+    if (fstat(copy, &given) != 0) return Reason<EReason::kCopyUnreadable>(std::strerror(errno));
     mode_t mode = status.st_mode & 07777;
     // A set-ID bit gives its owner's or group's rights, never a new one's.
     if (given.st_uid != status.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
@@ -520,12 +523,12 @@ std::optional<std::string> CopyMetadata(int original, int copy, const SStatus& s
     if (const auto unset = CopyAttributes(original, copy)) return unset;
     if (const auto unset = CopyAcl(original, copy)) return unset;
     if (fchmod(copy, mode) != 0) {
-        return std::string("the copy's permissions could not be set: ") + std::strerror(errno);
+        return Reason<EReason::kCopyPermissionsUnset>(std::strerror(errno));
     }
     if (!request.bTouch) {
         const timespec times[2] = {status.st_atim, status.st_mtim};
         if (futimens(copy, times) != 0) {
-            return std::string("the copy's modification time could not be set: ") + std::strerror(errno);
+            return Reason<EReason::kCopyTimeUnset>(std::strerror(errno));
         }
     }
     return std::nullopt;
@@ -552,10 +555,10 @@ std::string FolderOf(const std::string& path) {
 }
 
 // What changed since `before`: empty when nothing did.
-std::optional<std::string> Change(const SFileStamp& before, const SFileStamp& now) {
-    if (now.nDevice != before.nDevice || now.nInode != before.nInode) return "it was replaced by another file";
-    if (now.nSize != before.nSize) return "its size changed";
-    if (now.nModifiedNs != before.nModifiedNs) return "its modification time changed";
+std::optional<tavorin::SReason> Change(const SFileStamp& before, const SFileStamp& now) {
+    if (now.nDevice != before.nDevice || now.nInode != before.nInode) return Reason<EReason::kReplaced>();
+    if (now.nSize != before.nSize) return Reason<EReason::kSizeChanged>();
+    if (now.nModifiedNs != before.nModifiedNs) return Reason<EReason::kTimeChanged>();
     return std::nullopt;
 }
 
@@ -563,18 +566,18 @@ std::optional<std::string> Change(const SFileStamp& before, const SFileStamp& no
 // analyser decodes them; else why not. The decoders may hand out the
 // frames in blocks of other sizes, so each side keeps what the other has
 // not yet matched.
-std::optional<std::string> AudioDiffers(const std::string& original, const std::string& copy) {
-    std::string error;
+std::optional<tavorin::SReason> AudioDiffers(const std::string& original, const std::string& copy) {
+    tavorin::SReason error;
     auto source = MakeFileSource(original, error);
     auto reader = source ? CAudioReader::Open(std::move(source), error) : nullptr;
-    if (!reader) return "its audio could not be decoded to check the copy (" + error + ")";
+    if (!reader) return Reason<EReason::kAudioUncheckable>(error);
     auto copySource = MakeFileSource(copy, error);
     auto copyReader = copySource ? CAudioReader::Open(std::move(copySource), error) : nullptr;
-    if (!copyReader) return "the tagged copy's audio could not be decoded (" + error + ")";
+    if (!copyReader) return Reason<EReason::kCopyAudioUndecodable>(error);
     // Not the frames declared: of MPEG audio without a frame count they are
     // estimated from the file's size, which the tag changes.
     if (reader->GetSampleRate() != copyReader->GetSampleRate() || reader->GetChannels() != copyReader->GetChannels()) {
-        return std::string("the tagged copy's audio stream differs from the original's");
+        return Reason<EReason::kCopyStreamDiffers>();
     }
     std::vector<float> pending[2];
     bool ended[2] = {false, false};
@@ -583,53 +586,53 @@ std::optional<std::string> AudioDiffers(const std::string& original, const std::
     for (;;) {
         for (int side = 0; side < 2; ++side) {
             if (!pending[side].empty() || ended[side]) continue;
-            std::string readError;
+            tavorin::SReason readError;
             const std::span<const float> block = readers[side]->Read(kCompareFrames, readError);
-            failed[side] = failed[side] || !readError.empty();
+            failed[side] = failed[side] || !readError.IsEmpty();
             if (block.empty()) ended[side] = true;
             pending[side].assign(block.begin(), block.end());
         }
         const std::size_t common = std::min(pending[0].size(), pending[1].size());
         if (std::memcmp(pending[0].data(), pending[1].data(), common * sizeof(float)) != 0) {
-            return std::string("the tagged copy's audio differs from the original's");
+            return Reason<EReason::kCopyAudioDiffers>();
         }
         for (std::vector<float>& p : pending) p.erase(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(common));
         if (ended[0] && ended[1]) break;
         if ((ended[0] && pending[0].empty() && !pending[1].empty()) ||
             (ended[1] && pending[1].empty() && !pending[0].empty())) {
-            return std::string("the tagged copy's audio is not as long as the original's");
+            return Reason<EReason::kCopyAudioShorter>();
         }
     }
-    if (failed[0] != failed[1]) return std::string("the tagged copy's audio decodes otherwise than the original's");
+    if (failed[0] != failed[1]) return Reason<EReason::kCopyAudioDecodesOtherwise>();
     return std::nullopt;
 }
 
-SWriteOutcome Failed(SWriteOutcome outcome, std::string reason) {
+SWriteOutcome Failed(SWriteOutcome outcome, tavorin::SReason reason) {
     outcome.result = EWriteResult::kFailed;
-    outcome.strError = std::move(reason);
+    outcome.error = std::move(reason);
     outcome.stamp.reset();
     return outcome;
 }
 
 }  // namespace
 
-std::optional<SFileStamp> StampFile(const std::string& path, std::string& error) {
+std::optional<SFileStamp> StampFile(const std::string& path, tavorin::SReason& error) {
     SStatus status {};
     bool regular = false;
     if (!StatusOfPath(path, true, status, regular)) {
 #ifdef _WIN32
         error = SystemMessage(LastError());
 #else
-        error = errno == ELOOP ? "it is a link that leads round in a loop" : std::strerror(errno);
+        error = errno == ELOOP ? Reason<EReason::kLinkLoop>() : tavorin::SReason(std::strerror(errno));
 #endif
         return std::nullopt;
     }
     if (IsFolder(status)) {
-        error = "it is a folder, not a file";
+        error = Reason<EReason::kFolderNotFile>();
         return std::nullopt;
     }
     if (!regular) {
-        error = "it is not a regular file";
+        error = Reason<EReason::kNotRegular>();
         return std::nullopt;
     }
     return StampOf(status);
@@ -663,7 +666,7 @@ std::optional<SFileStamp> ParseStamp(std::string_view text) {
 
 SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request) {
     SWriteOutcome outcome;
-    std::string error;
+    tavorin::SReason error;
     if (!StampFile(path, error)) return Failed(outcome, error);
 
     // Everything from here on is of this one file, whatever the name comes
@@ -676,10 +679,10 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
         const int openError = LastError();
         // Shared for writing it opens: the program in the way writes it.
         if (openError == ERROR_SHARING_VIOLATION && CFile(path, GENERIC_READ).IsOpen()) {
-            return Failed(outcome, "another program has it open for writing");
+            return Failed(outcome, Reason<EReason::kOpenForWriting>());
         }
         return Failed(outcome,
-                      openError == ERROR_ACCESS_DENIED ? "the file is not readable" : SystemMessage(openError));
+                      openError == ERROR_ACCESS_DENIED ? Reason<EReason::kUnreadable>() : SystemMessage(openError));
     }
     // A link's target is written, in the target's folder.
     const std::optional<std::string> resolved = ResolvedPath(original.Get());
@@ -692,34 +695,35 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     const std::string target = *resolved;
     const CFile original(target, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (!original.IsOpen()) {
-        return Failed(outcome, errno == EACCES ? "the file is not readable" : std::strerror(errno));
+        return Failed(outcome,
+                      errno == EACCES ? Reason<EReason::kUnreadable>() : tavorin::SReason(std::strerror(errno)));
     }
     // Held until the rename, and let go with the descriptor.
     const ELease lease = TakeLease(original.Get());
-    if (lease == ELease::kWriterOpen) return Failed(outcome, "another program has it open for writing");
+    if (lease == ELease::kWriterOpen) return Failed(outcome, Reason<EReason::kOpenForWriting>());
 #endif
     SStatus status {};
     if (!StatusOf(original.Get(), status)) return Failed(outcome, SystemMessage(LastError()));
-    if (!IsRegular(original.Get(), status)) return Failed(outcome, "it is not a regular file");
+    if (!IsRegular(original.Get(), status)) return Failed(outcome, Reason<EReason::kNotRegular>());
     const SFileStamp stamp = StampOf(status);
     if (request.analysed) {
         if (const auto change = Change(*request.analysed, stamp)) {
-            return Failed(outcome, "the file changed since it was analysed (" + *change + ")");
+            return Failed(outcome, Reason<EReason::kChangedSinceAnalysed>(*change));
         }
     }
 
     // Closed before the copy replaces the file, which Windows refuses while
     // TagLib holds it open.
     auto stream = std::make_unique<TagLib::FileStream>(StreamName(target), true);
-    if (!stream->isOpen()) return Failed(outcome, "it could not be opened for reading");
+    if (!stream->isOpen()) return Failed(outcome, Reason<EReason::kUnopenable>());
     const std::optional<EFormat> format = DetectFormat(*stream);
-    if (!format) return Failed(outcome, kNoFormatReason);
+    if (!format) return Failed(outcome, Reason<EReason::kNotTaggable>());
     const std::optional<EFormat> named = FormatOfName(target);
     const bool sameFamily = named && ((*named == EFormat::kOggVorbis && *format == EFormat::kOpus) ||
                                       (*named == EFormat::kOpus && *format == EFormat::kOggVorbis));
     if (named && *named != *format && !sameFamily) {
-        return Failed(outcome, "it holds " + std::string(FormatName(*format)) + " audio, not the " +
-                                   std::string(FormatName(*named)) + " its name says");
+        return Failed(outcome, Reason<EReason::kFormatNotName>(std::string(FormatName(*format)),
+                                                               std::string(FormatName(*named))));
     }
     std::unique_ptr<CTaggedFile> file = CTaggedFile::Open(*stream, *format, error);
     if (!file) return Failed(outcome, error);
@@ -742,8 +746,7 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     // Replacing one name of several would part it from the others, and
     // writing in place could leave it half written.
     if (LinkCount(status) > 1) {
-        return Failed(outcome, "it has " + std::to_string(LinkCount(status)) +
-                                   " hard links, which replacing it would part from it");
+        return Failed(outcome, Reason<EReason::kHardLinks>(std::to_string(LinkCount(status))));
     }
     const std::string folder = FolderOf(target);
     if (const auto unreplaceable = Unreplaceable(original.Get(), target, folder, status)) {
@@ -759,36 +762,38 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     }
 
     CTemporaryFile copy(target);
-    if (!copy.IsOpen()) return Failed(outcome, "no copy could be made beside it: " + WriteReason(copy.Error()));
+    if (!copy.IsOpen()) return Failed(outcome, Reason<EReason::kNoCopy>(WriteReason(copy.Error())));
     if (const int copyError = CopyBytes(original.Get(), copy.Handle())) {
-        return Failed(outcome, "no copy could be made beside it: " + WriteReason(copyError));
+        return Failed(outcome, Reason<EReason::kNoCopy>(WriteReason(copyError)));
     }
 #ifdef _WIN32
     copy.Close();
 #endif
     {
         CWriteStream copyStream(copy.Path());
-        if (!copyStream.isOpen()) return Failed(outcome, "the copy could not be opened to write its tag");
+        if (!copyStream.isOpen()) return Failed(outcome, Reason<EReason::kCopyNotOpened>());
         std::unique_ptr<CTaggedFile> tagged = CTaggedFile::Open(copyStream, *format, error);
         const bool saved = tagged && tagged->SaveBpm(outcome.strText);
-        if (copyStream.Error() != 0) return Failed(outcome, "the tag could not be written: " + WriteReason(copyStream.Error()));
-        if (!saved) return Failed(outcome, "the tag could not be written");
+        if (copyStream.Error() != 0) {
+            return Failed(outcome, Reason<EReason::kTagUnwritten>(WriteReason(copyStream.Error())));
+        }
+        if (!saved) return Failed(outcome, Reason<EReason::kTagNotWritten>());
     }
 
     {
         TagLib::FileStream copyStream(StreamName(copy.Path()), true);
         std::unique_ptr<CTaggedFile> tagged = copyStream.isOpen() ? CTaggedFile::Open(copyStream, *format, error) : nullptr;
-        if (!tagged) return Failed(outcome, "the tagged copy cannot be read back");
+        if (!tagged) return Failed(outcome, Reason<EReason::kCopyNotReadBack>());
         const STagContent after = tagged->Content();
         if (after.strBpmText != outcome.strText || after.strField != outcome.before->strField) {
-            return Failed(outcome, "the tagged copy does not read back as written");
+            return Failed(outcome, Reason<EReason::kCopyReadsOtherwise>());
         }
         // Every other frame, field and block, byte for byte.
         if (const auto differs = PartsDiffer(kept, tagged->Kept())) return Failed(outcome, *differs);
     }
     if (const auto differs = AudioDiffers(target, copy.Path())) return Failed(outcome, *differs);
 #ifdef _WIN32
-    if (!copy.Reopen()) return Failed(outcome, "the tagged copy could not be opened again: " + WriteReason(copy.Error()));
+    if (!copy.Reopen()) return Failed(outcome, Reason<EReason::kCopyNotReopened>(WriteReason(copy.Error())));
 #endif
 
     if (const auto unset = CopyMetadata(original.Get(), copy.Handle(), status, request)) {
@@ -797,11 +802,11 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     // On disk before it takes the original's name; a failure of the writes
     // TagLib made shows here at the latest.
     if (const int flushError = Flush(copy.Handle())) {
-        return Failed(outcome, "the tagged copy could not be written: " + WriteReason(flushError));
+        return Failed(outcome, Reason<EReason::kCopyNotWritten>(WriteReason(flushError)));
     }
     SStatus written{};
     if (!StatusOf(copy.Handle(), written)) {
-        return Failed(outcome, "the tagged copy could not be read: " + SystemMessage(LastError()));
+        return Failed(outcome, Reason<EReason::kCopyStatusUnread>(SystemMessage(LastError())));
     }
 
 #ifdef _WIN32
@@ -809,7 +814,7 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     original.Close();
 #else
     if (lease == ELease::kHeld && LeaseBroken(original.Get())) {
-        return Failed(outcome, "another program opened it for writing while it was being tagged");
+        return Failed(outcome, Reason<EReason::kOpenedWhileTagging>());
     }
 #endif
     // The last look before the replacement: another program's change
@@ -817,12 +822,12 @@ SWriteOutcome WriteBpmTag(const std::string& path, const SWriteRequest& request)
     SStatus now {};
     bool regular = false;
     if (!StatusOfPath(target, false, now, regular) || !regular) {
-        return Failed(outcome, "the file was moved or replaced while it was being tagged");
+        return Failed(outcome, Reason<EReason::kMovedWhileTagging>());
     }
     if (const auto change = Change(stamp, StampOf(now))) {
-        return Failed(outcome, "the file changed while it was being tagged (" + *change + ")");
+        return Failed(outcome, Reason<EReason::kChangedWhileTagging>(*change));
     }
-    if (!copy.Commit()) return Failed(outcome, "the tagged copy could not replace it: " + WriteReason(copy.Error()));
+    if (!copy.Commit()) return Failed(outcome, Reason<EReason::kCopyNotReplacing>(WriteReason(copy.Error())));
     SyncFolder(folder);
     outcome.result = EWriteResult::kWritten;
     outcome.stamp = StampOf(written);

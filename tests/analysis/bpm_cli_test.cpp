@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -696,6 +697,82 @@ TEST_F(BpmCli, each_file_that_fails_gets_its_reason_and_the_others_go_on) {
                                      "tavorin-bpm: folder.wav: is a folder",
                                      "tavorin-bpm: cut.flac: not an audio file this program can read",
                                  }));
+}
+
+// In JSON a file that fails has its line too, in its place: its reason as
+// standard error gives it, and by its stable code with the values it holds,
+// so that a window can say it in its own language.
+TEST_F(BpmCli, a_json_line_gives_the_reason_a_file_failed_by_its_code) {
+    SSignal silence;
+    silence.vecMono.assign(441000, 0.0F);
+    Write("silent.wav", silence, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    Write("empty.wav", SSignal{}, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    WriteBytes(PathOf("text.wav"), "This is no audio file, whatever its name says.\n");
+    fs::create_directory(m_dir / "folder.wav");
+    const std::string good = Write("good.wav", Drums(120.0, 10.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::string high = ReadBytes(PathOf(good));
+    for (std::uint32_t i = 24, rate = 1000001U; i < 28; ++i, rate >>= 8) high[i] = static_cast<char>(rate & 0xFF);
+    WriteBytes(PathOf("1000001-hz.wav"), high);
+    const struct {
+        const char* file;
+        const char* reason;
+        const char* code;  // nullptr: none, the system's words
+        std::vector<std::string> values;
+    } rows[] = {
+        {"silent.wav", "silent", "silent", {}},
+        {"empty.wav", "holds no audio", "no_audio", {}},
+        {"text.wav", "not an audio file this program can read", "not_audio", {}},
+        {"missing.mp3", "No such file or directory", nullptr, {}},
+        {"folder.wav", "is a folder", "is_folder", {}},
+        {"1000001-hz.wav", "a sample rate of 1000001 Hz is too high to analyse", "sample_rate_too_high", {"1000001"}},
+    };
+    std::vector<std::string> args = {"--json", "-j", "3", good};
+    for (const auto& row : rows) args.push_back(row.file);
+    const SRun run = Run(args);
+    EXPECT_EQ(run.nStatus, 1);
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), std::size(rows) + 1) << run.strOut;
+    EXPECT_NEAR(QJsonDocument::fromJson(QByteArray::fromStdString(lines[0])).object().value(u"bpm").toDouble(), 120.0,
+                1.2)
+        << lines[0];
+    std::vector<std::string> errors;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto& row = rows[i];
+        errors.push_back("tavorin-bpm: " + std::string(row.file) + ": " + row.reason);
+        const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i + 1])).object();
+        EXPECT_EQ(line.value(u"path").toString().toStdString(), row.file) << lines[i + 1];
+        EXPECT_TRUE(line.value(u"bpm").isNull()) << lines[i + 1];
+        EXPECT_EQ(line.value(u"error").toString().toStdString(), row.reason) << lines[i + 1];
+        EXPECT_EQ(line.value(u"error_code"), row.code ? QJsonValue(row.code) : QJsonValue()) << lines[i + 1];
+        QJsonArray values;
+        for (const std::string& value : row.values) values.append(QString::fromStdString(value));
+        EXPECT_EQ(line.value(u"error_values"), QJsonValue(values)) << lines[i + 1];
+    }
+    EXPECT_EQ(Lines(run.strErr), errors);
+}
+
+// A reason that holds another gives it by its own code, inside the first's
+// values: an MP3 damaged before enough audio for a tempo, where the
+// decoder, through FFmpeg, says the file ends early.
+TEST_F(BpmCli, a_json_reason_holds_the_reasons_it_was_made_of) {
+    Write("whole.mp3", Drums(120.0, 20.0), SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+    std::string bytes = ReadBytes(PathOf("whole.mp3"));
+    for (std::size_t i = 3000; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 + 7);
+    WriteBytes(PathOf("damaged.mp3"), bytes);
+    const SRun run = Run({"--json", "damaged.mp3"});
+    EXPECT_EQ(run.nStatus, 1);
+    const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(run.strOut)).object();
+    EXPECT_EQ(line.value(u"error_code"), QJsonValue("damaged")) << run.strOut;
+    const QJsonArray values = line.value(u"error_values").toArray();
+    ASSERT_EQ(values.size(), 3) << run.strOut;
+    EXPECT_TRUE(Matches(values[0].toString().toStdString(), "0\\.\\d")) << run.strOut;
+    EXPECT_EQ(values[1], QJsonValue("20.0"));
+#if TAVORIN_FFMPEG
+    EXPECT_EQ(values[2].toObject(),
+              (QJsonObject{{"text", kMpegNoise}, {"code", "ends_early"}, {"values", QJsonArray()}}));
+#else
+    EXPECT_EQ(values[2], QJsonValue(kMpegNoise)) << "libmpg123's own words";
+#endif
 }
 
 TEST_F(BpmCli, a_failed_write_to_standard_output_is_an_error_that_ends_the_run) {

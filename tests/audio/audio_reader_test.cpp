@@ -18,6 +18,7 @@
 #include "audio_reader.h"
 #include "ffmpeg_fixtures.h"
 #include "fixtures.h"
+#include "reasons.h"
 
 namespace {
 
@@ -28,18 +29,18 @@ struct SDecoded {
     int nChannels = 0;
     std::int64_t nDeclaredFrames = 0;
     std::vector<float> vecSamples;
-    std::string strError;  // of opening or of reading
+    tavorin::SReason error;  // of opening or of reading
 };
 
 SDecoded Decode(std::unique_ptr<CByteSource> source) {
     SDecoded decoded;
-    std::unique_ptr<CAudioReader> reader = source ? CAudioReader::Open(std::move(source), decoded.strError) : nullptr;
+    std::unique_ptr<CAudioReader> reader = source ? CAudioReader::Open(std::move(source), decoded.error) : nullptr;
     if (!reader) return decoded;
     decoded.nSampleRate = reader->GetSampleRate();
     decoded.nChannels = reader->GetChannels();
     decoded.nDeclaredFrames = reader->GetDeclaredFrames();
     for (;;) {
-        const std::span<const float> block = reader->Read(4096, decoded.strError);
+        const std::span<const float> block = reader->Read(4096, decoded.error);
         if (block.empty()) break;
         decoded.vecSamples.insert(decoded.vecSamples.end(), block.begin(), block.end());
     }
@@ -47,7 +48,7 @@ SDecoded Decode(std::unique_ptr<CByteSource> source) {
 }
 
 SDecoded DecodeFile(const fs::path& path) {
-    std::string error;
+    tavorin::SReason error;
     std::unique_ptr<CByteSource> source = MakeFileSource(path.string(), error);
     if (!source) return SDecoded{0, 0, 0, {}, error};
     return Decode(std::move(source));
@@ -87,7 +88,7 @@ TEST_F(FfmpegDecoding, lossless_formats_give_the_samples_of_their_source_from_a_
         {"pcm.mov", {"-c:a", "pcm_s16be"}},
     };
     const SDecoded source = DecodeFile(m_dir / "drums.wav");
-    ASSERT_EQ(FramesOf(source), drums.vecMono.size()) << source.strError;
+    ASSERT_EQ(FramesOf(source), drums.vecMono.size()) << source.error.strText;
     for (const SFfmpegKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         std::vector<std::string> args{"-i", "drums.wav"};
@@ -95,7 +96,7 @@ TEST_F(FfmpegDecoding, lossless_formats_give_the_samples_of_their_source_from_a_
         args.emplace_back(kind.name);
         ASSERT_TRUE(RunFfmpeg(m_dir.string(), args));
         const SDecoded file = DecodeFile(m_dir / kind.name);
-        EXPECT_EQ(file.strError, "");
+        EXPECT_EQ(file.error.strText, "");
         EXPECT_EQ(file.nSampleRate, 48000);
         EXPECT_EQ(file.nChannels, 2);
         EXPECT_TRUE(file.vecSamples == source.vecSamples) << FramesOf(file) << " frames";
@@ -118,7 +119,7 @@ TEST_F(FfmpegDecoding, monkeys_audio_gives_the_samples_it_was_made_from) {
     ASSERT_TRUE(WriteAudio((m_dir / "clicks.wav").string(), clicks, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
     const SDecoded source = DecodeFile(m_dir / "clicks.wav");
     const SDecoded ape = DecodeFile(TestDataPath("clicks-120-bpm.ape"));
-    EXPECT_EQ(ape.strError, "");
+    EXPECT_EQ(ape.error.strText, "");
     EXPECT_EQ(ape.nSampleRate, 8000);
     EXPECT_EQ(ape.nChannels, 1);
     EXPECT_EQ(ape.nDeclaredFrames, 48000);
@@ -156,7 +157,7 @@ TEST_F(FfmpegDecoding, gapless_formats_keep_the_length_of_their_source) {
         args.emplace_back(c.kind.name);
         ASSERT_TRUE(RunFfmpeg(m_dir.string(), args));
         const SDecoded decoded = DecodeFile(m_dir / c.kind.name);
-        EXPECT_EQ(decoded.strError, "");
+        EXPECT_EQ(decoded.error.strText, "");
         EXPECT_EQ(decoded.nSampleRate, c.rate);
         EXPECT_EQ(FramesOf(decoded), drums.vecMono.size());
     }
@@ -182,7 +183,7 @@ TEST_F(FfmpegDecoding, ogg_that_libsndfile_writes_keeps_the_length_of_its_source
         AppendDrums(drums, 120.0, 3.3);
         ASSERT_TRUE(WriteAudio((m_dir / c.name).string(), drums, c.format));
         const SDecoded decoded = DecodeFile(m_dir / c.name);
-        EXPECT_EQ(decoded.strError, "");
+        EXPECT_EQ(decoded.error.strText, "");
         EXPECT_EQ(decoded.nSampleRate, c.rate);
         EXPECT_EQ(decoded.nChannels, 2);
         EXPECT_EQ(decoded.nDeclaredFrames, static_cast<std::int64_t>(drums.vecMono.size()));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "reasons.h"
 #include "tag_fixtures.h"
 
 extern char** environ;
@@ -55,9 +56,10 @@ SRun RunBpm(const fs::path& dir, const std::vector<std::string>& args) {
 
 // A JSON line's "stamp" of the file as it is now.
 std::string StampField(const fs::path& path) {
-    std::string error;
+    tavorin::SReason error;
     const auto stamp = tags::StampFile(path, error);
-    return stamp ? ",\"stamp\":\"" + tags::StampText(*stamp) + "\"" : "stamp of a file that is not there: " + error;
+    return stamp ? ",\"stamp\":\"" + tags::StampText(*stamp) + "\""
+                 : "stamp of a file that is not there: " + error.strText;
 }
 
 // The tempo and what was done, of a line "TEMPO<TAB>WHAT<TAB>PATH".
@@ -87,11 +89,13 @@ TEST_F(TagCli, WritesWhatTheFilesLackAndSaysWhatItDidWithEach) {
     const SRun json = RunBpm(m_dir.Path(), {"--write-tags", "--json", "bare.mp3", "tempo.flac"});
     ASSERT_EQ(json.nStatus, 0) << json.strErr;
     ASSERT_EQ(json.vecOut.size(), 2U);
-    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true,"written_bpm":125,"written_decimals":0)" +
+    EXPECT_NE(json.vecOut[0].find(R"(,"damaged":null,"tag_bpm":null,"written":true,)"
+                                  R"("written_code":null,"written_values":null,"written_bpm":125,"written_decimals":0)" +
                                   StampField(m_dir / "bare.mp3") + "}"),
               std::string::npos)
         << json.vecOut[0];
-    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":125.0,"written_decimals":1)x" +
+    EXPECT_NE(json.vecOut[1].find(R"x(,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)",)x"
+                                  R"x("written_code":"holds_other","written_values":["99"],"written_bpm":125.0,"written_decimals":1)x" +
                                   StampField(m_dir / "tempo.flac") + "}"),
               std::string::npos)
         << json.vecOut[1];
@@ -117,9 +121,12 @@ TEST_F(TagCli, ATempoGivenIsWrittenWithoutAnalysis) {
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_EQ(run.vecOut,
               (std::vector<std::string>{
-                  R"({"path":"bare.mp3","bpm":97.5,"tag_bpm":null,"written":true,"written_bpm":98,"written_decimals":0)" +
+                  R"({"path":"bare.mp3","bpm":97.5,"tag_bpm":null,"written":true,)"
+                  R"("written_code":null,"written_values":null,"written_bpm":98,"written_decimals":0)" +
                       StampField(m_dir / "bare.mp3") + "}",
-                  R"x({"path":"tempo.flac","bpm":97.5,"tag_bpm":99,"written":"it holds BPM 99 (--overwrite replaces it)","written_bpm":97.5,"written_decimals":1)x" +
+                  R"x({"path":"tempo.flac","bpm":97.5,"tag_bpm":99,)x"
+                  R"x("written":"it holds BPM 99 (--overwrite replaces it)",)x"
+                  R"x("written_code":"holds_other","written_values":["99"],"written_bpm":97.5,"written_decimals":1)x" +
                       StampField(m_dir / "tempo.flac") + "}"}));
     EXPECT_EQ(ReadFile(m_dir / "tempo.flac"), flac);
     const SRun text = RunBpm(m_dir.Path(), {"--write-tags", "--tempo=140", "--overwrite", "tempo.flac"});
@@ -186,8 +193,8 @@ TEST_F(TagCli, AStampedTempoIsWrittenOnlyIntoTheFileAsItWasStamped) {
 
     const SRun written = RunBpm(m_dir.Path(), {"--write-tags", "--tempo", "121", "--stamp", analysed, "--json", "bare.mp3"});
     ASSERT_EQ(written.nStatus, 0) << written.strErr;
-    ASSERT_NE(written.vecOut.at(0).find(R"("written":true,"written_bpm":121,"written_decimals":0)" +
-                                        StampField(m_dir / "bare.mp3") + "}"),
+    ASSERT_NE(written.vecOut.at(0).find(R"("written":true,"written_code":null,"written_values":null,)"
+                                        R"("written_bpm":121,"written_decimals":0)" + StampField(m_dir / "bare.mp3") + "}"),
               std::string::npos)
         << written.vecOut.at(0);
     const std::string after = written.vecOut.at(0).substr(written.vecOut.at(0).find(R"("stamp":")") + 9);
@@ -198,7 +205,7 @@ TEST_F(TagCli, AStampedTempoIsWrittenOnlyIntoTheFileAsItWasStamped) {
 
     // Each gives the stamp, then changes the file.
     const auto current = [this] {
-        std::string error;
+        tavorin::SReason error;
         return tags::StampText(tags::StampFile(m_dir / "bare.mp3", error).value());
     };
     const struct {

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "bpm_tag.h"
+#include "reasons.h"
 #include "tag_fixtures.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
 }
 
 std::string DescribeOutcome(const tags::SWriteOutcome& outcome) {
-    return outcome.result == tags::EWriteResult::kFailed ? "failed: " + outcome.strError
+    return outcome.result == tags::EWriteResult::kFailed ? "failed: " + outcome.error.strText
                                                          : "did not fail (" + std::to_string(static_cast<int>(outcome.result)) + ")";
 }
 
@@ -71,7 +72,7 @@ fs::path Made(const fs::path& dir, const std::string& name, const std::string& k
 // The file as it was analysed, then changed by `change`.
 fs::path ChangedAfterStamp(const fs::path& dir, tags::SWriteRequest& request, const std::function<void(const fs::path&)>& change) {
     const fs::path path = Made(dir, "song.flac", "flac");
-    std::string error;
+    tavorin::SReason error;
     request.analysed = tags::StampFile(path, error);
     change(path);
     return path;

@@ -14,6 +14,7 @@
 
 #include "audio_reader.h"
 #include "fixtures.h"
+#include "reasons.h"
 
 extern char** environ;
 
@@ -247,16 +248,16 @@ std::vector<std::string> MutagenLines(const char* script, const fs::path& path) 
 std::vector<std::string> MutagenTags(const fs::path& path) { return MutagenLines(kMutagenDump, path); }
 
 std::string DecodedAudio(const fs::path& path) {
-    std::string error;
+    tavorin::SReason error;
     auto reader = CAudioReader::Open(MakeFileSource(path.string(), error), error);
-    if (!reader) return "undecodable: " + error;
+    if (!reader) return "undecodable: " + error.strText;
     std::string audio;
     for (;;) {
         const std::span<const float> block = reader->Read(4096, error);
         if (block.empty()) break;
         audio.append(reinterpret_cast<const char*>(block.data()), block.size_bytes());
     }
-    return error.empty() ? audio : "damaged: " + error;
+    return error.IsEmpty() ? audio : "damaged: " + error.strText;
 }
 
 std::string RunAs(const SUser& user, const std::function<std::string()>& run) {

@@ -95,7 +95,7 @@ std::string Described(const tags::SWriteOutcome& outcome) {
     switch (outcome.result) {
         case tags::EWriteResult::kWritten: return "written";
         case tags::EWriteResult::kWouldWrite: return "would write";
-        case tags::EWriteResult::kFailed: return "failed: " + outcome.strError;
+        case tags::EWriteResult::kFailed: return "failed: " + outcome.error.strText;
         default: return "neither written nor failed";
     }
 }

@@ -14,6 +14,7 @@
 #include "audio_reader.h"
 #include "bpm_tag.h"
 #include "fixtures.h"
+#include "reasons.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.be
 
 // Every sample, decoded as the analyser decodes it.
 std::vector<float> Decoded(const std::string& path) {
-    std::string error;
+    tavorin::SReason error;
     auto reader = CAudioReader::Open(MakeFileSource(path, error), error);
-    EXPECT_TRUE(reader) << error;
+    EXPECT_TRUE(reader) << error.strText;
     std::vector<float> samples;
     if (!reader) return samples;
     for (;;) {
@@ -84,10 +85,10 @@ TEST(TagName, AFileNamedOutsideAnyCodePageIsTaggedWholeAndKeepsItsAudioAndTime) 
         tags::SWriteRequest request;
         request.dBpm = 128.0;
         const tags::SWriteOutcome outcome = tags::WriteBpmTag(path, request);
-        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.error.strText;
 
         const tags::STagRead read = tags::ReadBpmTag(path);
-        ASSERT_TRUE(read.content) << read.strError;
+        ASSERT_TRUE(read.content) << read.error.strText;
         EXPECT_EQ(read.content->strBpmText, "128");
         EXPECT_EQ(Decoded(path), before);
         EXPECT_EQ(fs::last_write_time(PathOf(path)), modified);

@@ -21,6 +21,7 @@
 #include <tbytevectorstream.h>
 
 #include "bpm_tag.h"
+#include "reasons.h"
 #include "tag_access.h"
 #include "tag_fixtures.h"
 
@@ -375,7 +376,7 @@ tags::SWriteOutcome Write(const fs::path& path, bool dryRun = false) {
 
 std::string Said(const tags::SWriteOutcome& outcome) {
     return outcome.result == tags::EWriteResult::kFailed
-               ? "failed: " + outcome.strError
+               ? "failed: " + outcome.error.strText
                : "did not fail (" + std::to_string(static_cast<int>(outcome.result)) + ")";
 }
 
@@ -395,7 +396,7 @@ void CheckRefused(const CMaker& maker, const SRefused& c) {
     const std::string bytes = c.make(maker);
     WriteFile(path, bytes);
     const tags::STagRead read = tags::ReadBpmTag(path);
-    ASSERT_TRUE(read.content) << read.strError;
+    ASSERT_TRUE(read.content) << read.error.strText;
     EXPECT_EQ(read.content->strBpmText, c.held);
 
     const std::string dry = Said(Write(path, true));
@@ -556,7 +557,7 @@ void CheckId3Written(const CMaker& maker, const SId3Written& c) {
     WriteFile(path, before);
     std::vector<std::string> expected = MutagenTags(path);
     const tags::SWriteOutcome outcome = Write(path);
-    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.error.strText;
     EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo frame";
     std::erase_if(expected, [](const std::string& line) { return line.rfind("TBPM=", 0) == 0; });
     expected.push_back("TBPM=121");
@@ -667,7 +668,7 @@ void CheckCommentWritten(const CMaker& maker, const SCommentWritten& c) {
     std::vector<std::string> expected = CommentDump(path);
     const std::string id3 = ReadFile(path).substr(0, 3);
     const tags::SWriteOutcome outcome = Write(path);
-    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.error.strText;
     const auto replaced = std::find(expected.begin(), expected.end(), std::string(c.replaced));
     if (replaced != expected.end()) {
         *replaced = replaced->substr(0, replaced->find('=')) + "=121.0";
@@ -737,12 +738,12 @@ void ExpectOnlyTheTempoWritten(const fs::path& path, const std::string& before, 
                                const std::string& held, const std::string& tempoField, const std::string& tempoLine) {
     WriteFile(path, before);
     const tags::STagRead read = tags::ReadBpmTag(path);
-    ASSERT_TRUE(read.content) << read.strError;
+    ASSERT_TRUE(read.content) << read.error.strText;
     EXPECT_EQ(read.content->strBpmText, held);
     std::vector<std::string> expected = MutagenTags(path);
     const std::string audio = DecodedAudio(path);
     const tags::SWriteOutcome outcome = Write(path);
-    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.error.strText;
     EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo field";
     std::erase_if(expected, [&](const std::string& line) { return line.rfind(tempoField + "=", 0) == 0; });
     expected.push_back(tempoLine);
@@ -872,7 +873,7 @@ TEST(TagShape, EveryOtherItemOfAnApeTagIsKept) {
         WriteFile(path, before);
         const std::string audio = DecodedAudio(path);
         const tags::SWriteOutcome outcome = Write(path);
-        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.error.strText;
         EXPECT_EQ(Difference(ReadFile(path), after), "") << "the file is not the original with the one tempo item";
         EXPECT_TRUE(DecodedAudio(path) == audio) << "the audio changed";
     }
@@ -941,9 +942,9 @@ TEST(TagShape, EveryOtherAttributeOfAnAsfHeaderIsKept) {
 // The parts of the tags the check after a write compares, of a file's bytes.
 std::vector<tags::STagPart> PartsOf(const std::string& bytes, tags::EFormat format) {
     TagLib::ByteVectorStream stream(TagLib::ByteVector(bytes.data(), static_cast<unsigned int>(bytes.size())));
-    std::string error;
+    tavorin::SReason error;
     const std::unique_ptr<tags::CTaggedFile> file = tags::CTaggedFile::Open(stream, format, error);
-    EXPECT_TRUE(file) << error;
+    EXPECT_TRUE(file) << error.strText;
     return file ? file->Kept() : std::vector<tags::STagPart>{};
 }
 
@@ -1101,8 +1102,9 @@ TEST(TagShape, TheCheckAfterAWriteNamesAnyOtherPartThatChanged) {
     for (const SChange& c : cases) {
         SCOPED_TRACE(c.name);
         const auto [original, copy] = c.make(maker);
-        const std::optional<std::string> said = tags::PartsDiffer(PartsOf(original, c.format), PartsOf(copy, c.format));
-        EXPECT_EQ(said.value_or(""), c.said);
+        const std::optional<tavorin::SReason> said =
+            tags::PartsDiffer(PartsOf(original, c.format), PartsOf(copy, c.format));
+        EXPECT_EQ(said ? said->strText : "", c.said);
     }
 }
 

@@ -97,12 +97,12 @@ TEST(TagWrite, EachFormatGainsTheTempoAndKeepsEverythingElse) {
         request.dBpm = 127.46;
         request.bOverwrite = true;
         const tags::SWriteOutcome outcome = tags::WriteBpmTag(file, request);
-        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+        ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.error.strText;
         const std::string text = StandardText(made.format);
         EXPECT_EQ(outcome.strText, text);
 
         const tags::STagRead read = tags::ReadBpmTag(file);
-        ASSERT_TRUE(read.content) << read.strError;
+        ASSERT_TRUE(read.content) << read.error.strText;
         EXPECT_EQ(read.content->format, made.format);
         EXPECT_EQ(read.content->strBpmText, text);
 
@@ -138,7 +138,7 @@ TEST(TagWrite, EachFormatGainsTheTempoAndKeepsEverythingElse) {
         for (const bool overwrite : {false, true}) {
             request.bOverwrite = overwrite;
             const tags::SWriteOutcome again = tags::WriteBpmTag(file, request);
-            EXPECT_EQ(again.result, tags::EWriteResult::kUnchanged) << again.strError;
+            EXPECT_EQ(again.result, tags::EWriteResult::kUnchanged) << again.error.strText;
             EXPECT_EQ(ReadFile(file), bytesAfter) << "an identical write changed bytes";
             EXPECT_EQ(StatOf(file).st_ino, after.st_ino) << "an identical write replaced the file";
         }
@@ -177,7 +177,7 @@ TEST(TagWrite, ADryRunDecidesAndWritesNothing) {
     request.dBpm = 140.04;
     request.bDryRun = true;
     const tags::SWriteOutcome outcome = tags::WriteBpmTag(file, request);
-    EXPECT_EQ(outcome.result, tags::EWriteResult::kWouldWrite) << outcome.strError;
+    EXPECT_EQ(outcome.result, tags::EWriteResult::kWouldWrite) << outcome.error.strText;
     EXPECT_EQ(outcome.strText, "140.0");
     EXPECT_EQ(ReadFile(file), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
@@ -193,7 +193,7 @@ TEST(TagWrite, ALinkStaysALinkAndItsTargetIsWritten) {
     tags::SWriteRequest request;
     request.dBpm = 100.0;
     const tags::SWriteOutcome outcome = tags::WriteBpmTag(link, request);
-    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.strError;
+    ASSERT_EQ(outcome.result, tags::EWriteResult::kWritten) << outcome.error.strText;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), "library/song.mp3");
     EXPECT_EQ(tags::ReadBpmTag(target).content->strBpmText, "100");
@@ -205,7 +205,7 @@ TEST(TagWrite, TheFormatIsToldByTheBytesNotTheName) {
     const fs::path file = dir / "really-flac.mp3";
     ASSERT_TRUE(MakeFile(file, "flac-tempo"));
     const tags::STagRead read = tags::ReadBpmTag(file);
-    ASSERT_TRUE(read.content) << read.strError;
+    ASSERT_TRUE(read.content) << read.error.strText;
     EXPECT_EQ(read.content->format, tags::EFormat::kFlac);
     EXPECT_EQ(read.content->strField, "Vorbis comment TEMPO");
     EXPECT_EQ(read.content->strBpmText, "99");
