@@ -640,6 +640,10 @@
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>CTempoReadout</name>
@@ -801,6 +805,445 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>not an audio file this program can read</source>
+        <translation>keine Audiodatei, die dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>das ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>the audio changes its format midway</source>
+        <translation>das Audioformat ändert sich mittendrin</translation>
+    </message>
+    <message>
+        <source>the audio has no sample rate or channels</source>
+        <translation>das Audio hat keine Abtastrate oder keine Kanäle</translation>
+    </message>
+    <message>
+        <source>the audio&apos;s sample format cannot be converted</source>
+        <translation>das Sampleformat des Audios lässt sich nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too low to analyse</source>
+        <translation>eine Abtastrate von %1 Hz ist zu niedrig für die Analyse</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too high to analyse</source>
+        <translation>eine Abtastrate von %1 Hz ist zu hoch für die Analyse</translation>
+    </message>
+    <message>
+        <source>holds no audio</source>
+        <translation>die Datei enthält kein Audio</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio: %1</source>
+        <translation>das Audio lässt sich nicht decodieren: %1</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>die Datei enthält nur Stille</translation>
+    </message>
+    <message>
+        <source>too short to hold two beats</source>
+        <translation>zu kurz für zwei Schläge</translation>
+    </message>
+    <message>
+        <source>no steady beat found</source>
+        <translation>kein gleichmäßiger Beat gefunden</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
+        <translation>nur %1 s von %2 s ließen sich decodieren, der Rest ist beschädigt (%3)</translation>
+    </message>
+    <message>
+        <source>only %1 s could be decoded; the rest is damaged (%2)</source>
+        <translation>nur %1 s ließen sich decodieren, der Rest ist beschädigt (%2)</translation>
+    </message>
+    <message>
+        <source>it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio or WMA audio</source>
+        <translation>ihr Audio ist weder MP3 noch FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio oder WMA</translation>
+    </message>
+    <message>
+        <source>it could not be opened for reading</source>
+        <translation>die Datei ließ sich nicht zum Lesen öffnen</translation>
+    </message>
+    <message>
+        <source>its %1 structure or tags are damaged, so its tags cannot be read</source>
+        <translation>ihre %1-Struktur oder ihre Tags sind beschädigt, daher lassen sich ihre Tags nicht lesen</translation>
+    </message>
+    <message>
+        <source>it is a link that leads round in a loop</source>
+        <translation>die Datei ist eine Verknüpfung, die im Kreis führt</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is of a version other than 2.3 and 2.4, which cannot be written back as it is</source>
+        <translation>ihr ID3v2-Tag hat eine andere Version als 2.3 und 2.4 und lässt sich nicht unverändert zurückschreiben</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag&apos;s header holds flags the ID3 standard does not define, which a change could make untrue</source>
+        <translation>der Kopf ihres ID3v2-Tags enthält Flags, die der ID3-Standard nicht kennt und die eine Änderung verfälschen könnte</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is damaged: its frames do not run one after the other to its padding or its end</source>
+        <translation>ihr ID3v2-Tag ist beschädigt: seine Frames folgen nicht lückenlos aufeinander bis zum Padding oder zum Ende</translation>
+    </message>
+    <message>
+        <source>its ID3v2 extended header holds a checksum of the frames or restrictions on them, which a new tempo would make untrue</source>
+        <translation>der erweiterte Kopf ihres ID3v2-Tags enthält eine Prüfsumme der Frames oder Beschränkungen für sie, die ein neues Tempo verfälschen würde</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag holds a frame marked to be discarded once the tag changes (a signature or the like)</source>
+        <translation>ihr ID3v2-Tag enthält einen Frame, der bei jeder Änderung des Tags zu verwerfen ist (etwa eine Signatur)</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tempo frame is encrypted or compressed past reading, so the tempo it holds is not known</source>
+        <translation>ihr ID3v2-Tempo-Frame ist verschlüsselt oder unlesbar komprimiert, daher ist sein Tempo unbekannt</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag does not start the file, where a tag belongs</source>
+        <translation>ihr ID3v2-Tag steht nicht am Anfang der Datei, wo ein Tag hingehört</translation>
+    </message>
+    <message>
+        <source>it holds two ID3 chunks, and players differ on which one they read</source>
+        <translation>die Datei enthält zwei ID3-Chunks, und Player lesen nicht alle denselben</translation>
+    </message>
+    <message>
+        <source>its Vorbis comment is damaged: its fields run past its end</source>
+        <translation>ihr Vorbis-Kommentar ist beschädigt: seine Felder reichen über sein Ende hinaus</translation>
+    </message>
+    <message>
+        <source>it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read</source>
+        <translation>die Datei enthält zwei Vorbis-Kommentarblöcke, wo FLAC nur einen erlaubt, und Player lesen nicht alle denselben</translation>
+    </message>
+    <message>
+        <source>its FLAC metadata blocks are damaged: they do not start the stream, or run past its end</source>
+        <translation>ihre FLAC-Metadatenblöcke sind beschädigt: sie stehen nicht am Anfang des Streams oder reichen über sein Ende hinaus</translation>
+    </message>
+    <message>
+        <source>its MP4 atoms are damaged: they do not run one after the other to the end of the file or of the atom holding them</source>
+        <translation>ihre MP4-Atoms sind beschädigt: sie folgen nicht lückenlos aufeinander bis zum Ende der Datei oder des Atoms, das sie enthält</translation>
+    </message>
+    <message>
+        <source>it holds two moov, udta, meta or ilst atoms where MP4 has one, and players differ on which one they read</source>
+        <translation>die Datei enthält zwei moov-, udta-, meta- oder ilst-Atoms, wo MP4 nur eines hat, und Player lesen nicht alle dasselbe</translation>
+    </message>
+    <message>
+        <source>its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the tempo</source>
+        <translation>ihre MP4-Metadaten sind nicht von der iTunes-Art (ein meta-Atom mit dem Handler mdir), in der Player das Tempo suchen</translation>
+    </message>
+    <message>
+        <source>its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known</source>
+        <translation>ihr MP4-Tempo-Eintrag (tmpo) enthält keine ganze Zahl, daher ist sein Tempo unbekannt</translation>
+    </message>
+    <message>
+        <source>its MP4 audio comes in fragments after the moov atom, which a tag that grows would move</source>
+        <translation>ihr MP4-Audio liegt in Fragmenten hinter dem moov-Atom, die ein wachsendes Tag verschieben würde</translation>
+    </message>
+    <message>
+        <source>its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows</source>
+        <translation>ihr Audio liegt so nah an 4 GiB in der Datei, dass die 32-Bit-Chunk-Offsets es nicht mehr erreichten, sobald das Tag wächst</translation>
+    </message>
+    <message>
+        <source>its APE tag is damaged: its items run past it, or its header and footer disagree</source>
+        <translation>ihr APE-Tag ist beschädigt: seine Einträge reichen über das Tag hinaus, oder Kopf und Fuß widersprechen sich</translation>
+    </message>
+    <message>
+        <source>its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told</source>
+        <translation>ihr APE-Tag hat eine andere Version als 1.0 und 2.0, deren Einträge sich nicht auseinanderhalten lassen</translation>
+    </message>
+    <message>
+        <source>its APE tag or its tempo item is marked read-only</source>
+        <translation>ihr APE-Tag oder sein Tempo-Eintrag ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>its APE tempo item holds no text, so the tempo it holds is not known</source>
+        <translation>ihr APE-Tempo-Eintrag enthält keinen Text, daher ist sein Tempo unbekannt</translation>
+    </message>
+    <message>
+        <source>its ASF header is damaged: its objects or attributes do not run one after the other to the end of the object holding them</source>
+        <translation>ihr ASF-Kopf ist beschädigt: seine Objekte oder Attribute folgen nicht lückenlos aufeinander bis zum Ende des Objekts, das sie enthält</translation>
+    </message>
+    <message>
+        <source>it holds two extended content descriptions where ASF has one, and players differ on which one they read</source>
+        <translation>die Datei enthält zwei Extended Content Descriptions, wo ASF nur eine hat, und Player lesen nicht alle dieselbe</translation>
+    </message>
+    <message>
+        <source>its ASF header extension holds a WM/BeatsPerMinute attribute, which a tempo in the extended content description would stand beside</source>
+        <translation>die Erweiterung ihres ASF-Kopfs enthält ein Attribut WM/BeatsPerMinute, neben dem ein Tempo in der Extended Content Description stünde</translation>
+    </message>
+    <message>
+        <source>its WM/BeatsPerMinute attribute holds neither text nor a whole number, so the tempo it holds is not known</source>
+        <translation>ihr Attribut WM/BeatsPerMinute enthält weder Text noch eine ganze Zahl, daher ist sein Tempo unbekannt</translation>
+    </message>
+    <message>
+        <source>its tag is too near the largest size its format allows to take a tempo more</source>
+        <translation>ihr Tag ist der größten Größe, die ihr Format erlaubt, zu nah, um noch ein Tempo aufzunehmen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file system holding it is read-only</source>
+        <translation>das Dateisystem, auf dem sie liegt, ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation>ihr Ordner ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>ein anderes Programm hat sie geöffnet</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows-Fehler %1</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is immutable</source>
+        <translation>die Datei ist unveränderlich (immutable)</translation>
+    </message>
+    <message>
+        <source>the file is append-only</source>
+        <translation>die Datei lässt nur Anhängen zu (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is immutable</source>
+        <translation>ihr Ordner %1 ist unveränderlich (immutable)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is append-only</source>
+        <translation>ihr Ordner %1 lässt nur Hinzufügen zu (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>ihr Ordner %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>its folder %1 is sticky, and only the file&apos;s owner (%2) may replace it</source>
+        <translation>ihr Ordner %1 hat das Sticky-Bit, und nur der Eigentümer der Datei (%2) darf sie ersetzen</translation>
+    </message>
+    <message>
+        <source>its owner (%1) and group (%2) could not be kept</source>
+        <translation>ihr Eigentümer (%1) und ihre Gruppe (%2) ließen sich nicht beibehalten</translation>
+    </message>
+    <message>
+        <source>its owner (%1) could not be kept</source>
+        <translation>ihr Eigentümer (%1) ließ sich nicht beibehalten</translation>
+    </message>
+    <message>
+        <source>its group (%1) could not be kept</source>
+        <translation>ihre Gruppe (%1) ließ sich nicht beibehalten</translation>
+    </message>
+    <message>
+        <source>its extended attributes could not be read: %1</source>
+        <translation>ihre erweiterten Attribute ließen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be read: %2</source>
+        <translation>ihr erweitertes Attribut %1 ließ sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be carried over: %2</source>
+        <translation>ihr erweitertes Attribut %1 ließ sich nicht übernehmen: %2</translation>
+    </message>
+    <message>
+        <source>its access control list could not be read: %1</source>
+        <translation>ihre Zugriffssteuerungsliste ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>its access control list could not be kept: %1</source>
+        <translation>ihre Zugriffssteuerungsliste ließ sich nicht beibehalten: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s owner could not be set: %1</source>
+        <translation>der Eigentümer der Kopie ließ sich nicht setzen: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s group could not be set: %1</source>
+        <translation>die Gruppe der Kopie ließ sich nicht setzen: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be read: %1</source>
+        <translation>die Kopie ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s permissions could not be set: %1</source>
+        <translation>die Zugriffsrechte der Kopie ließen sich nicht setzen: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s modification time could not be set: %1</source>
+        <translation>die Änderungszeit der Kopie ließ sich nicht setzen: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s times and attributes could not be set: %1</source>
+        <translation>die Zeiten und Attribute der Kopie ließen sich nicht setzen: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file</source>
+        <translation>sie wurde durch eine andere Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>its size changed</source>
+        <translation>ihre Größe hat sich geändert</translation>
+    </message>
+    <message>
+        <source>its modification time changed</source>
+        <translation>ihre Änderungszeit hat sich geändert</translation>
+    </message>
+    <message>
+        <source>its audio could not be decoded to check the copy (%1)</source>
+        <translation>ihr Audio ließ sich zur Prüfung der Kopie nicht decodieren (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio could not be decoded (%1)</source>
+        <translation>das Audio der getaggten Kopie ließ sich nicht decodieren (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio stream differs from the original&apos;s</source>
+        <translation>der Audiostream der getaggten Kopie weicht von dem des Originals ab</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio differs from the original&apos;s</source>
+        <translation>das Audio der getaggten Kopie weicht von dem des Originals ab</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio is not as long as the original&apos;s</source>
+        <translation>das Audio der getaggten Kopie ist kürzer als das des Originals</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio decodes otherwise than the original&apos;s</source>
+        <translation>das Audio der getaggten Kopie decodiert anders als das des Originals</translation>
+    </message>
+    <message>
+        <source>the tagged copy lacks the original&apos;s %1</source>
+        <translation>der getaggten Kopie fehlt aus dem Original: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy holds a part the original did not: its %1</source>
+        <translation>die getaggte Kopie enthält einen Teil, den das Original nicht hatte: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 stands where the original&apos;s %2 was</source>
+        <translation>in der getaggten Kopie steht %1, wo im Original %2 stand</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 differs from the original&apos;s</source>
+        <translation>in der getaggten Kopie weicht %1 von dem des Originals ab</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>ein anderes Programm hat sie zum Schreiben geöffnet</translation>
+    </message>
+    <message>
+        <source>the file is not readable</source>
+        <translation>die Datei ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the file changed since it was analysed (%1)</source>
+        <translation>die Datei hat sich seit der Analyse geändert (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 audio, not the %2 its name says</source>
+        <translation>sie enthält %1-Audio, nicht %2, wie ihr Name sagt</translation>
+    </message>
+    <message>
+        <source>it has %1 hard links, which replacing it would part from it</source>
+        <translation>sie hat %1 harte Links, von denen das Ersetzen sie trennen würde</translation>
+    </message>
+    <message>
+        <source>no copy could be made beside it: %1</source>
+        <translation>neben ihr ließ sich keine Kopie anlegen: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be opened to write its tag</source>
+        <translation>die Kopie ließ sich nicht öffnen, um ihr Tag zu schreiben</translation>
+    </message>
+    <message>
+        <source>the tag could not be written: %1</source>
+        <translation>das Tag ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>the tag could not be written</source>
+        <translation>das Tag ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the tagged copy cannot be read back</source>
+        <translation>die getaggte Kopie lässt sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>the tagged copy does not read back as written</source>
+        <translation>die getaggte Kopie liest sich nicht so zurück, wie sie geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be opened again: %1</source>
+        <translation>die getaggte Kopie ließ sich nicht erneut öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be written: %1</source>
+        <translation>die getaggte Kopie ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be read: %1</source>
+        <translation>die getaggte Kopie ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>another program opened it for writing while it was being tagged</source>
+        <translation>ein anderes Programm hat sie zum Schreiben geöffnet, während sie getaggt wurde</translation>
+    </message>
+    <message>
+        <source>the file was moved or replaced while it was being tagged</source>
+        <translation>die Datei wurde verschoben oder ersetzt, während sie getaggt wurde</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being tagged (%1)</source>
+        <translation>die Datei hat sich geändert, während sie getaggt wurde (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not replace it: %1</source>
+        <translation>die getaggte Kopie konnte sie nicht ersetzen: %1</translation>
+    </message>
+    <message>
+        <source>it already holds BPM %1</source>
+        <translation>sie enthält schon BPM %1</translation>
+    </message>
+    <message>
+        <source>it holds BPM %1 (--overwrite replaces it)</source>
+        <translation>sie enthält BPM %1 (--overwrite ersetzt es)</translation>
+    </message>
+    <message>
+        <source>confidence %1 is below %2</source>
+        <translation>die Sicherheit %1 liegt unter %2</translation>
+    </message>
+    <message>
+        <source>%1 (--allow-owner-change allows it)</source>
+        <translation>%1 (--allow-owner-change erlaubt es)</translation>
     </message>
 </context>
 </TS>

@@ -640,6 +640,10 @@
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>CTempoReadout</name>
@@ -801,6 +805,445 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>not an audio file this program can read</source>
+        <translation>no es un archivo de audio que este programa pueda leer</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the audio changes its format midway</source>
+        <translation>el formato del audio cambia a mitad</translation>
+    </message>
+    <message>
+        <source>the audio has no sample rate or channels</source>
+        <translation>el audio no tiene frecuencia de muestreo ni canales</translation>
+    </message>
+    <message>
+        <source>the audio&apos;s sample format cannot be converted</source>
+        <translation>el formato de muestra del audio no se puede convertir</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too low to analyse</source>
+        <translation>una frecuencia de muestreo de %1 Hz es demasiado baja para analizarla</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too high to analyse</source>
+        <translation>una frecuencia de muestreo de %1 Hz es demasiado alta para analizarla</translation>
+    </message>
+    <message>
+        <source>holds no audio</source>
+        <translation>no contiene audio</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio: %1</source>
+        <translation>no se puede decodificar el audio: %1</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>solo contiene silencio</translation>
+    </message>
+    <message>
+        <source>too short to hold two beats</source>
+        <translation>demasiado corto para contener dos pulsos</translation>
+    </message>
+    <message>
+        <source>no steady beat found</source>
+        <translation>no se encontró un pulso estable</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
+        <translation>solo se pudieron decodificar %1 s de %2 s; el resto está dañado (%3)</translation>
+    </message>
+    <message>
+        <source>only %1 s could be decoded; the rest is damaged (%2)</source>
+        <translation>solo se pudieron decodificar %1 s; el resto está dañado (%2)</translation>
+    </message>
+    <message>
+        <source>it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio or WMA audio</source>
+        <translation>su audio no es MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio ni WMA</translation>
+    </message>
+    <message>
+        <source>it could not be opened for reading</source>
+        <translation>no se pudo abrir para leerlo</translation>
+    </message>
+    <message>
+        <source>its %1 structure or tags are damaged, so its tags cannot be read</source>
+        <translation>su estructura %1 o sus etiquetas están dañadas, así que sus etiquetas no se pueden leer</translation>
+    </message>
+    <message>
+        <source>it is a link that leads round in a loop</source>
+        <translation>es un enlace que da vueltas en círculo</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is of a version other than 2.3 and 2.4, which cannot be written back as it is</source>
+        <translation>su etiqueta ID3v2 es de una versión distinta de 2.3 y 2.4, que no se puede volver a escribir tal cual</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag&apos;s header holds flags the ID3 standard does not define, which a change could make untrue</source>
+        <translation>la cabecera de su etiqueta ID3v2 lleva indicadores que el estándar ID3 no define y que un cambio podría falsear</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is damaged: its frames do not run one after the other to its padding or its end</source>
+        <translation>su etiqueta ID3v2 está dañada: sus marcos no van seguidos hasta el relleno o el final</translation>
+    </message>
+    <message>
+        <source>its ID3v2 extended header holds a checksum of the frames or restrictions on them, which a new tempo would make untrue</source>
+        <translation>la cabecera extendida de su etiqueta ID3v2 contiene una suma de verificación de los marcos o restricciones sobre ellos, que un tempo nuevo falsearía</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag holds a frame marked to be discarded once the tag changes (a signature or the like)</source>
+        <translation>su etiqueta ID3v2 contiene un marco que se debe descartar en cuanto cambie la etiqueta (una firma o similar)</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tempo frame is encrypted or compressed past reading, so the tempo it holds is not known</source>
+        <translation>su marco de tempo ID3v2 está cifrado o comprimido de forma ilegible, así que se desconoce su tempo</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag does not start the file, where a tag belongs</source>
+        <translation>su etiqueta ID3v2 no está al comienzo del archivo, donde debe estar una etiqueta</translation>
+    </message>
+    <message>
+        <source>it holds two ID3 chunks, and players differ on which one they read</source>
+        <translation>contiene dos bloques ID3, y no todos los reproductores leen el mismo</translation>
+    </message>
+    <message>
+        <source>its Vorbis comment is damaged: its fields run past its end</source>
+        <translation>su comentario Vorbis está dañado: sus campos se salen de su final</translation>
+    </message>
+    <message>
+        <source>it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read</source>
+        <translation>contiene dos bloques de comentario Vorbis donde FLAC permite uno, y no todos los reproductores leen el mismo</translation>
+    </message>
+    <message>
+        <source>its FLAC metadata blocks are damaged: they do not start the stream, or run past its end</source>
+        <translation>sus bloques de metadatos FLAC están dañados: no empiezan el flujo o se salen de su final</translation>
+    </message>
+    <message>
+        <source>its MP4 atoms are damaged: they do not run one after the other to the end of the file or of the atom holding them</source>
+        <translation>sus átomos MP4 están dañados: no van seguidos hasta el final del archivo o del átomo que los contiene</translation>
+    </message>
+    <message>
+        <source>it holds two moov, udta, meta or ilst atoms where MP4 has one, and players differ on which one they read</source>
+        <translation>contiene dos átomos moov, udta, meta o ilst donde MP4 tiene uno, y no todos los reproductores leen el mismo</translation>
+    </message>
+    <message>
+        <source>its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the tempo</source>
+        <translation>sus metadatos MP4 no son del tipo de iTunes (un átomo meta con el manejador mdir), donde los reproductores buscan el tempo</translation>
+    </message>
+    <message>
+        <source>its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known</source>
+        <translation>su elemento de tempo MP4 (tmpo) no contiene un número entero, así que se desconoce su tempo</translation>
+    </message>
+    <message>
+        <source>its MP4 audio comes in fragments after the moov atom, which a tag that grows would move</source>
+        <translation>su audio MP4 va en fragmentos tras el átomo moov, que una etiqueta que crece desplazaría</translation>
+    </message>
+    <message>
+        <source>its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows</source>
+        <translation>su audio está tan cerca de los 4 GiB del archivo que los desplazamientos de bloque de 32 bits ya no lo alcanzarían al crecer la etiqueta</translation>
+    </message>
+    <message>
+        <source>its APE tag is damaged: its items run past it, or its header and footer disagree</source>
+        <translation>su etiqueta APE está dañada: sus elementos se salen de ella, o su cabecera y su pie no coinciden</translation>
+    </message>
+    <message>
+        <source>its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told</source>
+        <translation>su etiqueta APE es de una versión distinta de 1.0 y 2.0, cuyos elementos no se pueden distinguir</translation>
+    </message>
+    <message>
+        <source>its APE tag or its tempo item is marked read-only</source>
+        <translation>su etiqueta APE o su elemento de tempo está marcado como de solo lectura</translation>
+    </message>
+    <message>
+        <source>its APE tempo item holds no text, so the tempo it holds is not known</source>
+        <translation>su elemento de tempo APE no contiene texto, así que se desconoce su tempo</translation>
+    </message>
+    <message>
+        <source>its ASF header is damaged: its objects or attributes do not run one after the other to the end of the object holding them</source>
+        <translation>su cabecera ASF está dañada: sus objetos o atributos no van seguidos hasta el final del objeto que los contiene</translation>
+    </message>
+    <message>
+        <source>it holds two extended content descriptions where ASF has one, and players differ on which one they read</source>
+        <translation>contiene dos descripciones de contenido extendidas donde ASF tiene una, y no todos los reproductores leen la misma</translation>
+    </message>
+    <message>
+        <source>its ASF header extension holds a WM/BeatsPerMinute attribute, which a tempo in the extended content description would stand beside</source>
+        <translation>la extensión de su cabecera ASF contiene un atributo WM/BeatsPerMinute, junto al que quedaría un tempo escrito en la descripción de contenido extendida</translation>
+    </message>
+    <message>
+        <source>its WM/BeatsPerMinute attribute holds neither text nor a whole number, so the tempo it holds is not known</source>
+        <translation>su atributo WM/BeatsPerMinute no contiene ni texto ni un número entero, así que se desconoce su tempo</translation>
+    </message>
+    <message>
+        <source>its tag is too near the largest size its format allows to take a tempo more</source>
+        <translation>su etiqueta está demasiado cerca del tamaño máximo que permite su formato para admitir un tempo más</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file system holding it is read-only</source>
+        <translation>el sistema de archivos que lo contiene es de solo lectura</translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation>su carpeta no tiene permiso de escritura</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>otro programa lo tiene abierto</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>error de Windows %1</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is immutable</source>
+        <translation>el archivo es inmutable (immutable)</translation>
+    </message>
+    <message>
+        <source>the file is append-only</source>
+        <translation>el archivo solo admite añadir datos (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is immutable</source>
+        <translation>su carpeta %1 es inmutable (immutable)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is append-only</source>
+        <translation>su carpeta %1 solo admite añadir entradas (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>su carpeta %1 no tiene permiso de escritura</translation>
+    </message>
+    <message>
+        <source>its folder %1 is sticky, and only the file&apos;s owner (%2) may replace it</source>
+        <translation>su carpeta %1 tiene el bit sticky, y solo el propietario del archivo (%2) puede reemplazarlo</translation>
+    </message>
+    <message>
+        <source>its owner (%1) and group (%2) could not be kept</source>
+        <translation>no se pudieron conservar su propietario (%1) ni su grupo (%2)</translation>
+    </message>
+    <message>
+        <source>its owner (%1) could not be kept</source>
+        <translation>no se pudo conservar su propietario (%1)</translation>
+    </message>
+    <message>
+        <source>its group (%1) could not be kept</source>
+        <translation>no se pudo conservar su grupo (%1)</translation>
+    </message>
+    <message>
+        <source>its extended attributes could not be read: %1</source>
+        <translation>no se pudieron leer sus atributos extendidos: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be read: %2</source>
+        <translation>no se pudo leer su atributo extendido %1: %2</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be carried over: %2</source>
+        <translation>no se pudo trasladar su atributo extendido %1: %2</translation>
+    </message>
+    <message>
+        <source>its access control list could not be read: %1</source>
+        <translation>no se pudo leer su lista de control de acceso: %1</translation>
+    </message>
+    <message>
+        <source>its access control list could not be kept: %1</source>
+        <translation>no se pudo conservar su lista de control de acceso: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s owner could not be set: %1</source>
+        <translation>no se pudo establecer el propietario de la copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s group could not be set: %1</source>
+        <translation>no se pudo establecer el grupo de la copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be read: %1</source>
+        <translation>no se pudo leer la copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s permissions could not be set: %1</source>
+        <translation>no se pudieron establecer los permisos de la copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s modification time could not be set: %1</source>
+        <translation>no se pudo establecer la fecha de modificación de la copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s times and attributes could not be set: %1</source>
+        <translation>no se pudieron establecer las fechas y los atributos de la copia: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file</source>
+        <translation>fue reemplazado por otro archivo</translation>
+    </message>
+    <message>
+        <source>its size changed</source>
+        <translation>su tamaño cambió</translation>
+    </message>
+    <message>
+        <source>its modification time changed</source>
+        <translation>su fecha de modificación cambió</translation>
+    </message>
+    <message>
+        <source>its audio could not be decoded to check the copy (%1)</source>
+        <translation>no se pudo decodificar su audio para comprobar la copia (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio could not be decoded (%1)</source>
+        <translation>no se pudo decodificar el audio de la copia etiquetada (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio stream differs from the original&apos;s</source>
+        <translation>el flujo de audio de la copia etiquetada difiere del original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio differs from the original&apos;s</source>
+        <translation>el audio de la copia etiquetada difiere del original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio is not as long as the original&apos;s</source>
+        <translation>el audio de la copia etiquetada es más corto que el del original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio decodes otherwise than the original&apos;s</source>
+        <translation>el audio de la copia etiquetada se decodifica de otra forma que el del original</translation>
+    </message>
+    <message>
+        <source>the tagged copy lacks the original&apos;s %1</source>
+        <translation>a la copia etiquetada le falta un elemento del original: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy holds a part the original did not: its %1</source>
+        <translation>la copia etiquetada contiene un elemento que el original no tenía: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 stands where the original&apos;s %2 was</source>
+        <translation>en la copia etiquetada, %1 está donde el original tenía %2</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 differs from the original&apos;s</source>
+        <translation>en la copia etiquetada, %1 difiere del original</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>otro programa lo tiene abierto para escritura</translation>
+    </message>
+    <message>
+        <source>the file is not readable</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file changed since it was analysed (%1)</source>
+        <translation>el archivo cambió desde que se analizó (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 audio, not the %2 its name says</source>
+        <translation>contiene audio %1, no el %2 que dice su nombre</translation>
+    </message>
+    <message>
+        <source>it has %1 hard links, which replacing it would part from it</source>
+        <translation>tiene %1 enlaces duros, de los que reemplazarlo lo separaría</translation>
+    </message>
+    <message>
+        <source>no copy could be made beside it: %1</source>
+        <translation>no se pudo crear una copia junto a él: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be opened to write its tag</source>
+        <translation>no se pudo abrir la copia para escribir su etiqueta</translation>
+    </message>
+    <message>
+        <source>the tag could not be written: %1</source>
+        <translation>no se pudo escribir la etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>the tag could not be written</source>
+        <translation>no se pudo escribir la etiqueta</translation>
+    </message>
+    <message>
+        <source>the tagged copy cannot be read back</source>
+        <translation>la copia etiquetada no se puede volver a leer</translation>
+    </message>
+    <message>
+        <source>the tagged copy does not read back as written</source>
+        <translation>la copia etiquetada no se lee tal como se escribió</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be opened again: %1</source>
+        <translation>no se pudo volver a abrir la copia etiquetada: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be written: %1</source>
+        <translation>no se pudo escribir la copia etiquetada: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be read: %1</source>
+        <translation>no se pudo leer la copia etiquetada: %1</translation>
+    </message>
+    <message>
+        <source>another program opened it for writing while it was being tagged</source>
+        <translation>otro programa lo abrió para escritura mientras se etiquetaba</translation>
+    </message>
+    <message>
+        <source>the file was moved or replaced while it was being tagged</source>
+        <translation>el archivo se movió o se reemplazó mientras se etiquetaba</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being tagged (%1)</source>
+        <translation>el archivo cambió mientras se etiquetaba (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not replace it: %1</source>
+        <translation>la copia etiquetada no pudo reemplazarlo: %1</translation>
+    </message>
+    <message>
+        <source>it already holds BPM %1</source>
+        <translation>ya contiene BPM %1</translation>
+    </message>
+    <message>
+        <source>it holds BPM %1 (--overwrite replaces it)</source>
+        <translation>contiene BPM %1 (--overwrite lo reemplaza)</translation>
+    </message>
+    <message>
+        <source>confidence %1 is below %2</source>
+        <translation>la confianza %1 es menor que %2</translation>
+    </message>
+    <message>
+        <source>%1 (--allow-owner-change allows it)</source>
+        <translation>%1 (--allow-owner-change lo permite)</translation>
     </message>
 </context>
 </TS>

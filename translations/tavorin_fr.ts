@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>; </source>
-        <translation> ; </translation>
+        <translation>&#x202f;; </translation>
     </message>
 </context>
 <context>
@@ -640,6 +640,10 @@
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>CTempoReadout</name>
@@ -801,6 +805,445 @@
     <message>
         <source>&amp;Close</source>
         <translation>Fe&amp;rmer</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>not an audio file this program can read</source>
+        <translation>ce n&apos;est pas un fichier audio que ce programme sait lire</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>the audio changes its format midway</source>
+        <translation>le format audio change en cours de route</translation>
+    </message>
+    <message>
+        <source>the audio has no sample rate or channels</source>
+        <translation>l&apos;audio n&apos;a ni fréquence d&apos;échantillonnage ni canaux</translation>
+    </message>
+    <message>
+        <source>the audio&apos;s sample format cannot be converted</source>
+        <translation>le format d&apos;échantillon de l&apos;audio ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too low to analyse</source>
+        <translation>une fréquence d&apos;échantillonnage de %1 Hz est trop basse pour l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too high to analyse</source>
+        <translation>une fréquence d&apos;échantillonnage de %1 Hz est trop élevée pour l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>holds no audio</source>
+        <translation>il ne contient pas d&apos;audio</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio: %1</source>
+        <translation>l&apos;audio ne peut pas être décodé : %1</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>il ne contient que du silence</translation>
+    </message>
+    <message>
+        <source>too short to hold two beats</source>
+        <translation>trop court pour contenir deux temps</translation>
+    </message>
+    <message>
+        <source>no steady beat found</source>
+        <translation>aucun rythme régulier trouvé</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
+        <translation>seules %1 s sur %2 s ont pu être décodées, le reste est endommagé (%3)</translation>
+    </message>
+    <message>
+        <source>only %1 s could be decoded; the rest is damaged (%2)</source>
+        <translation>seules %1 s ont pu être décodées, le reste est endommagé (%2)</translation>
+    </message>
+    <message>
+        <source>it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio or WMA audio</source>
+        <translation>son audio n&apos;est ni du MP3, ni du FLAC, ni de l&apos;Ogg Vorbis, de l&apos;Opus, du WAV, de l&apos;AIFF, du M4A, du WavPack, du Monkey&apos;s Audio ou du WMA</translation>
+    </message>
+    <message>
+        <source>it could not be opened for reading</source>
+        <translation>il n&apos;a pas pu être ouvert en lecture</translation>
+    </message>
+    <message>
+        <source>its %1 structure or tags are damaged, so its tags cannot be read</source>
+        <translation>sa structure %1 ou ses tags sont endommagés, ses tags ne peuvent donc pas être lus</translation>
+    </message>
+    <message>
+        <source>it is a link that leads round in a loop</source>
+        <translation>c&apos;est un lien qui tourne en boucle</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is of a version other than 2.3 and 2.4, which cannot be written back as it is</source>
+        <translation>son tag ID3v2 est d&apos;une version autre que 2.3 et 2.4, qui ne peut pas être réécrite telle quelle</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag&apos;s header holds flags the ID3 standard does not define, which a change could make untrue</source>
+        <translation>l&apos;en-tête de son tag ID3v2 porte des drapeaux que la norme ID3 ne définit pas et qu&apos;une modification pourrait rendre faux</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is damaged: its frames do not run one after the other to its padding or its end</source>
+        <translation>son tag ID3v2 est endommagé : ses trames ne se suivent pas jusqu&apos;à son remplissage ou à sa fin</translation>
+    </message>
+    <message>
+        <source>its ID3v2 extended header holds a checksum of the frames or restrictions on them, which a new tempo would make untrue</source>
+        <translation>l&apos;en-tête étendu de son tag ID3v2 contient une somme de contrôle des trames ou des restrictions sur elles, qu&apos;un nouveau tempo rendrait fausses</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag holds a frame marked to be discarded once the tag changes (a signature or the like)</source>
+        <translation>son tag ID3v2 contient une trame à supprimer dès que le tag change (une signature ou autre)</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tempo frame is encrypted or compressed past reading, so the tempo it holds is not known</source>
+        <translation>sa trame de tempo ID3v2 est chiffrée ou compressée au point d&apos;être illisible, le tempo qu&apos;elle contient est donc inconnu</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag does not start the file, where a tag belongs</source>
+        <translation>son tag ID3v2 n&apos;est pas au début du fichier, où un tag doit se trouver</translation>
+    </message>
+    <message>
+        <source>it holds two ID3 chunks, and players differ on which one they read</source>
+        <translation>il contient deux blocs ID3, et les lecteurs ne lisent pas tous le même</translation>
+    </message>
+    <message>
+        <source>its Vorbis comment is damaged: its fields run past its end</source>
+        <translation>son commentaire Vorbis est endommagé : ses champs dépassent sa fin</translation>
+    </message>
+    <message>
+        <source>it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read</source>
+        <translation>il contient deux blocs de commentaire Vorbis là où FLAC n&apos;en permet qu&apos;un, et les lecteurs ne lisent pas tous le même</translation>
+    </message>
+    <message>
+        <source>its FLAC metadata blocks are damaged: they do not start the stream, or run past its end</source>
+        <translation>ses blocs de métadonnées FLAC sont endommagés : ils ne commencent pas le flux ou dépassent sa fin</translation>
+    </message>
+    <message>
+        <source>its MP4 atoms are damaged: they do not run one after the other to the end of the file or of the atom holding them</source>
+        <translation>ses atomes MP4 sont endommagés : ils ne se suivent pas jusqu&apos;à la fin du fichier ou de l&apos;atome qui les contient</translation>
+    </message>
+    <message>
+        <source>it holds two moov, udta, meta or ilst atoms where MP4 has one, and players differ on which one they read</source>
+        <translation>il contient deux atomes moov, udta, meta ou ilst là où le MP4 n&apos;en a qu&apos;un, et les lecteurs ne lisent pas tous le même</translation>
+    </message>
+    <message>
+        <source>its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the tempo</source>
+        <translation>ses métadonnées MP4 ne sont pas du type iTunes (un atome meta avec le gestionnaire mdir), où les lecteurs cherchent le tempo</translation>
+    </message>
+    <message>
+        <source>its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known</source>
+        <translation>son élément de tempo MP4 (tmpo) ne contient pas de nombre entier, le tempo qu&apos;il contient est donc inconnu</translation>
+    </message>
+    <message>
+        <source>its MP4 audio comes in fragments after the moov atom, which a tag that grows would move</source>
+        <translation>son audio MP4 est en fragments après l&apos;atome moov, qu&apos;un tag qui grandit déplacerait</translation>
+    </message>
+    <message>
+        <source>its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows</source>
+        <translation>son audio se trouve si près de 4 Gio dans le fichier que les décalages de blocs sur 32 bits ne l&apos;atteindraient plus une fois le tag agrandi</translation>
+    </message>
+    <message>
+        <source>its APE tag is damaged: its items run past it, or its header and footer disagree</source>
+        <translation>son tag APE est endommagé : ses éléments le dépassent, ou son en-tête et son pied ne concordent pas</translation>
+    </message>
+    <message>
+        <source>its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told</source>
+        <translation>son tag APE est d&apos;une version autre que 1.0 et 2.0, dont les éléments ne peuvent pas être distingués</translation>
+    </message>
+    <message>
+        <source>its APE tag or its tempo item is marked read-only</source>
+        <translation>son tag APE ou son élément de tempo est en lecture seule</translation>
+    </message>
+    <message>
+        <source>its APE tempo item holds no text, so the tempo it holds is not known</source>
+        <translation>son élément de tempo APE ne contient pas de texte, le tempo qu&apos;il contient est donc inconnu</translation>
+    </message>
+    <message>
+        <source>its ASF header is damaged: its objects or attributes do not run one after the other to the end of the object holding them</source>
+        <translation>son en-tête ASF est endommagé : ses objets ou attributs ne se suivent pas jusqu&apos;à la fin de l&apos;objet qui les contient</translation>
+    </message>
+    <message>
+        <source>it holds two extended content descriptions where ASF has one, and players differ on which one they read</source>
+        <translation>il contient deux descriptions de contenu étendues là où l&apos;ASF n&apos;en a qu&apos;une, et les lecteurs ne lisent pas tous la même</translation>
+    </message>
+    <message>
+        <source>its ASF header extension holds a WM/BeatsPerMinute attribute, which a tempo in the extended content description would stand beside</source>
+        <translation>l&apos;extension de son en-tête ASF contient un attribut WM/BeatsPerMinute, à côté duquel se trouverait un tempo écrit dans la description de contenu étendue</translation>
+    </message>
+    <message>
+        <source>its WM/BeatsPerMinute attribute holds neither text nor a whole number, so the tempo it holds is not known</source>
+        <translation>son attribut WM/BeatsPerMinute ne contient ni texte ni nombre entier, le tempo qu&apos;il contient est donc inconnu</translation>
+    </message>
+    <message>
+        <source>its tag is too near the largest size its format allows to take a tempo more</source>
+        <translation>son tag est trop près de la plus grande taille que permet son format pour recevoir encore un tempo</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file system holding it is read-only</source>
+        <translation>le système de fichiers qui le contient est en lecture seule</translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation>son dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>un autre programme l&apos;a ouvert</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>erreur Windows %1</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is immutable</source>
+        <translation>le fichier est immuable (immutable)</translation>
+    </message>
+    <message>
+        <source>the file is append-only</source>
+        <translation>le fichier n&apos;accepte que les ajouts (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is immutable</source>
+        <translation>son dossier %1 est immuable (immutable)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is append-only</source>
+        <translation>son dossier %1 n&apos;accepte que les ajouts (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>son dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>its folder %1 is sticky, and only the file&apos;s owner (%2) may replace it</source>
+        <translation>son dossier %1 a le sticky bit, et seul le propriétaire du fichier (%2) peut le remplacer</translation>
+    </message>
+    <message>
+        <source>its owner (%1) and group (%2) could not be kept</source>
+        <translation>son propriétaire (%1) et son groupe (%2) n&apos;ont pas pu être conservés</translation>
+    </message>
+    <message>
+        <source>its owner (%1) could not be kept</source>
+        <translation>son propriétaire (%1) n&apos;a pas pu être conservé</translation>
+    </message>
+    <message>
+        <source>its group (%1) could not be kept</source>
+        <translation>son groupe (%1) n&apos;a pas pu être conservé</translation>
+    </message>
+    <message>
+        <source>its extended attributes could not be read: %1</source>
+        <translation>ses attributs étendus n&apos;ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be read: %2</source>
+        <translation>son attribut étendu %1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be carried over: %2</source>
+        <translation>son attribut étendu %1 n&apos;a pas pu être reporté : %2</translation>
+    </message>
+    <message>
+        <source>its access control list could not be read: %1</source>
+        <translation>sa liste de contrôle d&apos;accès n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>its access control list could not be kept: %1</source>
+        <translation>sa liste de contrôle d&apos;accès n&apos;a pas pu être conservée : %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s owner could not be set: %1</source>
+        <translation>le propriétaire de la copie n&apos;a pas pu être défini : %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s group could not be set: %1</source>
+        <translation>le groupe de la copie n&apos;a pas pu être défini : %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be read: %1</source>
+        <translation>la copie n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s permissions could not be set: %1</source>
+        <translation>les permissions de la copie n&apos;ont pas pu être définies : %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s modification time could not be set: %1</source>
+        <translation>la date de modification de la copie n&apos;a pas pu être définie : %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s times and attributes could not be set: %1</source>
+        <translation>les dates et attributs de la copie n&apos;ont pas pu être définis : %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file</source>
+        <translation>il a été remplacé par un autre fichier</translation>
+    </message>
+    <message>
+        <source>its size changed</source>
+        <translation>sa taille a changé</translation>
+    </message>
+    <message>
+        <source>its modification time changed</source>
+        <translation>sa date de modification a changé</translation>
+    </message>
+    <message>
+        <source>its audio could not be decoded to check the copy (%1)</source>
+        <translation>son audio n&apos;a pas pu être décodé pour vérifier la copie (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio could not be decoded (%1)</source>
+        <translation>l&apos;audio de la copie taguée n&apos;a pas pu être décodé (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio stream differs from the original&apos;s</source>
+        <translation>le flux audio de la copie taguée diffère de celui de l&apos;original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio differs from the original&apos;s</source>
+        <translation>l&apos;audio de la copie taguée diffère de celui de l&apos;original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio is not as long as the original&apos;s</source>
+        <translation>l&apos;audio de la copie taguée est plus court que celui de l&apos;original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio decodes otherwise than the original&apos;s</source>
+        <translation>l&apos;audio de la copie taguée se décode autrement que celui de l&apos;original</translation>
+    </message>
+    <message>
+        <source>the tagged copy lacks the original&apos;s %1</source>
+        <translation>il manque à la copie taguée un élément de l&apos;original : %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy holds a part the original did not: its %1</source>
+        <translation>la copie taguée contient un élément que l&apos;original n&apos;avait pas : %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 stands where the original&apos;s %2 was</source>
+        <translation>dans la copie taguée, %1 se trouve là où l&apos;original avait %2</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 differs from the original&apos;s</source>
+        <translation>dans la copie taguée, %1 diffère de celui de l&apos;original</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>un autre programme l&apos;a ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>the file is not readable</source>
+        <translation>le fichier n&apos;est pas lisible</translation>
+    </message>
+    <message>
+        <source>the file changed since it was analysed (%1)</source>
+        <translation>le fichier a changé depuis son analyse (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 audio, not the %2 its name says</source>
+        <translation>il contient de l&apos;audio %1, et non le %2 qu&apos;annonce son nom</translation>
+    </message>
+    <message>
+        <source>it has %1 hard links, which replacing it would part from it</source>
+        <translation>il a %1 liens physiques, dont le remplacer le séparerait</translation>
+    </message>
+    <message>
+        <source>no copy could be made beside it: %1</source>
+        <translation>aucune copie n&apos;a pu être créée à côté de lui : %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be opened to write its tag</source>
+        <translation>la copie n&apos;a pas pu être ouverte pour y écrire son tag</translation>
+    </message>
+    <message>
+        <source>the tag could not be written: %1</source>
+        <translation>le tag n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>the tag could not be written</source>
+        <translation>le tag n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the tagged copy cannot be read back</source>
+        <translation>la copie taguée ne peut pas être relue</translation>
+    </message>
+    <message>
+        <source>the tagged copy does not read back as written</source>
+        <translation>la copie taguée ne se relit pas telle qu&apos;elle a été écrite</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be opened again: %1</source>
+        <translation>la copie taguée n&apos;a pas pu être rouverte : %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be written: %1</source>
+        <translation>la copie taguée n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be read: %1</source>
+        <translation>la copie taguée n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>another program opened it for writing while it was being tagged</source>
+        <translation>un autre programme l&apos;a ouvert en écriture pendant son étiquetage</translation>
+    </message>
+    <message>
+        <source>the file was moved or replaced while it was being tagged</source>
+        <translation>le fichier a été déplacé ou remplacé pendant son étiquetage</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being tagged (%1)</source>
+        <translation>le fichier a changé pendant son étiquetage (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not replace it: %1</source>
+        <translation>la copie taguée n&apos;a pas pu le remplacer : %1</translation>
+    </message>
+    <message>
+        <source>it already holds BPM %1</source>
+        <translation>il contient déjà le BPM %1</translation>
+    </message>
+    <message>
+        <source>it holds BPM %1 (--overwrite replaces it)</source>
+        <translation>il contient le BPM %1 (--overwrite le remplace)</translation>
+    </message>
+    <message>
+        <source>confidence %1 is below %2</source>
+        <translation>la confiance %1 est inférieure à %2</translation>
+    </message>
+    <message>
+        <source>%1 (--allow-owner-change allows it)</source>
+        <translation>%1 (--allow-owner-change le permet)</translation>
     </message>
 </context>
 </TS>

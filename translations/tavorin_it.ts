@@ -640,6 +640,10 @@
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>CTempoReadout</name>
@@ -801,6 +805,445 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>not an audio file this program can read</source>
+        <translation>non è un file audio che questo programma sappia leggere</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>il file finisce prima del previsto</translation>
+    </message>
+    <message>
+        <source>the audio changes its format midway</source>
+        <translation>il formato dell&apos;audio cambia a metà</translation>
+    </message>
+    <message>
+        <source>the audio has no sample rate or channels</source>
+        <translation>l&apos;audio non ha frequenza di campionamento né canali</translation>
+    </message>
+    <message>
+        <source>the audio&apos;s sample format cannot be converted</source>
+        <translation>il formato dei campioni dell&apos;audio non può essere convertito</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too low to analyse</source>
+        <translation>una frequenza di campionamento di %1 Hz è troppo bassa per l&apos;analisi</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too high to analyse</source>
+        <translation>una frequenza di campionamento di %1 Hz è troppo alta per l&apos;analisi</translation>
+    </message>
+    <message>
+        <source>holds no audio</source>
+        <translation>non contiene audio</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio: %1</source>
+        <translation>l&apos;audio non può essere decodificato: %1</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>contiene solo silenzio</translation>
+    </message>
+    <message>
+        <source>too short to hold two beats</source>
+        <translation>troppo breve per contenere due battiti</translation>
+    </message>
+    <message>
+        <source>no steady beat found</source>
+        <translation>nessun battito regolare trovato</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
+        <translation>solo %1 s su %2 s sono state decodificate; il resto è danneggiato (%3)</translation>
+    </message>
+    <message>
+        <source>only %1 s could be decoded; the rest is damaged (%2)</source>
+        <translation>solo %1 s sono state decodificate; il resto è danneggiato (%2)</translation>
+    </message>
+    <message>
+        <source>it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio or WMA audio</source>
+        <translation>il suo audio non è MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio né WMA</translation>
+    </message>
+    <message>
+        <source>it could not be opened for reading</source>
+        <translation>non è stato possibile aprirlo in lettura</translation>
+    </message>
+    <message>
+        <source>its %1 structure or tags are damaged, so its tags cannot be read</source>
+        <translation>la sua struttura %1 o i suoi tag sono danneggiati, quindi i suoi tag non possono essere letti</translation>
+    </message>
+    <message>
+        <source>it is a link that leads round in a loop</source>
+        <translation>è un collegamento che gira in tondo</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is of a version other than 2.3 and 2.4, which cannot be written back as it is</source>
+        <translation>il suo tag ID3v2 è di una versione diversa da 2.3 e 2.4, che non può essere riscritta così com&apos;è</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag&apos;s header holds flags the ID3 standard does not define, which a change could make untrue</source>
+        <translation>l&apos;intestazione del suo tag ID3v2 contiene flag che lo standard ID3 non definisce e che una modifica potrebbe rendere falsi</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is damaged: its frames do not run one after the other to its padding or its end</source>
+        <translation>il suo tag ID3v2 è danneggiato: i suoi frame non si susseguono fino al riempimento o alla fine</translation>
+    </message>
+    <message>
+        <source>its ID3v2 extended header holds a checksum of the frames or restrictions on them, which a new tempo would make untrue</source>
+        <translation>l&apos;intestazione estesa del suo tag ID3v2 contiene un checksum dei frame o restrizioni su di essi, che un nuovo tempo renderebbe falsi</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag holds a frame marked to be discarded once the tag changes (a signature or the like)</source>
+        <translation>il suo tag ID3v2 contiene un frame da scartare non appena il tag cambia (una firma o simili)</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tempo frame is encrypted or compressed past reading, so the tempo it holds is not known</source>
+        <translation>il suo frame del tempo ID3v2 è cifrato o compresso in modo illeggibile, quindi il tempo che contiene è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag does not start the file, where a tag belongs</source>
+        <translation>il suo tag ID3v2 non è all&apos;inizio del file, dove un tag deve stare</translation>
+    </message>
+    <message>
+        <source>it holds two ID3 chunks, and players differ on which one they read</source>
+        <translation>contiene due blocchi ID3, e non tutti i lettori leggono lo stesso</translation>
+    </message>
+    <message>
+        <source>its Vorbis comment is damaged: its fields run past its end</source>
+        <translation>il suo commento Vorbis è danneggiato: i suoi campi vanno oltre la sua fine</translation>
+    </message>
+    <message>
+        <source>it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read</source>
+        <translation>contiene due blocchi di commento Vorbis dove FLAC ne ammette uno, e non tutti i lettori leggono lo stesso</translation>
+    </message>
+    <message>
+        <source>its FLAC metadata blocks are damaged: they do not start the stream, or run past its end</source>
+        <translation>i suoi blocchi di metadati FLAC sono danneggiati: non iniziano il flusso o vanno oltre la sua fine</translation>
+    </message>
+    <message>
+        <source>its MP4 atoms are damaged: they do not run one after the other to the end of the file or of the atom holding them</source>
+        <translation>i suoi atomi MP4 sono danneggiati: non si susseguono fino alla fine del file o dell&apos;atomo che li contiene</translation>
+    </message>
+    <message>
+        <source>it holds two moov, udta, meta or ilst atoms where MP4 has one, and players differ on which one they read</source>
+        <translation>contiene due atomi moov, udta, meta o ilst dove MP4 ne ha uno, e non tutti i lettori leggono lo stesso</translation>
+    </message>
+    <message>
+        <source>its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the tempo</source>
+        <translation>i suoi metadati MP4 non sono del tipo di iTunes (un atomo meta con il gestore mdir), dove i lettori cercano il tempo</translation>
+    </message>
+    <message>
+        <source>its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known</source>
+        <translation>il suo elemento del tempo MP4 (tmpo) non contiene un numero intero, quindi il tempo che contiene è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its MP4 audio comes in fragments after the moov atom, which a tag that grows would move</source>
+        <translation>il suo audio MP4 è in frammenti dopo l&apos;atomo moov, che un tag più grande sposterebbe</translation>
+    </message>
+    <message>
+        <source>its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows</source>
+        <translation>il suo audio si trova così vicino ai 4 GiB del file che gli offset dei blocchi a 32 bit non lo raggiungerebbero più una volta cresciuto il tag</translation>
+    </message>
+    <message>
+        <source>its APE tag is damaged: its items run past it, or its header and footer disagree</source>
+        <translation>il suo tag APE è danneggiato: i suoi elementi ne escono, oppure intestazione e piè di pagina non concordano</translation>
+    </message>
+    <message>
+        <source>its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told</source>
+        <translation>il suo tag APE è di una versione diversa da 1.0 e 2.0, i cui elementi non si possono distinguere</translation>
+    </message>
+    <message>
+        <source>its APE tag or its tempo item is marked read-only</source>
+        <translation>il suo tag APE o il suo elemento del tempo è di sola lettura</translation>
+    </message>
+    <message>
+        <source>its APE tempo item holds no text, so the tempo it holds is not known</source>
+        <translation>il suo elemento del tempo APE non contiene testo, quindi il tempo che contiene è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its ASF header is damaged: its objects or attributes do not run one after the other to the end of the object holding them</source>
+        <translation>la sua intestazione ASF è danneggiata: i suoi oggetti o attributi non si susseguono fino alla fine dell&apos;oggetto che li contiene</translation>
+    </message>
+    <message>
+        <source>it holds two extended content descriptions where ASF has one, and players differ on which one they read</source>
+        <translation>contiene due descrizioni di contenuto estese dove ASF ne ha una, e non tutti i lettori leggono la stessa</translation>
+    </message>
+    <message>
+        <source>its ASF header extension holds a WM/BeatsPerMinute attribute, which a tempo in the extended content description would stand beside</source>
+        <translation>l&apos;estensione della sua intestazione ASF contiene un attributo WM/BeatsPerMinute, accanto al quale starebbe un tempo scritto nella descrizione di contenuto estesa</translation>
+    </message>
+    <message>
+        <source>its WM/BeatsPerMinute attribute holds neither text nor a whole number, so the tempo it holds is not known</source>
+        <translation>il suo attributo WM/BeatsPerMinute non contiene né testo né un numero intero, quindi il tempo che contiene è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its tag is too near the largest size its format allows to take a tempo more</source>
+        <translation>il suo tag è troppo vicino alla dimensione massima che il suo formato consente per accogliere ancora un tempo</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file system holding it is read-only</source>
+        <translation>il file system che lo contiene è di sola lettura</translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation>la sua cartella non è scrivibile</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>un altro programma lo tiene aperto</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>errore di Windows %1</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the file is immutable</source>
+        <translation>il file è immutabile (immutable)</translation>
+    </message>
+    <message>
+        <source>the file is append-only</source>
+        <translation>il file ammette solo aggiunte (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is immutable</source>
+        <translation>la sua cartella %1 è immutabile (immutable)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is append-only</source>
+        <translation>la sua cartella %1 ammette solo aggiunte (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>la sua cartella %1 non è scrivibile</translation>
+    </message>
+    <message>
+        <source>its folder %1 is sticky, and only the file&apos;s owner (%2) may replace it</source>
+        <translation>la sua cartella %1 ha lo sticky bit, e solo il proprietario del file (%2) può sostituirlo</translation>
+    </message>
+    <message>
+        <source>its owner (%1) and group (%2) could not be kept</source>
+        <translation>non è stato possibile mantenere il suo proprietario (%1) né il suo gruppo (%2)</translation>
+    </message>
+    <message>
+        <source>its owner (%1) could not be kept</source>
+        <translation>non è stato possibile mantenere il suo proprietario (%1)</translation>
+    </message>
+    <message>
+        <source>its group (%1) could not be kept</source>
+        <translation>non è stato possibile mantenere il suo gruppo (%1)</translation>
+    </message>
+    <message>
+        <source>its extended attributes could not be read: %1</source>
+        <translation>non è stato possibile leggere i suoi attributi estesi: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be read: %2</source>
+        <translation>non è stato possibile leggere il suo attributo esteso %1: %2</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be carried over: %2</source>
+        <translation>non è stato possibile riportare il suo attributo esteso %1: %2</translation>
+    </message>
+    <message>
+        <source>its access control list could not be read: %1</source>
+        <translation>non è stato possibile leggere la sua lista di controllo degli accessi: %1</translation>
+    </message>
+    <message>
+        <source>its access control list could not be kept: %1</source>
+        <translation>non è stato possibile mantenere la sua lista di controllo degli accessi: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s owner could not be set: %1</source>
+        <translation>non è stato possibile impostare il proprietario della copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s group could not be set: %1</source>
+        <translation>non è stato possibile impostare il gruppo della copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be read: %1</source>
+        <translation>non è stato possibile leggere la copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s permissions could not be set: %1</source>
+        <translation>non è stato possibile impostare i permessi della copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s modification time could not be set: %1</source>
+        <translation>non è stato possibile impostare la data di modifica della copia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s times and attributes could not be set: %1</source>
+        <translation>non è stato possibile impostare le date e gli attributi della copia: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file</source>
+        <translation>è stato sostituito da un altro file</translation>
+    </message>
+    <message>
+        <source>its size changed</source>
+        <translation>la sua dimensione è cambiata</translation>
+    </message>
+    <message>
+        <source>its modification time changed</source>
+        <translation>la sua data di modifica è cambiata</translation>
+    </message>
+    <message>
+        <source>its audio could not be decoded to check the copy (%1)</source>
+        <translation>non è stato possibile decodificare il suo audio per verificare la copia (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio could not be decoded (%1)</source>
+        <translation>non è stato possibile decodificare l&apos;audio della copia con il tag (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio stream differs from the original&apos;s</source>
+        <translation>il flusso audio della copia con il tag differisce da quello dell&apos;originale</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio differs from the original&apos;s</source>
+        <translation>l&apos;audio della copia con il tag differisce da quello dell&apos;originale</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio is not as long as the original&apos;s</source>
+        <translation>l&apos;audio della copia con il tag è più breve di quello dell&apos;originale</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio decodes otherwise than the original&apos;s</source>
+        <translation>l&apos;audio della copia con il tag si decodifica diversamente da quello dell&apos;originale</translation>
+    </message>
+    <message>
+        <source>the tagged copy lacks the original&apos;s %1</source>
+        <translation>alla copia con il tag manca un elemento dell&apos;originale: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy holds a part the original did not: its %1</source>
+        <translation>la copia con il tag contiene un elemento che l&apos;originale non aveva: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 stands where the original&apos;s %2 was</source>
+        <translation>nella copia con il tag, %1 si trova dove l&apos;originale aveva %2</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 differs from the original&apos;s</source>
+        <translation>nella copia con il tag, %1 differisce da quello dell&apos;originale</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>un altro programma lo tiene aperto in scrittura</translation>
+    </message>
+    <message>
+        <source>the file is not readable</source>
+        <translation>il file non è leggibile</translation>
+    </message>
+    <message>
+        <source>the file changed since it was analysed (%1)</source>
+        <translation>il file è cambiato dopo l&apos;analisi (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 audio, not the %2 its name says</source>
+        <translation>contiene audio %1, non il %2 che dice il suo nome</translation>
+    </message>
+    <message>
+        <source>it has %1 hard links, which replacing it would part from it</source>
+        <translation>ha %1 collegamenti fisici, da cui sostituirlo lo separerebbe</translation>
+    </message>
+    <message>
+        <source>no copy could be made beside it: %1</source>
+        <translation>non è stato possibile creare una copia accanto a esso: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be opened to write its tag</source>
+        <translation>non è stato possibile aprire la copia per scriverne il tag</translation>
+    </message>
+    <message>
+        <source>the tag could not be written: %1</source>
+        <translation>non è stato possibile scrivere il tag: %1</translation>
+    </message>
+    <message>
+        <source>the tag could not be written</source>
+        <translation>non è stato possibile scrivere il tag</translation>
+    </message>
+    <message>
+        <source>the tagged copy cannot be read back</source>
+        <translation>la copia con il tag non può essere riletta</translation>
+    </message>
+    <message>
+        <source>the tagged copy does not read back as written</source>
+        <translation>la copia con il tag non si rilegge come è stata scritta</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be opened again: %1</source>
+        <translation>non è stato possibile riaprire la copia con il tag: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be written: %1</source>
+        <translation>non è stato possibile scrivere la copia con il tag: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be read: %1</source>
+        <translation>non è stato possibile leggere la copia con il tag: %1</translation>
+    </message>
+    <message>
+        <source>another program opened it for writing while it was being tagged</source>
+        <translation>un altro programma lo ha aperto in scrittura mentre veniva taggato</translation>
+    </message>
+    <message>
+        <source>the file was moved or replaced while it was being tagged</source>
+        <translation>il file è stato spostato o sostituito mentre veniva taggato</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being tagged (%1)</source>
+        <translation>il file è cambiato mentre veniva taggato (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not replace it: %1</source>
+        <translation>la copia con il tag non ha potuto sostituirlo: %1</translation>
+    </message>
+    <message>
+        <source>it already holds BPM %1</source>
+        <translation>contiene già BPM %1</translation>
+    </message>
+    <message>
+        <source>it holds BPM %1 (--overwrite replaces it)</source>
+        <translation>contiene BPM %1 (--overwrite lo sostituisce)</translation>
+    </message>
+    <message>
+        <source>confidence %1 is below %2</source>
+        <translation>l&apos;affidabilità %1 è inferiore a %2</translation>
+    </message>
+    <message>
+        <source>%1 (--allow-owner-change allows it)</source>
+        <translation>%1 (--allow-owner-change lo consente)</translation>
     </message>
 </context>
 </TS>

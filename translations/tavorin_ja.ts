@@ -638,6 +638,10 @@
         <source>Progress</source>
         <translation>進行状況</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>CTempoReadout</name>
@@ -799,6 +803,445 @@
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>not an audio file this program can read</source>
+        <translation>このプログラムで読み込めるオーディオファイルではありません</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>ファイルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the audio changes its format midway</source>
+        <translation>オーディオの形式が途中で変わります</translation>
+    </message>
+    <message>
+        <source>the audio has no sample rate or channels</source>
+        <translation>オーディオにサンプルレートまたはチャンネルがありません</translation>
+    </message>
+    <message>
+        <source>the audio&apos;s sample format cannot be converted</source>
+        <translation>オーディオのサンプル形式を変換できません</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too low to analyse</source>
+        <translation>サンプルレート %1 Hz は低すぎて解析できません</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too high to analyse</source>
+        <translation>サンプルレート %1 Hz は高すぎて解析できません</translation>
+    </message>
+    <message>
+        <source>holds no audio</source>
+        <translation>オーディオが含まれていません</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio: %1</source>
+        <translation>オーディオをデコードできません: %1</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>無音です</translation>
+    </message>
+    <message>
+        <source>too short to hold two beats</source>
+        <translation>短すぎて 2 拍分がありません</translation>
+    </message>
+    <message>
+        <source>no steady beat found</source>
+        <translation>安定したビートが見つかりません</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
+        <translation>%2 秒のうち %1 秒しかデコードできず、残りは壊れています (%3)</translation>
+    </message>
+    <message>
+        <source>only %1 s could be decoded; the rest is damaged (%2)</source>
+        <translation>%1 秒しかデコードできず、残りは壊れています (%2)</translation>
+    </message>
+    <message>
+        <source>it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio or WMA audio</source>
+        <translation>MP3、FLAC、Ogg Vorbis、Opus、WAV、AIFF、M4A、WavPack、Monkey&apos;s Audio、WMA のいずれのオーディオでもありません</translation>
+    </message>
+    <message>
+        <source>it could not be opened for reading</source>
+        <translation>読み取り用に開けませんでした</translation>
+    </message>
+    <message>
+        <source>its %1 structure or tags are damaged, so its tags cannot be read</source>
+        <translation>%1 の構造またはタグが壊れているため、タグを読み取れません</translation>
+    </message>
+    <message>
+        <source>it is a link that leads round in a loop</source>
+        <translation>循環するリンクです</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is of a version other than 2.3 and 2.4, which cannot be written back as it is</source>
+        <translation>ID3v2 タグのバージョンが 2.3 でも 2.4 でもないため、そのままの形では書き戻せません</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag&apos;s header holds flags the ID3 standard does not define, which a change could make untrue</source>
+        <translation>ID3v2 タグのヘッダーに ID3 規格にないフラグがあり、変更するとその内容が正しくなくなるおそれがあります</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is damaged: its frames do not run one after the other to its padding or its end</source>
+        <translation>ID3v2 タグが壊れています: フレームがパディングまたは末尾まで途切れなく続いていません</translation>
+    </message>
+    <message>
+        <source>its ID3v2 extended header holds a checksum of the frames or restrictions on them, which a new tempo would make untrue</source>
+        <translation>ID3v2 拡張ヘッダーにフレームのチェックサムまたは制限があり、新しいテンポを書くとそれが正しくなくなります</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag holds a frame marked to be discarded once the tag changes (a signature or the like)</source>
+        <translation>ID3v2 タグに、タグを変更したら破棄するよう指定されたフレーム (署名など) があります</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tempo frame is encrypted or compressed past reading, so the tempo it holds is not known</source>
+        <translation>ID3v2 のテンポフレームが暗号化されているか読めない形で圧縮されているため、テンポがわかりません</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag does not start the file, where a tag belongs</source>
+        <translation>ID3v2 タグがファイルの先頭にありません。タグは先頭に置くものです</translation>
+    </message>
+    <message>
+        <source>it holds two ID3 chunks, and players differ on which one they read</source>
+        <translation>ID3 チャンクが 2 つあり、プレーヤーによって読むほうが異なります</translation>
+    </message>
+    <message>
+        <source>its Vorbis comment is damaged: its fields run past its end</source>
+        <translation>Vorbis コメントが壊れています: フィールドが末尾を越えています</translation>
+    </message>
+    <message>
+        <source>it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read</source>
+        <translation>FLAC では 1 つしか許されない Vorbis コメントブロックが 2 つあり、プレーヤーによって読むほうが異なります</translation>
+    </message>
+    <message>
+        <source>its FLAC metadata blocks are damaged: they do not start the stream, or run past its end</source>
+        <translation>FLAC のメタデータブロックが壊れています: ストリームの先頭から始まっていないか、末尾を越えています</translation>
+    </message>
+    <message>
+        <source>its MP4 atoms are damaged: they do not run one after the other to the end of the file or of the atom holding them</source>
+        <translation>MP4 のアトムが壊れています: ファイルまたは親アトムの末尾まで途切れなく続いていません</translation>
+    </message>
+    <message>
+        <source>it holds two moov, udta, meta or ilst atoms where MP4 has one, and players differ on which one they read</source>
+        <translation>MP4 では 1 つしかない moov、udta、meta、ilst のいずれかのアトムが 2 つあり、プレーヤーによって読むほうが異なります</translation>
+    </message>
+    <message>
+        <source>its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the tempo</source>
+        <translation>MP4 のメタデータが、プレーヤーがテンポを探す iTunes 形式 (mdir ハンドラーの meta アトム) ではありません</translation>
+    </message>
+    <message>
+        <source>its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known</source>
+        <translation>MP4 のテンポ項目 (tmpo) が整数ではないため、テンポがわかりません</translation>
+    </message>
+    <message>
+        <source>its MP4 audio comes in fragments after the moov atom, which a tag that grows would move</source>
+        <translation>MP4 のオーディオが moov アトムの後ろにフラグメントとして置かれており、タグが大きくなるとそれが移動してしまいます</translation>
+    </message>
+    <message>
+        <source>its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows</source>
+        <translation>オーディオがファイルの 4 GiB 近くにあり、タグが大きくなると 32 ビットのチャンクオフセットで届かなくなります</translation>
+    </message>
+    <message>
+        <source>its APE tag is damaged: its items run past it, or its header and footer disagree</source>
+        <translation>APE タグが壊れています: 項目がタグの範囲を越えているか、ヘッダーとフッターが食い違っています</translation>
+    </message>
+    <message>
+        <source>its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told</source>
+        <translation>APE タグのバージョンが 1.0 でも 2.0 でもないため、項目を判別できません</translation>
+    </message>
+    <message>
+        <source>its APE tag or its tempo item is marked read-only</source>
+        <translation>APE タグまたはそのテンポ項目が読み取り専用に指定されています</translation>
+    </message>
+    <message>
+        <source>its APE tempo item holds no text, so the tempo it holds is not known</source>
+        <translation>APE のテンポ項目がテキストではないため、テンポがわかりません</translation>
+    </message>
+    <message>
+        <source>its ASF header is damaged: its objects or attributes do not run one after the other to the end of the object holding them</source>
+        <translation>ASF ヘッダーが壊れています: オブジェクトまたは属性が親オブジェクトの末尾まで途切れなく続いていません</translation>
+    </message>
+    <message>
+        <source>it holds two extended content descriptions where ASF has one, and players differ on which one they read</source>
+        <translation>ASF では 1 つしかない拡張コンテンツ記述が 2 つあり、プレーヤーによって読むほうが異なります</translation>
+    </message>
+    <message>
+        <source>its ASF header extension holds a WM/BeatsPerMinute attribute, which a tempo in the extended content description would stand beside</source>
+        <translation>ASF ヘッダー拡張に WM/BeatsPerMinute 属性があり、拡張コンテンツ記述にテンポを書くと両方が並んでしまいます</translation>
+    </message>
+    <message>
+        <source>its WM/BeatsPerMinute attribute holds neither text nor a whole number, so the tempo it holds is not known</source>
+        <translation>WM/BeatsPerMinute 属性がテキストでも整数でもないため、テンポがわかりません</translation>
+    </message>
+    <message>
+        <source>its tag is too near the largest size its format allows to take a tempo more</source>
+        <translation>タグがその形式の上限サイズに近すぎて、テンポを追加できません</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the file system holding it is read-only</source>
+        <translation>ファイルのあるファイルシステムが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>ほかのプログラムがファイルを開いています</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows エラー %1</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the file is immutable</source>
+        <translation>ファイルが変更不可 (immutable) に設定されています</translation>
+    </message>
+    <message>
+        <source>the file is append-only</source>
+        <translation>ファイルが追記のみ (append-only) に設定されています</translation>
+    </message>
+    <message>
+        <source>its folder %1 is immutable</source>
+        <translation>フォルダー %1 が変更不可 (immutable) に設定されています</translation>
+    </message>
+    <message>
+        <source>its folder %1 is append-only</source>
+        <translation>フォルダー %1 が追記のみ (append-only) に設定されています</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>フォルダー %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>its folder %1 is sticky, and only the file&apos;s owner (%2) may replace it</source>
+        <translation>フォルダー %1 にはスティッキービットがあり、ファイルを置き換えられるのは所有者 (%2) だけです</translation>
+    </message>
+    <message>
+        <source>its owner (%1) and group (%2) could not be kept</source>
+        <translation>所有者 (%1) とグループ (%2) を保てませんでした</translation>
+    </message>
+    <message>
+        <source>its owner (%1) could not be kept</source>
+        <translation>所有者 (%1) を保てませんでした</translation>
+    </message>
+    <message>
+        <source>its group (%1) could not be kept</source>
+        <translation>グループ (%1) を保てませんでした</translation>
+    </message>
+    <message>
+        <source>its extended attributes could not be read: %1</source>
+        <translation>拡張属性を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be read: %2</source>
+        <translation>拡張属性 %1 を読み取れませんでした: %2</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be carried over: %2</source>
+        <translation>拡張属性 %1 を引き継げませんでした: %2</translation>
+    </message>
+    <message>
+        <source>its access control list could not be read: %1</source>
+        <translation>アクセス制御リストを読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>its access control list could not be kept: %1</source>
+        <translation>アクセス制御リストを保てませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s owner could not be set: %1</source>
+        <translation>コピーの所有者を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s group could not be set: %1</source>
+        <translation>コピーのグループを設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be read: %1</source>
+        <translation>コピーを読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s permissions could not be set: %1</source>
+        <translation>コピーのアクセス権を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s modification time could not be set: %1</source>
+        <translation>コピーの更新日時を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s times and attributes could not be set: %1</source>
+        <translation>コピーの日時と属性を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file</source>
+        <translation>ほかのファイルに置き換えられました</translation>
+    </message>
+    <message>
+        <source>its size changed</source>
+        <translation>サイズが変わりました</translation>
+    </message>
+    <message>
+        <source>its modification time changed</source>
+        <translation>更新日時が変わりました</translation>
+    </message>
+    <message>
+        <source>its audio could not be decoded to check the copy (%1)</source>
+        <translation>コピーの検証のためにオーディオをデコードできませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio could not be decoded (%1)</source>
+        <translation>タグを書いたコピーのオーディオをデコードできませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio stream differs from the original&apos;s</source>
+        <translation>タグを書いたコピーのオーディオストリームが元のファイルと異なります</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio differs from the original&apos;s</source>
+        <translation>タグを書いたコピーのオーディオが元のファイルと異なります</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio is not as long as the original&apos;s</source>
+        <translation>タグを書いたコピーのオーディオが元のファイルより短くなっています</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio decodes otherwise than the original&apos;s</source>
+        <translation>タグを書いたコピーのオーディオのデコード結果が元のファイルと異なります</translation>
+    </message>
+    <message>
+        <source>the tagged copy lacks the original&apos;s %1</source>
+        <translation>タグを書いたコピーに、元のファイルの %1 がありません</translation>
+    </message>
+    <message>
+        <source>the tagged copy holds a part the original did not: its %1</source>
+        <translation>タグを書いたコピーに、元のファイルになかった部分があります: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 stands where the original&apos;s %2 was</source>
+        <translation>タグを書いたコピーでは、元のファイルの %2 の位置に %1 があります</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 differs from the original&apos;s</source>
+        <translation>タグを書いたコピーの %1 が元のファイルと異なります</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>ほかのプログラムがファイルを書き込み用に開いています</translation>
+    </message>
+    <message>
+        <source>the file is not readable</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the file changed since it was analysed (%1)</source>
+        <translation>解析後にファイルが変更されました (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 audio, not the %2 its name says</source>
+        <translation>ファイル名では %2 ですが、中身は %1 のオーディオです</translation>
+    </message>
+    <message>
+        <source>it has %1 hard links, which replacing it would part from it</source>
+        <translation>ハードリンクが %1 個あり、置き換えるとほかの名前から切り離されてしまいます</translation>
+    </message>
+    <message>
+        <source>no copy could be made beside it: %1</source>
+        <translation>ファイルの隣にコピーを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be opened to write its tag</source>
+        <translation>タグを書くためにコピーを開けませんでした</translation>
+    </message>
+    <message>
+        <source>the tag could not be written: %1</source>
+        <translation>タグを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the tag could not be written</source>
+        <translation>タグを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the tagged copy cannot be read back</source>
+        <translation>タグを書いたコピーを読み戻せません</translation>
+    </message>
+    <message>
+        <source>the tagged copy does not read back as written</source>
+        <translation>タグを書いたコピーを読み戻すと、書いた内容と一致しません</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be opened again: %1</source>
+        <translation>タグを書いたコピーを開き直せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be written: %1</source>
+        <translation>タグを書いたコピーを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be read: %1</source>
+        <translation>タグを書いたコピーを読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>another program opened it for writing while it was being tagged</source>
+        <translation>タグを書いている間に、ほかのプログラムがファイルを書き込み用に開きました</translation>
+    </message>
+    <message>
+        <source>the file was moved or replaced while it was being tagged</source>
+        <translation>タグを書いている間に、ファイルが移動されたか置き換えられました</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being tagged (%1)</source>
+        <translation>タグを書いている間に、ファイルが変更されました (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not replace it: %1</source>
+        <translation>タグを書いたコピーでファイルを置き換えられませんでした: %1</translation>
+    </message>
+    <message>
+        <source>it already holds BPM %1</source>
+        <translation>すでに BPM %1 が入っています</translation>
+    </message>
+    <message>
+        <source>it holds BPM %1 (--overwrite replaces it)</source>
+        <translation>BPM %1 が入っています (--overwrite で置き換えられます)</translation>
+    </message>
+    <message>
+        <source>confidence %1 is below %2</source>
+        <translation>信頼度 %1 が %2 を下回っています</translation>
+    </message>
+    <message>
+        <source>%1 (--allow-owner-change allows it)</source>
+        <translation>%1 (--allow-owner-change で許可できます)</translation>
     </message>
 </context>
 </TS>

@@ -640,6 +640,10 @@
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>CTempoReadout</name>
@@ -801,6 +805,445 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>not an audio file this program can read</source>
+        <translation>não é um arquivo de áudio que este programa consiga ler</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>o arquivo termina antes do esperado</translation>
+    </message>
+    <message>
+        <source>the audio changes its format midway</source>
+        <translation>o formato do áudio muda no meio</translation>
+    </message>
+    <message>
+        <source>the audio has no sample rate or channels</source>
+        <translation>o áudio não tem taxa de amostragem nem canais</translation>
+    </message>
+    <message>
+        <source>the audio&apos;s sample format cannot be converted</source>
+        <translation>o formato de amostra do áudio não pode ser convertido</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too low to analyse</source>
+        <translation>uma taxa de amostragem de %1 Hz é baixa demais para a análise</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz is too high to analyse</source>
+        <translation>uma taxa de amostragem de %1 Hz é alta demais para a análise</translation>
+    </message>
+    <message>
+        <source>holds no audio</source>
+        <translation>não contém áudio</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio: %1</source>
+        <translation>não é possível decodificar o áudio: %1</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>contém só silêncio</translation>
+    </message>
+    <message>
+        <source>too short to hold two beats</source>
+        <translation>curto demais para conter duas batidas</translation>
+    </message>
+    <message>
+        <source>no steady beat found</source>
+        <translation>nenhum pulso estável encontrado</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
+        <translation>só foi possível decodificar %1 s de %2 s; o resto está danificado (%3)</translation>
+    </message>
+    <message>
+        <source>only %1 s could be decoded; the rest is damaged (%2)</source>
+        <translation>só foi possível decodificar %1 s; o resto está danificado (%2)</translation>
+    </message>
+    <message>
+        <source>it is not MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio or WMA audio</source>
+        <translation>o áudio não é MP3, FLAC, Ogg Vorbis, Opus, WAV, AIFF, M4A, WavPack, Monkey&apos;s Audio nem WMA</translation>
+    </message>
+    <message>
+        <source>it could not be opened for reading</source>
+        <translation>não foi possível abri-lo para leitura</translation>
+    </message>
+    <message>
+        <source>its %1 structure or tags are damaged, so its tags cannot be read</source>
+        <translation>a estrutura %1 ou as tags estão danificadas, então as tags não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>it is a link that leads round in a loop</source>
+        <translation>é um link que dá voltas em círculo</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is of a version other than 2.3 and 2.4, which cannot be written back as it is</source>
+        <translation>a tag ID3v2 é de uma versão diferente de 2.3 e 2.4, que não pode ser regravada como está</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag&apos;s header holds flags the ID3 standard does not define, which a change could make untrue</source>
+        <translation>o cabeçalho da tag ID3v2 tem sinalizadores que o padrão ID3 não define e que uma alteração poderia tornar falsos</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag is damaged: its frames do not run one after the other to its padding or its end</source>
+        <translation>a tag ID3v2 está danificada: os quadros não se seguem até o preenchimento ou o fim</translation>
+    </message>
+    <message>
+        <source>its ID3v2 extended header holds a checksum of the frames or restrictions on them, which a new tempo would make untrue</source>
+        <translation>o cabeçalho estendido da tag ID3v2 tem uma soma de verificação dos quadros ou restrições sobre eles, que um novo andamento tornaria falsas</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag holds a frame marked to be discarded once the tag changes (a signature or the like)</source>
+        <translation>a tag ID3v2 tem um quadro a ser descartado assim que a tag mudar (uma assinatura ou algo assim)</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tempo frame is encrypted or compressed past reading, so the tempo it holds is not known</source>
+        <translation>o quadro de andamento ID3v2 está criptografado ou compactado de forma ilegível, então o andamento nele é desconhecido</translation>
+    </message>
+    <message>
+        <source>its ID3v2 tag does not start the file, where a tag belongs</source>
+        <translation>a tag ID3v2 não está no início do arquivo, onde uma tag deve ficar</translation>
+    </message>
+    <message>
+        <source>it holds two ID3 chunks, and players differ on which one they read</source>
+        <translation>tem dois blocos ID3, e nem todos os players leem o mesmo</translation>
+    </message>
+    <message>
+        <source>its Vorbis comment is damaged: its fields run past its end</source>
+        <translation>o comentário Vorbis está danificado: os campos passam do fim dele</translation>
+    </message>
+    <message>
+        <source>it holds two Vorbis comment blocks where FLAC allows one, and players differ on which one they read</source>
+        <translation>tem dois blocos de comentário Vorbis onde o FLAC permite um, e nem todos os players leem o mesmo</translation>
+    </message>
+    <message>
+        <source>its FLAC metadata blocks are damaged: they do not start the stream, or run past its end</source>
+        <translation>os blocos de metadados FLAC estão danificados: não começam o fluxo ou passam do fim dele</translation>
+    </message>
+    <message>
+        <source>its MP4 atoms are damaged: they do not run one after the other to the end of the file or of the atom holding them</source>
+        <translation>os átomos MP4 estão danificados: não se seguem até o fim do arquivo ou do átomo que os contém</translation>
+    </message>
+    <message>
+        <source>it holds two moov, udta, meta or ilst atoms where MP4 has one, and players differ on which one they read</source>
+        <translation>tem dois átomos moov, udta, meta ou ilst onde o MP4 tem um, e nem todos os players leem o mesmo</translation>
+    </message>
+    <message>
+        <source>its MP4 metadata is not of the iTunes kind (a meta atom with the mdir handler), where players look for the tempo</source>
+        <translation>os metadados MP4 não são do tipo do iTunes (um átomo meta com o manipulador mdir), onde os players procuram o andamento</translation>
+    </message>
+    <message>
+        <source>its MP4 tempo item (tmpo) holds no whole number, so the tempo it holds is not known</source>
+        <translation>o item de andamento MP4 (tmpo) não contém um número inteiro, então o andamento nele é desconhecido</translation>
+    </message>
+    <message>
+        <source>its MP4 audio comes in fragments after the moov atom, which a tag that grows would move</source>
+        <translation>o áudio MP4 vem em fragmentos depois do átomo moov, que uma tag maior deslocaria</translation>
+    </message>
+    <message>
+        <source>its audio lies so near 4 GiB into the file that the 32-bit chunk offsets would not reach it once the tag grows</source>
+        <translation>o áudio fica tão perto dos 4 GiB do arquivo que os deslocamentos de bloco de 32 bits não o alcançariam mais depois que a tag crescesse</translation>
+    </message>
+    <message>
+        <source>its APE tag is damaged: its items run past it, or its header and footer disagree</source>
+        <translation>a tag APE está danificada: os itens passam do fim dela, ou o cabeçalho e o rodapé não concordam</translation>
+    </message>
+    <message>
+        <source>its APE tag is of a version other than 1.0 and 2.0, whose items cannot be told</source>
+        <translation>a tag APE é de uma versão diferente de 1.0 e 2.0, cujos itens não podem ser distinguidos</translation>
+    </message>
+    <message>
+        <source>its APE tag or its tempo item is marked read-only</source>
+        <translation>a tag APE ou o item de andamento dela está marcado como somente leitura</translation>
+    </message>
+    <message>
+        <source>its APE tempo item holds no text, so the tempo it holds is not known</source>
+        <translation>o item de andamento APE não contém texto, então o andamento nele é desconhecido</translation>
+    </message>
+    <message>
+        <source>its ASF header is damaged: its objects or attributes do not run one after the other to the end of the object holding them</source>
+        <translation>o cabeçalho ASF está danificado: os objetos ou atributos não se seguem até o fim do objeto que os contém</translation>
+    </message>
+    <message>
+        <source>it holds two extended content descriptions where ASF has one, and players differ on which one they read</source>
+        <translation>tem duas descrições de conteúdo estendidas onde o ASF tem uma, e nem todos os players leem a mesma</translation>
+    </message>
+    <message>
+        <source>its ASF header extension holds a WM/BeatsPerMinute attribute, which a tempo in the extended content description would stand beside</source>
+        <translation>a extensão do cabeçalho ASF tem um atributo WM/BeatsPerMinute, ao lado do qual ficaria um andamento gravado na descrição de conteúdo estendida</translation>
+    </message>
+    <message>
+        <source>its WM/BeatsPerMinute attribute holds neither text nor a whole number, so the tempo it holds is not known</source>
+        <translation>o atributo WM/BeatsPerMinute não contém texto nem número inteiro, então o andamento nele é desconhecido</translation>
+    </message>
+    <message>
+        <source>its tag is too near the largest size its format allows to take a tempo more</source>
+        <translation>a tag está perto demais do tamanho máximo que o formato permite para receber mais um andamento</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the file system holding it is read-only</source>
+        <translation>o sistema de arquivos onde ele está é somente leitura</translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation>a pasta dele não permite gravação</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>outro programa está com ele aberto</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>erro do Windows %1</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>the file is immutable</source>
+        <translation>o arquivo é imutável (immutable)</translation>
+    </message>
+    <message>
+        <source>the file is append-only</source>
+        <translation>o arquivo só aceita acréscimos (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is immutable</source>
+        <translation>a pasta %1 é imutável (immutable)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is append-only</source>
+        <translation>a pasta %1 só aceita acréscimos (append-only)</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>a pasta %1 não permite gravação</translation>
+    </message>
+    <message>
+        <source>its folder %1 is sticky, and only the file&apos;s owner (%2) may replace it</source>
+        <translation>a pasta %1 tem o sticky bit, e só o dono do arquivo (%2) pode substituí-lo</translation>
+    </message>
+    <message>
+        <source>its owner (%1) and group (%2) could not be kept</source>
+        <translation>não foi possível manter o dono (%1) e o grupo (%2)</translation>
+    </message>
+    <message>
+        <source>its owner (%1) could not be kept</source>
+        <translation>não foi possível manter o dono (%1)</translation>
+    </message>
+    <message>
+        <source>its group (%1) could not be kept</source>
+        <translation>não foi possível manter o grupo (%1)</translation>
+    </message>
+    <message>
+        <source>its extended attributes could not be read: %1</source>
+        <translation>não foi possível ler os atributos estendidos: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be read: %2</source>
+        <translation>não foi possível ler o atributo estendido %1: %2</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be carried over: %2</source>
+        <translation>não foi possível transferir o atributo estendido %1: %2</translation>
+    </message>
+    <message>
+        <source>its access control list could not be read: %1</source>
+        <translation>não foi possível ler a lista de controle de acesso: %1</translation>
+    </message>
+    <message>
+        <source>its access control list could not be kept: %1</source>
+        <translation>não foi possível manter a lista de controle de acesso: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s owner could not be set: %1</source>
+        <translation>não foi possível definir o dono da cópia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s group could not be set: %1</source>
+        <translation>não foi possível definir o grupo da cópia: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be read: %1</source>
+        <translation>não foi possível ler a cópia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s permissions could not be set: %1</source>
+        <translation>não foi possível definir as permissões da cópia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s modification time could not be set: %1</source>
+        <translation>não foi possível definir a data de modificação da cópia: %1</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s times and attributes could not be set: %1</source>
+        <translation>não foi possível definir as datas e os atributos da cópia: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file</source>
+        <translation>ele foi substituído por outro arquivo</translation>
+    </message>
+    <message>
+        <source>its size changed</source>
+        <translation>o tamanho dele mudou</translation>
+    </message>
+    <message>
+        <source>its modification time changed</source>
+        <translation>a data de modificação dele mudou</translation>
+    </message>
+    <message>
+        <source>its audio could not be decoded to check the copy (%1)</source>
+        <translation>não foi possível decodificar o áudio para verificar a cópia (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio could not be decoded (%1)</source>
+        <translation>não foi possível decodificar o áudio da cópia com a tag (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio stream differs from the original&apos;s</source>
+        <translation>o fluxo de áudio da cópia com a tag difere do original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio differs from the original&apos;s</source>
+        <translation>o áudio da cópia com a tag difere do original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio is not as long as the original&apos;s</source>
+        <translation>o áudio da cópia com a tag é mais curto que o do original</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s audio decodes otherwise than the original&apos;s</source>
+        <translation>o áudio da cópia com a tag é decodificado de outra forma que o do original</translation>
+    </message>
+    <message>
+        <source>the tagged copy lacks the original&apos;s %1</source>
+        <translation>falta à cópia com a tag um item do original: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy holds a part the original did not: its %1</source>
+        <translation>a cópia com a tag tem um item que o original não tinha: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 stands where the original&apos;s %2 was</source>
+        <translation>na cópia com a tag, %1 está onde o original tinha %2</translation>
+    </message>
+    <message>
+        <source>the tagged copy&apos;s %1 differs from the original&apos;s</source>
+        <translation>na cópia com a tag, %1 difere do original</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>outro programa está com ele aberto para gravação</translation>
+    </message>
+    <message>
+        <source>the file is not readable</source>
+        <translation>o arquivo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the file changed since it was analysed (%1)</source>
+        <translation>o arquivo mudou desde a análise (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 audio, not the %2 its name says</source>
+        <translation>ele contém áudio %1, não o %2 que o nome diz</translation>
+    </message>
+    <message>
+        <source>it has %1 hard links, which replacing it would part from it</source>
+        <translation>ele tem %1 links físicos, dos quais substituí-lo o separaria</translation>
+    </message>
+    <message>
+        <source>no copy could be made beside it: %1</source>
+        <translation>não foi possível criar uma cópia ao lado dele: %1</translation>
+    </message>
+    <message>
+        <source>the copy could not be opened to write its tag</source>
+        <translation>não foi possível abrir a cópia para gravar a tag</translation>
+    </message>
+    <message>
+        <source>the tag could not be written: %1</source>
+        <translation>não foi possível gravar a tag: %1</translation>
+    </message>
+    <message>
+        <source>the tag could not be written</source>
+        <translation>não foi possível gravar a tag</translation>
+    </message>
+    <message>
+        <source>the tagged copy cannot be read back</source>
+        <translation>a cópia com a tag não pode ser lida de volta</translation>
+    </message>
+    <message>
+        <source>the tagged copy does not read back as written</source>
+        <translation>a cópia com a tag não é lida de volta como foi gravada</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be opened again: %1</source>
+        <translation>não foi possível reabrir a cópia com a tag: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be written: %1</source>
+        <translation>não foi possível gravar a cópia com a tag: %1</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not be read: %1</source>
+        <translation>não foi possível ler a cópia com a tag: %1</translation>
+    </message>
+    <message>
+        <source>another program opened it for writing while it was being tagged</source>
+        <translation>outro programa o abriu para gravação enquanto a tag era gravada</translation>
+    </message>
+    <message>
+        <source>the file was moved or replaced while it was being tagged</source>
+        <translation>o arquivo foi movido ou substituído enquanto a tag era gravada</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being tagged (%1)</source>
+        <translation>o arquivo mudou enquanto a tag era gravada (%1)</translation>
+    </message>
+    <message>
+        <source>the tagged copy could not replace it: %1</source>
+        <translation>a cópia com a tag não pôde substituí-lo: %1</translation>
+    </message>
+    <message>
+        <source>it already holds BPM %1</source>
+        <translation>ele já contém BPM %1</translation>
+    </message>
+    <message>
+        <source>it holds BPM %1 (--overwrite replaces it)</source>
+        <translation>ele contém BPM %1 (--overwrite o substitui)</translation>
+    </message>
+    <message>
+        <source>confidence %1 is below %2</source>
+        <translation>a confiança %1 é menor que %2</translation>
+    </message>
+    <message>
+        <source>%1 (--allow-owner-change allows it)</source>
+        <translation>%1 (--allow-owner-change permite)</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "number_text.h"
 #include "path_bytes.h"
 #include "path_text.h"
+#include "reasons.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/types.h>
@@ -105,6 +108,52 @@ std::string ReasonText(QByteArrayView text) {
     return reason.toStdString();
 }
 
+// A reason as the analyser gives it in JSON, in the window's language: the
+// translation of its code (FIELD_code), its values (FIELD_values) put in,
+// each a text as it is or a reason of its own, an object of text, code and
+// values. The analyser's English, `english`, where the code is unknown or
+// its values do not fit it: an analyser newer than the window, or another.
+QString ReasonInLanguage(const QJsonValue& code, const QJsonValue& values, const QString& english) {
+    const tavorin::SReasonEntry* entry = code.isString() ? tavorin::FindReason(code.toString().toStdString()) : nullptr;
+    if (entry == nullptr || !values.isArray() ||
+        static_cast<std::size_t>(values.toArray().size()) != tavorin::ValuesOf(entry->english)) {
+        return english;
+    }
+    QStringList said;
+    for (const QJsonValue value : values.toArray()) {
+        if (value.isString()) {
+            said.append(value.toString());
+        } else if (const QJsonObject reason = value.toObject(); value.isObject() && reason.value(u"text").isString()) {
+            said.append(
+                ReasonInLanguage(reason.value(u"code"), reason.value(u"values"), reason.value(u"text").toString()));
+        } else {
+            return english;
+        }
+    }
+    // Each placeholder once, so that a value holding "%2" stays as it is.
+    const QString pattern = QCoreApplication::translate("Reason", entry->english);
+    QString text;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const qsizetype index = i + 1 < pattern.size() ? pattern.at(i + 1).digitValue() - 1 : -1;
+        if (pattern.at(i) == u'%' && index >= 0 && index < said.size()) {
+            text += said.at(index);
+            ++i;
+        } else {
+            text += pattern.at(i);
+        }
+    }
+    return text;
+}
+
+// The reason an answer gives as `field`, said as ReasonInLanguage says it
+// and fit for a line of a message box.
+std::string ReasonOf(const QJsonObject& object, const QString& field) {
+    const QString english = object.value(field).toString();
+    return ReasonText(ReasonInLanguage(object.value(field + QStringLiteral("_code")),
+                                       object.value(field + QStringLiteral("_values")), english)
+                          .toUtf8());
+}
+
 // A tempo a tag holds, as JSON gives it: a number, or a text that is not one.
 std::optional<std::string> TagTempoText(const QJsonValue& value) {
     if (value.isString()) return ReasonText(value.toString().toUtf8());
@@ -181,7 +230,7 @@ std::optional<FileTag> FileTagOf(const QJsonObject& object) {
         tag.bpm = *text;
     }
     if (written.isString()) {
-        tag.unwritable = ReasonText(written.toString().toUtf8());
+        tag.unwritable = ReasonOf(object, QStringLiteral("written"));
         if (tag.unwritable.empty()) return std::nullopt;
     } else if (written != QJsonValue(false)) {
         return std::nullopt;
@@ -207,8 +256,17 @@ std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line) {
     return object ? TempoOf(*object) : std::nullopt;
 }
 
+std::string ParseReason(const QByteArray& line, const QString& field) {
+    const auto object = JsonObject(line);
+    return object ? ReasonOf(*object, field) : std::string();
+}
+
 std::string AsSentence(std::string phrase) {
-    if (!phrase.empty() && phrase.back() != '.' && !phrase.ends_with("\u2026")) phrase += '.';
+    // The language's own full stop: Japanese ends a sentence with 。.
+    const std::string stop = QCoreApplication::translate("CTempoAnalysis", ".").toStdString();
+    if (!phrase.empty() && phrase.back() != '.' && !phrase.ends_with(stop) && !phrase.ends_with("\u2026")) {
+        phrase += stop;
+    }
     return phrase;
 }
 
@@ -448,8 +506,14 @@ void CTempoAnalysis::OnFinished(int exitCode, bool crashed) {
 std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, int exitCode) const {
     const auto object = JsonObject(line);
     if (!object) return std::nullopt;
-    std::optional<FileTag> tag = FileTagOf(*object);
     AnalysisOutcome outcome;
+    // A file that could not be read or analysed, and why.
+    if (object->value(u"error").isString()) {
+        outcome.reason = ReasonOf(*object, QStringLiteral("error"));
+        if (outcome.reason.empty()) return std::nullopt;
+        return outcome;
+    }
+    std::optional<FileTag> tag = FileTagOf(*object);
     if (m_request.kind == AnalyserRequest::Kind::Detect) {
         // A tag that could not be written is the one thing that fails a
         // dry run whose tempo was found.

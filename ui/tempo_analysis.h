@@ -102,8 +102,15 @@ struct AnalysisOutcome {
 // many numbers from 0 to 1.
 std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line);
 
-// A reason as the end of a sentence: with a full stop, unless it was cut
-// short and ends in an ellipsis already.
+// The reason one line of the analyser's JSON output gives as `field`
+// ("written", "error"), for one line of a message box: in the window's
+// language where the line gives a code the window knows with the values
+// it takes (FIELD_code, FIELD_values), else the analyser's English as it
+// gives it; empty when the line gives none.
+std::string ParseReason(const QByteArray& line, const QString& field);
+
+// A reason as the end of a sentence: with the language's full stop, unless
+// it ends in one or was cut short and ends in an ellipsis already.
 std::string AsSentence(std::string phrase);
 
 // The analyser beside the program's own executable, else the one on PATH;

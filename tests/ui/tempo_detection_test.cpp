@@ -658,6 +658,10 @@ TEST_F(TempoDetection, WriteToFileIsDisabledWithTheReasonWhereNoTempoCanBeWritte
         const char* reason;
     } rows[] = {
         {"a read-only file", "\"tag_bpm\":null,\"written\":\"the file is read-only\"", 1, "the file is read-only."},
+        // Said by its code and value, which the window knows.
+        {"a file of two names",
+         R"("tag_bpm":null,"written":"2 links","written_code":"hard_links","written_values":["2"])", 1,
+         "it has 2 hard links, which replacing it would part from it."},
         {"a format without a tag", "\"tag_bpm\":null,\"written\":\"AU files have no tag this program writes\"", 1,
          "AU files have no tag this program writes."},
         {"an analyser that says nothing of tags", "\"confidence\":0.87", 0,
@@ -870,6 +874,16 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
          Plan::Err("progress\t0.000\t{last}") + Plan::Err("tavorin-bpm: {last}: not an audio file this program can read") +
              Plan::Exit(1),
          ": not an audio file this program can read."},
+        // The answer's reason, by its code where the window knows it; its
+        // stderr line would say otherwise.
+        {"the answer's reason", Analyser::Planned,
+         Plan::Out(R"({"path":"x","bpm":null,"error":"nothing to hear","error_code":"no_audio","error_values":[]})") +
+             Plan::Err("tavorin-bpm: {last}: silent") + Plan::Exit(1),
+         ": holds no audio."},
+        {"the answer's reason of an unknown code", Analyser::Planned,
+         Plan::Out(R"({"path":"x","bpm":null,"error":"nothing to hear","error_code":"hush","error_values":[]})") +
+             Plan::Exit(1),
+         ": nothing to hear."},
 #ifdef Q_OS_WIN
         {"a crash", Analyser::Planned, Plan::Crash(), ": the tempo analyser crashed."},
 #else

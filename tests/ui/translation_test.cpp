@@ -35,8 +35,10 @@
 #include "listen_dlg.h"
 #include "live_source.h"
 #include "note_table_dlg.h"
+#include "reasons.h"
 #include "resource.h"
 #include "tavorin_dlg.h"
+#include "tempo_analysis.h"
 #include "tempo_result_dlg.h"
 #include "translations.h"
 
@@ -375,8 +377,91 @@ TEST_P(Translated, QtsOwnTextsAreTranslated) {
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
 }
 
+// Each reason the analyser gives by its code reads in the language, its
+// values in place, where the analyser's English does not.
+TEST_P(Translated, EveryReasonOfTheAnalysersIsSaidInTheLanguage) {
+    for (const tavorin::SReasonEntry& entry : tavorin::kReasons) {
+        QString english = QString::fromUtf8(entry.english);
+        QStringList values;
+        for (std::size_t n = 1; n <= tavorin::ValuesOf(entry.english); ++n) {
+            values.append(QStringLiteral("\"value %1\"").arg(n));
+            english.replace(QStringLiteral("%%1").arg(n), QStringLiteral("value %1").arg(n));
+        }
+        const QByteArray line = QStringLiteral(R"({"written":"%1","written_code":"%2","written_values":[%3]})")
+                                    .arg(english, QString::fromUtf8(entry.code), values.join(u','))
+                                    .toUtf8();
+        const QString said = QString::fromStdString(ParseReason(line, QStringLiteral("written")));
+        EXPECT_NE(said, english) << S(Language()) << ": " << entry.code << " is said in English";
+        for (std::size_t n = 1; n <= tavorin::ValuesOf(entry.english); ++n) {
+            EXPECT_TRUE(said.contains(QStringLiteral("value %1").arg(n))) << S(Language()) << ": " << S(said);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::ValuesIn(ProgramLanguages()),
                          [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
+
+// A reason is said by its code, with the values and the reasons it holds;
+// where the window does not know a code, or its values do not fit it, the
+// analyser's English stands, and a value is never read as a placeholder.
+TEST(AnalyserReasons, AreSaidByTheirCodesWithWhatTheyHoldAndElseInTheAnalysersEnglish) {
+    ExpectNoTranslationInstalled();
+    ASSERT_EQ(S(InstallTranslations({QStringLiteral("de")}, {QStringLiteral(TAVORIN_TRANSLATIONS_DIR)})), "de");
+    const struct {
+        const char* what;
+        const char* line;
+        const char* said;
+    } rows[] = {
+        {"a code", R"({"written":"the file is read-only","written_code":"read_only","written_values":[]})",
+         "die Datei ist schreibgeschützt"},
+        {"a value", R"({"written":"it has 2 hard links, which replacing it would part from it",)"
+                    R"("written_code":"hard_links","written_values":["2"]})",
+         "sie hat 2 harte Links, von denen das Ersetzen sie trennen würde"},
+        {"a reason it holds", R"({"error":"no copy could be made beside it: the disk is full","error_code":"no_copy",)"
+                              R"("error_values":[{"text":"the disk is full","code":"disk_full","values":[]}]})",
+         "neben ihr ließ sich keine Kopie anlegen: der Datenträger ist voll"},
+        {"a reason it holds of no code", R"({"error":"no copy could be made beside it: Disk quota exceeded",)"
+                                         R"("error_code":"no_copy","error_values":["Disk quota exceeded"]})",
+         "neben ihr ließ sich keine Kopie anlegen: Disk quota exceeded"},
+        {"a reason it holds whose code is unknown",
+         R"({"error":"no copy could be made beside it: the moon is full","error_code":"no_copy",)"
+         R"("error_values":[{"text":"the moon is full","code":"moon_full","values":[]}]})",
+         "neben ihr ließ sich keine Kopie anlegen: the moon is full"},
+        {"a value that looks like a placeholder",
+         R"({"written":"its folder /srv/%2 is sticky, and only the file's owner (ana) may replace it",)"
+         R"("written_code":"folder_sticky","written_values":["/srv/%2","ana"]})",
+         "ihr Ordner /srv/%2 hat das Sticky-Bit, und nur der Eigentümer der Datei (ana) darf sie ersetzen"},
+        {"an unknown code", R"({"written":"the tag is haunted","written_code":"haunted","written_values":[]})",
+         "the tag is haunted"},
+        {"too few values", R"({"written":"it has 2 hard links","written_code":"hard_links","written_values":[]})",
+         "it has 2 hard links"},
+        {"a value of neither kind",
+         R"({"written":"it has 2 hard links","written_code":"hard_links","written_values":[2]})",
+         "it has 2 hard links"},
+        {"no code: the system's words", R"({"error":"No such file or directory","error_code":null,"error_values":[]})",
+         "No such file or directory"},
+        {"an older analyser's line", R"({"written":"the file is read-only"})", "the file is read-only"},
+        {"no reason", R"({"written":false,"written_code":null,"written_values":null})", ""},
+    };
+    for (const auto& row : rows) {
+        const QByteArray line(row.line);
+        const QString field = line.contains("\"error\"") ? QStringLiteral("error") : QStringLiteral("written");
+        EXPECT_EQ(ParseReason(line, field), row.said) << row.what;
+    }
+    RemoveTranslations();
+}
+
+// A reason ends as a sentence of the language does.
+TEST(AnalyserReasons, EndWithTheLanguagesFullStop) {
+    ExpectNoTranslationInstalled();
+    EXPECT_EQ(AsSentence("the disk is full"), "the disk is full.");
+    ASSERT_EQ(S(InstallTranslations({QStringLiteral("ja")}, {QStringLiteral(TAVORIN_TRANSLATIONS_DIR)})), "ja");
+    const std::string said = ParseReason(
+        R"({"written":"the disk is full","written_code":"disk_full","written_values":[]})", QStringLiteral("written"));
+    EXPECT_EQ(AsSentence(said), "ディスクがいっぱいです。");
+    EXPECT_EQ(AsSentence("ディスクがいっぱいです。"), "ディスクがいっぱいです。");
+    RemoveTranslations();
+}
 
 // The languages a user lists, and the translation that installs.
 struct LoaderRow {
