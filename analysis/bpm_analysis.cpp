@@ -130,7 +130,7 @@ SPass Decode(CAudioReader& reader, CTempoAnalyser& analyser, std::optional<std::
 }  // namespace
 
 SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempoRange& range,
-                               const ProgressFn& progress) {
+                               const ProgressFn& progress, bool trackBeats) {
     SAnalysisOutcome outcome;
     std::unique_ptr<CAudioReader> reader = CAudioReader::Open(std::move(source), outcome.error);
     if (!reader) return outcome;
@@ -184,15 +184,17 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
     std::optional<STempoEstimate> tempo = analyser->Estimate(range, analysis.dSeconds);
     if (!tempo) return fail(tavorin::Reason<tavorin::EReason::kNoSteadyBeat>());
     analysis.tempo = std::move(*tempo);
+    if (trackBeats) analysis.beats = analyser->TrackBeats(analysis.tempo);
     outcome.analysis = std::move(analysis);
     return outcome;
 }
 
-SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress) {
+SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress,
+                             bool trackBeats) {
     SAnalysisOutcome outcome;
     std::unique_ptr<CByteSource> source = MakeFileSource(path, outcome.error);
     if (!source) return outcome;
-    return AnalyseSource(std::move(source), range, progress);
+    return AnalyseSource(std::move(source), range, progress, trackBeats);
 }
 
 tavorin::SReason DamageReason(double decodedSeconds, const SDamage& damage) {

@@ -26,6 +26,8 @@ struct SAnalysis {
     STempoEstimate tempo;
     // Set when the rest could not be decoded: the tempo is that of the audio before.
     std::optional<SDamage> damaged;
+    // Where every beat falls, when it was asked for.
+    std::optional<SBeatTrack> beats;
 };
 
 struct SAnalysisOutcome {
@@ -36,10 +38,11 @@ struct SAnalysisOutcome {
 // Called now and then with the share of the audio decoded so far, 0 to 1.
 using ProgressFn = std::function<void(double fraction)>;
 
-// The tempo is folded into `range`.
+// The tempo is folded into `range`. `trackBeats`: the beats too.
 SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempoRange& range,
-                               const ProgressFn& progress = {});
-SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress = {});
+                               const ProgressFn& progress = {}, bool trackBeats = false);
+SAnalysisOutcome AnalyseFile(const std::string& path, const STempoRange& range, const ProgressFn& progress = {},
+                             bool trackBeats = false);
 
 // Why a file's rest is missing, as a user is shown it: "only 12.3 s of
 // 60.0 s could be decoded; the rest is damaged (REASON)".

@@ -44,6 +44,10 @@ constexpr double kMinVaryingRunShare = 0.15;
 constexpr double kLevelRatios[] = {1.5, 4.0 / 3.0, 2.0 / 3.0, 0.75};
 constexpr double kLevelRatioTolerance = 0.015;
 
+// The beat tracker's beats, against the middle of the window of the frame
+// it puts them at: what that time lags or leads the notes' starts by.
+constexpr double kBeatLagSeconds = 0.0;
+
 // The width, in octaves, of the prior that finds the strongest pulse.
 constexpr double kSearchPriorOctaves = 1.0;
 constexpr double kSearchPriorCentreBpm = 120.0;
@@ -582,6 +586,25 @@ std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range,
     const std::optional<SLoop> loop = LoopEvidence(*file, m_vecDf, m_dFrameRate, m_nHop, seconds);
     if (loop) return Answer(loop->heard, loop->vecCounted, seconds, true, m_dFrameRate, range);
     return Answer(*file, file->vecReadings, seconds, false, m_dFrameRate, range);
+}
+
+SBeatTrack CTempoAnalyser::TrackBeats(const STempoEstimate& estimate) const {
+    std::size_t end = m_vecDf.size();
+    while (end > kSkippedFrames && m_vecDf[end - 1] <= 0.0F) --end;
+    if (end <= kSkippedFrames || m_nForgotten > 0) return {};
+    SBeatRequest request;
+    request.dLowestBpm = std::max(kLowestBpm, estimate.dBpm / kBeatTempoSpan);
+    request.dHighestBpm = std::min(kHighestBpm, estimate.dBpm * kBeatTempoSpan);
+    if (estimate.varies) {
+        request.dLowestBpm = std::max(kLowestBpm, std::min(request.dLowestBpm, estimate.varies->dMinBpm / kBeatTempoSpan));
+        request.dHighestBpm = std::min(kHighestBpm, std::max(request.dHighestBpm, estimate.varies->dMaxBpm * kBeatTempoSpan));
+    }
+    request.bSteady = !estimate.varies;
+    // A frame's onsets show when they reach the middle of its window.
+    const double rate = m_dFrameRate * static_cast<double>(m_nHop);
+    const double firstFrame = (static_cast<double>(kSkippedFrames * m_nHop) + 0.5 * static_cast<double>(m_nWindow)) / rate +
+                              kBeatLagSeconds;
+    return ::TrackBeats(m_vecDf.data() + kSkippedFrames, end - kSkippedFrames, m_dFrameRate, firstFrame, request);
 }
 
 std::optional<STempoEstimate> CTempoAnalyser::EstimateRecent(const STempoRange& range, std::size_t frames) const {

@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "beat_tracker.h"
 #include "level_model.h"
 
 class Decimator;
@@ -91,6 +92,13 @@ public:
     // Empty when no periodic onsets were found. `seconds` is the length of
     // what was pushed.
     std::optional<STempoEstimate> Estimate(const STempoRange& range, double seconds) const;
+
+    // Where every beat of what was pushed falls, counted at the level of
+    // `estimate`, which Estimate gave for it; the tempo may move from the
+    // estimate's (or the range it varies in) by a ratio of kBeatTempoSpan
+    // either way.
+    static constexpr double kBeatTempoSpan = 1.4;
+    SBeatTrack TrackBeats(const STempoEstimate& estimate) const;
 
     // A stream's tempo: that of the last `frames` frames held, heard as
     // music goes on rather than as a file that may be a trimmed loop.

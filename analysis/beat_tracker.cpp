@@ -1,0 +1,348 @@
+#include "beat_tracker.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "onset_autocorrelation.h"
+
+namespace {
+
+// The onsets are judged against their mean over this many seconds either
+// side, so that a quiet passage holds beats as clearly as a loud one.
+constexpr double kLocalSeconds = 3.0;
+// An onset as strong as this many local means is as likely a beat as not.
+constexpr double kOnsetScale = 2.0;
+// The local mean is taken as no less than this share of the file's, so that
+// the noise of a near-silent passage is not taken for onsets.
+constexpr double kLocalFloor = 0.1;
+// Probabilities are kept this far from 0 and 1.
+constexpr double kFloor = 1e-3;
+// How sharply the beat's length resists change: the log-probability of a
+// change falls by this much per unit of relative change (Krebs et al. use
+// 100). Changes of more than kMaxChange within one beat are not considered.
+constexpr double kTempoChange = 100.0;
+constexpr double kMaxChange = 0.3;
+
+// Smoothing: each beat's time from a quadratic through this many beats on
+// either side of it (or twice as many on one side, where a tempo changes),
+// kept only where the fit holds within kFitSeconds (root mean square).
+constexpr int kSmoothBeats = 4;
+constexpr double kFitSeconds = 0.02;
+
+// A steady file's beats go on one grid when this share of them lies within
+// kGridSeconds of the straight line through them.
+constexpr double kGridShare = 0.9;
+constexpr double kGridSeconds = 0.035;
+
+// A beat this little before the audio starts is the attack of its first
+// note, which starts a few milliseconds into it: it is taken as at 0.
+constexpr double kStartSlack = 0.025;
+
+// The meters bars are told in, and how much more strongly the onsets at the
+// downbeat must stand out than those at any other beat of the bar.
+constexpr std::array<int, 2> kMeters = {4, 3};
+constexpr double kMinBarContrast = 0.15;
+// The onsets of each beat are read at this many points within it.
+constexpr std::size_t kBeatPoints = 4;
+
+struct STempoStates {
+    std::vector<int> vecLength;             // frames per beat, one per tempo state
+    std::vector<std::vector<double>> vecA;  // [from][to] log transition at a beat's end
+};
+
+STempoStates MakeTempoStates(double frameRate, double lowestBpm, double highestBpm) {
+    STempoStates states;
+    const int shortest = std::max(2, static_cast<int>(std::floor(BeatFrames(highestBpm, frameRate))));
+    const int longest = std::max(shortest, static_cast<int>(std::ceil(BeatFrames(lowestBpm, frameRate))));
+    for (int length = shortest; length <= longest; ++length) states.vecLength.push_back(length);
+    const std::size_t n = states.vecLength.size();
+    states.vecA.assign(n, std::vector<double>(n, -std::numeric_limits<double>::infinity()));
+    for (std::size_t s = 0; s < n; ++s) {
+        double total = 0.0;
+        std::vector<double>& row = states.vecA[s];
+        for (std::size_t t = 0; t < n; ++t) {
+            const double change = std::fabs(static_cast<double>(states.vecLength[s]) / states.vecLength[t] - 1.0);
+            if (change <= kMaxChange) {
+                row[t] = -kTempoChange * change;
+                total += std::exp(row[t]);
+            }
+        }
+        const double norm = std::log(total);
+        for (double& a : row) a -= norm;
+    }
+    return states;
+}
+
+// For each frame, the log-likelihood ratio of a beat there against none:
+// the onset against its local mean, as a probability of a beat.
+std::vector<double> BeatEvidence(const std::vector<float>& onsets, double frameRate) {
+    const std::size_t n = onsets.size();
+    double fileMean = 0.0;
+    for (const float o : onsets) fileMean += o;
+    fileMean /= static_cast<double>(std::max<std::size_t>(1, n));
+    const auto half = static_cast<std::size_t>(kLocalSeconds * frameRate);
+    std::vector<double> evidence(n);
+    double sum = 0.0;  // of onsets[lo, hi)
+    std::size_t lo = 0, hi = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (; hi < std::min(n, i + half + 1); ++hi) sum += onsets[hi];
+        for (; lo + half < i; ++lo) sum -= onsets[lo];
+        const double local = std::max(sum / static_cast<double>(hi - lo), kLocalFloor * fileMean);
+        const double o = onsets[i];
+        const double p = std::clamp(local > 0 ? o / (o + kOnsetScale * local) : 0.0, kFloor, 1.0 - kFloor);
+        evidence[i] = std::log(p) - std::log(1.0 - p);
+    }
+    return evidence;
+}
+
+// The Viterbi path's beat frames, in order. Each tempo state's positions
+// are kept in a ring indexed by the frame at which their beat fell, so that
+// advancing every position by a frame costs nothing: at frame n, the slot
+// n mod length holds the beat's last position before and its first after.
+// Only a beat's first position has more than one predecessor, so the path
+// is traced back from the tempo state each beat was entered from.
+std::vector<std::size_t> ViterbiBeats(const std::vector<double>& evidence, const STempoStates& states) {
+    const std::size_t n = evidence.size(), tempi = states.vecLength.size();
+    std::vector<std::vector<double>> rings(tempi);
+    for (std::size_t t = 0; t < tempi; ++t) rings[t].assign(static_cast<std::size_t>(states.vecLength[t]), 0.0);
+    std::vector<std::uint16_t> from(n * tempi);
+    std::vector<double> ends(tempi);
+    for (std::size_t f = 0; f < n; ++f) {
+        for (std::size_t t = 0; t < tempi; ++t) ends[t] = rings[t][f % rings[t].size()];
+        for (std::size_t t = 0; t < tempi; ++t) {
+            double best = -std::numeric_limits<double>::infinity();
+            std::size_t arg = t;
+            for (std::size_t s = 0; s < tempi; ++s) {
+                const double v = ends[s] + states.vecA[s][t];
+                if (v > best) {
+                    best = v;
+                    arg = s;
+                }
+            }
+            from[f * tempi + t] = static_cast<std::uint16_t>(arg);
+            rings[t][f % rings[t].size()] = best + evidence[f];
+        }
+    }
+    // The most likely state at the last frame: its beat fell `position` frames before.
+    double best = -std::numeric_limits<double>::infinity();
+    std::size_t tempo = 0, beatFrame = 0;
+    bool found = false;
+    for (std::size_t t = 0; t < tempi; ++t) {
+        const std::size_t length = rings[t].size();
+        for (std::size_t position = 0; position < length && position < n; ++position) {
+            const double v = rings[t][(n - 1 - position) % length];
+            if (v > best) {
+                best = v;
+                tempo = t;
+                beatFrame = n - 1 - position;
+                found = true;
+            }
+        }
+    }
+    std::vector<std::size_t> beats;
+    if (!found) return beats;
+    for (;;) {
+        beats.push_back(beatFrame);
+        const std::size_t previous = from[beatFrame * tempi + tempo];
+        const auto length = static_cast<std::size_t>(states.vecLength[previous]);
+        if (beatFrame < length) break;
+        beatFrame -= length;
+        tempo = previous;
+    }
+    std::reverse(beats.begin(), beats.end());
+    return beats;
+}
+
+struct SFit {
+    double dValue = 0.0;  // at the beat asked for
+    double dRms = std::numeric_limits<double>::infinity();
+};
+
+// The least-squares quadratic in the beat index through beats [lo, hi], at `at`.
+SFit FitQuadratic(const std::vector<double>& t, int lo, int hi, int at) {
+    SFit fit;
+    const int count = hi - lo + 1;
+    if (count < 4) return fit;
+    // Normal equations in x = index - at, well conditioned for a few beats.
+    double s[5] = {}, r[3] = {};
+    for (int i = lo; i <= hi; ++i) {
+        const double x = i - at;
+        double p = 1.0;
+        for (int k = 0; k < 5; ++k, p *= x) {
+            s[k] += p;
+            if (k < 3) r[k] += p * t[static_cast<std::size_t>(i)];
+        }
+    }
+    const double m[3][3] = {{s[0], s[1], s[2]}, {s[1], s[2], s[3]}, {s[2], s[3], s[4]}};
+    auto det3 = [](const double a[3][3]) {
+        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+               a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    const double d = det3(m);
+    if (std::fabs(d) < 1e-12) return fit;
+    double coef[3];
+    for (int c = 0; c < 3; ++c) {
+        double mc[3][3];
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) mc[i][j] = j == c ? r[i] : m[i][j];
+        }
+        coef[c] = det3(mc) / d;
+    }
+    double squares = 0.0;
+    for (int i = lo; i <= hi; ++i) {
+        const double x = i - at;
+        const double e = t[static_cast<std::size_t>(i)] - (coef[0] + coef[1] * x + coef[2] * x * x);
+        squares += e * e;
+    }
+    fit.dValue = coef[0];
+    fit.dRms = std::sqrt(squares / count);
+    return fit;
+}
+
+// Beat times between the frames: each from the best fitting of a window
+// around it and one on either side, so that a sudden change of tempo is
+// not smeared over the beats around it.
+std::vector<double> Smooth(const std::vector<double>& beats) {
+    const int n = static_cast<int>(beats.size());
+    std::vector<double> smooth(beats);
+    for (int i = 0; i < n; ++i) {
+        SFit best;
+        for (const auto& [lo, hi] : {std::pair{i - kSmoothBeats, i + kSmoothBeats}, std::pair{i - 2 * kSmoothBeats, i},
+                                     std::pair{i, i + 2 * kSmoothBeats}}) {
+            const SFit fit = FitQuadratic(beats, std::max(0, lo), std::min(n - 1, hi), i);
+            if (fit.dRms < best.dRms) best = fit;
+        }
+        // Moved by less than half the way to either neighbour, the beats keep their order.
+        const auto k = static_cast<std::size_t>(i);
+        double room = std::numeric_limits<double>::infinity();
+        if (i > 0) room = beats[k] - beats[k - 1];
+        if (i + 1 < n) room = std::min(room, beats[k + 1] - beats[k]);
+        if (best.dRms <= kFitSeconds && std::fabs(best.dValue - beats[k]) < 0.5 * room) smooth[k] = best.dValue;
+    }
+    return smooth;
+}
+
+// The straight line through the beats, fitted again on those near the
+// first fit; empty when too few of them lie near it.
+bool PutOnGrid(std::vector<double>& beats) {
+    const std::size_t n = beats.size();
+    if (n < 8) return false;
+    std::vector<bool> use(n, true);
+    double slope = 0.0, intercept = 0.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        double sx = 0, sy = 0, sxx = 0, sxy = 0, count = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!use[i]) continue;
+            const auto x = static_cast<double>(i);
+            sx += x;
+            sy += beats[i];
+            sxx += x * x;
+            sxy += x * beats[i];
+            count += 1;
+        }
+        const double den = count * sxx - sx * sx;
+        if (count < 2 || den <= 0) return false;
+        slope = (count * sxy - sx * sy) / den;
+        intercept = (sy - slope * sx) / count;
+        std::size_t near = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            use[i] = std::fabs(beats[i] - (intercept + slope * static_cast<double>(i))) <= kGridSeconds;
+            if (use[i]) ++near;
+        }
+        if (static_cast<double>(near) < kGridShare * static_cast<double>(n)) return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) beats[i] = intercept + slope * static_cast<double>(i);
+    return true;
+}
+
+// The largest onset within two frames of a time.
+double OnsetAt(const std::vector<float>& onsets, double frame) {
+    const auto centre = static_cast<long>(std::lround(frame));
+    double v = 0.0;
+    for (long k = centre - 2; k <= centre + 2; ++k) {
+        if (k >= 0 && k < static_cast<long>(onsets.size())) v = std::max(v, static_cast<double>(onsets[static_cast<std::size_t>(k)]));
+    }
+    return v;
+}
+
+double Cosine(const std::array<double, kBeatPoints>& a, const std::array<double, kBeatPoints>& b) {
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t k = 0; k < kBeatPoints; ++k) {
+        ab += a[k] * b[k];
+        aa += a[k] * a[k];
+        bb += b[k] * b[k];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0.0;
+}
+
+// The meter is the one at whose bar the onsets within the beats repeat
+// best; the downbeat is the beat of the bar with the strongest onsets,
+// when they stand out from every other beat's.
+void TellBars(SBeatTrack& track, const std::vector<float>& onsets, const std::vector<double>& frames) {
+    const std::size_t n = frames.size();
+    if (n < 4 * static_cast<std::size_t>(kMeters[0]) + 1) return;
+    std::vector<std::array<double, kBeatPoints>> shape(n - 1);
+    std::vector<double> accent(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        accent[i] = OnsetAt(onsets, frames[i]);
+        if (i + 1 == n) break;
+        for (std::size_t k = 0; k < kBeatPoints; ++k) {
+            shape[i][k] = OnsetAt(onsets, frames[i] + (frames[i + 1] - frames[i]) * static_cast<double>(k) / kBeatPoints);
+        }
+    }
+    auto repetition = [&](int lag) {
+        double sum = 0.0;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i + static_cast<std::size_t>(lag) < shape.size(); ++i, ++count) {
+            sum += Cosine(shape[i], shape[i + static_cast<std::size_t>(lag)]);
+        }
+        return count > 0 ? sum / static_cast<double>(count) : 0.0;
+    };
+    // Music in three repeats at three beats better than at two or four;
+    // otherwise the bar is taken as four, which a bar of two also fits.
+    const int meter = repetition(3) > std::max(repetition(2), repetition(4)) ? 3 : 4;
+    std::vector<double> byBeat(static_cast<std::size_t>(meter), 0.0);
+    std::vector<int> counts(static_cast<std::size_t>(meter), 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        byBeat[i % static_cast<std::size_t>(meter)] += accent[i];
+        ++counts[i % static_cast<std::size_t>(meter)];
+    }
+    for (std::size_t k = 0; k < byBeat.size(); ++k) byBeat[k] /= std::max(1, counts[k]);
+    const auto top = static_cast<std::size_t>(std::max_element(byBeat.begin(), byBeat.end()) - byBeat.begin());
+    double second = 0.0;
+    for (std::size_t k = 0; k < byBeat.size(); ++k) {
+        if (k != top) second = std::max(second, byBeat[k]);
+    }
+    if (second <= 0.0 || byBeat[top] < (1.0 + kMinBarContrast) * second) return;
+    track.nBeatsPerBar = meter;
+    for (std::size_t i = top; i < n; i += static_cast<std::size_t>(meter)) track.vecBeats[i].bDownbeat = true;
+}
+
+}  // namespace
+
+SBeatTrack TrackBeats(const float* df, std::size_t frames, double frameRate, double firstFrameSeconds,
+                      const SBeatRequest& request) {
+    SBeatTrack track;
+    const std::vector<float> onsets = Onsets(df, frames);
+    if (std::none_of(onsets.begin(), onsets.end(), [](float o) { return o > 0.0F; })) return track;
+    const STempoStates states = MakeTempoStates(frameRate, request.dLowestBpm, request.dHighestBpm);
+    if (static_cast<double>(frames) < 2.0 * states.vecLength.back()) return track;
+    const std::vector<std::size_t> path = ViterbiBeats(BeatEvidence(onsets, frameRate), states);
+    std::vector<double> beats;
+    beats.reserve(path.size());
+    for (const std::size_t f : path) beats.push_back(static_cast<double>(f) / frameRate);
+    beats = Smooth(beats);
+    if (request.bSteady) PutOnGrid(beats);
+    std::vector<double> beatFrames;
+    for (const double b : beats) {
+        const double seconds = b + firstFrameSeconds;
+        if (seconds < -kStartSlack) continue;
+        beatFrames.push_back(b * frameRate);
+        track.vecBeats.push_back({std::max(0.0, seconds), false});
+    }
+    TellBars(track, onsets, beatFrames);
+    return track;
+}
