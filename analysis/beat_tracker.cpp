@@ -22,9 +22,13 @@ constexpr double kLocalFloor = 0.1;
 constexpr double kFloor = 1e-3;
 // How sharply the beat's length resists change: the log-probability of a
 // change falls by this much per unit of relative change (Krebs et al. use
-// 100). Changes of more than kMaxChange within one beat are not considered.
-constexpr double kTempoChange = 100.0;
+// 100; 60 follows the changes of tempo better, chosen on music held out by
+// kind). Changes of more than kMaxChange within one beat are not considered.
+// Each beat also costs kLevelPrior times the square of its tempo's distance,
+// in octaves, from the likeliest: the level is kept, a change followed.
+constexpr double kTempoChange = 60.0;
 constexpr double kMaxChange = 0.3;
+constexpr double kLevelPrior = 3.0;
 
 // Smoothing: each beat's time from a quadratic through this many beats on
 // either side of it (or twice as many on one side, where a tempo changes),
@@ -41,9 +45,9 @@ constexpr double kGridSeconds = 0.035;
 // note, which starts a few milliseconds into it: it is taken as at 0.
 constexpr double kStartSlack = 0.025;
 
-// The meters bars are told in, and how much more strongly the onsets at the
-// downbeat must stand out than those at any other beat of the bar.
-constexpr std::array<int, 2> kMeters = {4, 3};
+// Bars of four beats or three are told, and the downbeat's onsets must
+// stand out this much more strongly than those of any other beat of the bar.
+constexpr std::size_t kLongestBar = 4;
 constexpr double kMinBarContrast = 0.15;
 // The onsets of each beat are read at this many points within it.
 constexpr std::size_t kBeatPoints = 4;
@@ -53,7 +57,7 @@ struct STempoStates {
     std::vector<std::vector<double>> vecA;  // [from][to] log transition at a beat's end
 };
 
-STempoStates MakeTempoStates(double frameRate, double lowestBpm, double highestBpm) {
+STempoStates MakeTempoStates(double frameRate, double bpm, double lowestBpm, double highestBpm) {
     STempoStates states;
     const int shortest = std::max(2, static_cast<int>(std::floor(BeatFrames(highestBpm, frameRate))));
     const int longest = std::max(shortest, static_cast<int>(std::ceil(BeatFrames(lowestBpm, frameRate))));
@@ -73,7 +77,27 @@ STempoStates MakeTempoStates(double frameRate, double lowestBpm, double highestB
         const double norm = std::log(total);
         for (double& a : row) a -= norm;
     }
+    // Each beat away from the likeliest tempo is less likely the further,
+    // by octaves, so that the beats keep its metrical level.
+    const double likeliest = BeatFrames(bpm, frameRate);
+    for (std::size_t t = 0; t < n; ++t) {
+        const double octaves = std::log2(states.vecLength[t] / likeliest);
+        for (std::size_t s = 0; s < n; ++s) states.vecA[s][t] -= kLevelPrior * octaves * octaves;
+    }
     return states;
+}
+
+// The onsets spread over a frame either side (weights 1, 2, 1): a note
+// whose attack falls between two frames, or takes a few milliseconds,
+// counts at both.
+std::vector<float> Blurred(const std::vector<float>& onsets) {
+    std::vector<float> out(onsets.size());
+    for (std::size_t i = 0; i < onsets.size(); ++i) {
+        const float before = i > 0 ? onsets[i - 1] : 0.0F, after = i + 1 < onsets.size() ? onsets[i + 1] : 0.0F;
+        const float weight = (i > 0 ? 1.0F : 0.0F) + 2.0F + (i + 1 < onsets.size() ? 1.0F : 0.0F);
+        out[i] = (before + 2.0F * onsets[i] + after) / weight;
+    }
+    return out;
 }
 
 // For each frame, the log-likelihood ratio of a beat there against none:
@@ -283,7 +307,7 @@ double Cosine(const std::array<double, kBeatPoints>& a, const std::array<double,
 // when they stand out from every other beat's.
 void TellBars(SBeatTrack& track, const std::vector<float>& onsets, const std::vector<double>& frames) {
     const std::size_t n = frames.size();
-    if (n < 4 * static_cast<std::size_t>(kMeters[0]) + 1) return;
+    if (n < 4 * kLongestBar + 1) return;
     std::vector<std::array<double, kBeatPoints>> shape(n - 1);
     std::vector<double> accent(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -326,9 +350,9 @@ void TellBars(SBeatTrack& track, const std::vector<float>& onsets, const std::ve
 SBeatTrack TrackBeats(const float* df, std::size_t frames, double frameRate, double firstFrameSeconds,
                       const SBeatRequest& request) {
     SBeatTrack track;
-    const std::vector<float> onsets = Onsets(df, frames);
+    const std::vector<float> onsets = Blurred(Onsets(df, frames));
     if (std::none_of(onsets.begin(), onsets.end(), [](float o) { return o > 0.0F; })) return track;
-    const STempoStates states = MakeTempoStates(frameRate, request.dLowestBpm, request.dHighestBpm);
+    const STempoStates states = MakeTempoStates(frameRate, request.dBpm, request.dLowestBpm, request.dHighestBpm);
     if (static_cast<double>(frames) < 2.0 * states.vecLength.back()) return track;
     const std::vector<std::size_t> path = ViterbiBeats(BeatEvidence(onsets, frameRate), states);
     std::vector<double> beats;

@@ -26,8 +26,9 @@ struct SBeatTrack {
 };
 
 struct SBeatRequest {
-    // The range the beat's tempo may move in: it sets the metrical level
-    // the beats are counted at.
+    // The tempo the beats are likeliest at, which sets the metrical level
+    // they are counted at, and the range the beat's tempo may move in.
+    double dBpm = 0.0;
     double dLowestBpm = 0.0;
     double dHighestBpm = 0.0;
     // The file was found to keep one tempo: where the beats agree, they are

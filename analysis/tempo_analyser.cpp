@@ -45,8 +45,10 @@ constexpr double kLevelRatios[] = {1.5, 4.0 / 3.0, 2.0 / 3.0, 0.75};
 constexpr double kLevelRatioTolerance = 0.015;
 
 // The beat tracker's beats, against the middle of the window of the frame
-// it puts them at: what that time lags or leads the notes' starts by.
-constexpr double kBeatLagSeconds = 0.0;
+// it puts them at: that time lags the notes' starts, by this much as chosen
+// on music held out by kind (by 20 ms in the median, but attacks slower
+// than a drum's lag more).
+constexpr double kBeatLagSeconds = -0.04;
 
 // The width, in octaves, of the prior that finds the strongest pulse.
 constexpr double kSearchPriorOctaves = 1.0;
@@ -600,6 +602,7 @@ SBeatTrack CTempoAnalyser::TrackBeats(const STempoEstimate& estimate) const {
         request.dHighestBpm = std::min(kHighestBpm, std::max(request.dHighestBpm, estimate.varies->dMaxBpm * kBeatTempoSpan));
     }
     request.bSteady = !estimate.varies;
+    request.dBpm = estimate.dBpm;
     // A frame's onsets show when they reach the middle of its window.
     const double rate = m_dFrameRate * static_cast<double>(m_nHop);
     const double firstFrame = (static_cast<double>(kSkippedFrames * m_nHop) + 0.5 * static_cast<double>(m_nWindow)) / rate +

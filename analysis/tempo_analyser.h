@@ -96,8 +96,9 @@ public:
     // Where every beat of what was pushed falls, counted at the level of
     // `estimate`, which Estimate gave for it; the tempo may move from the
     // estimate's (or the range it varies in) by a ratio of kBeatTempoSpan
-    // either way.
-    static constexpr double kBeatTempoSpan = 1.4;
+    // either way: an octave, which an answer at a level beside the beat's
+    // (a dotted beat, 3:2) still holds.
+    static constexpr double kBeatTempoSpan = 2.0;
     SBeatTrack TrackBeats(const STempoEstimate& estimate) const;
 
     // A stream's tempo: that of the last `frames` frames held, heard as
