@@ -32,8 +32,11 @@ constexpr double kLevelPrior = 3.0;
 
 // Smoothing: each beat's time from a quadratic through this many beats on
 // either side of it (or twice as many on one side, where a tempo changes),
-// kept only where the fit holds within kFitSeconds (root mean square).
-constexpr int kSmoothBeats = 4;
+// kept only where the fit holds within kFitSeconds (root mean square). The
+// path holds a beat's length in whole frames for as long as it can, its
+// phase then drifting by up to a frame before it changes; as many beats as
+// that take the drift out.
+constexpr int kSmoothBeats = 8;
 constexpr double kFitSeconds = 0.02;
 
 // A steady file's beats go on one grid when this share of them lies within
@@ -226,18 +229,19 @@ SFit FitQuadratic(const std::vector<double>& t, int lo, int hi, int at) {
     return fit;
 }
 
-// Beat times between the frames: each from the best fitting of a window
-// around it and one on either side, so that a sudden change of tempo is
-// not smeared over the beats around it.
+// Beat times between the frames: each from a window around it or, where
+// that does not fit (a sudden change of tempo), the better fitting of one
+// on either side, so that a change is not smeared over the beats around it.
 std::vector<double> Smooth(const std::vector<double>& beats) {
     const int n = static_cast<int>(beats.size());
     std::vector<double> smooth(beats);
     for (int i = 0; i < n; ++i) {
-        SFit best;
-        for (const auto& [lo, hi] : {std::pair{i - kSmoothBeats, i + kSmoothBeats}, std::pair{i - 2 * kSmoothBeats, i},
-                                     std::pair{i, i + 2 * kSmoothBeats}}) {
-            const SFit fit = FitQuadratic(beats, std::max(0, lo), std::min(n - 1, hi), i);
-            if (fit.dRms < best.dRms) best = fit;
+        SFit best = FitQuadratic(beats, std::max(0, i - kSmoothBeats), std::min(n - 1, i + kSmoothBeats), i);
+        if (best.dRms > kFitSeconds) {
+            for (const auto& [lo, hi] : {std::pair{i - 2 * kSmoothBeats, i}, std::pair{i, i + 2 * kSmoothBeats}}) {
+                const SFit fit = FitQuadratic(beats, std::max(0, lo), std::min(n - 1, hi), i);
+                if (fit.dRms < best.dRms) best = fit;
+            }
         }
         // Moved by less than half the way to either neighbour, the beats keep their order.
         const auto k = static_cast<std::size_t>(i);

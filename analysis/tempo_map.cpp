@@ -28,6 +28,8 @@ void PutDelta(std::string& out, std::uint32_t ticks) {
     while (n-- > 0) out += static_cast<char>(bytes[n] | (n > 0 ? 0x80 : 0));
 }
 
+// Events are kept as they are added and written in the order of their
+// ticks, those of one tick in the order added.
 class CTrack {
 public:
     void Tempo(std::uint32_t tick, std::int64_t microseconds) {
@@ -43,22 +45,31 @@ public:
     void Name(std::string_view name) { Meta(0, 0x03, std::string(name)); }
     std::string End(std::uint32_t tick) {
         Meta(tick, 0x2F, {});
+        std::stable_sort(m_vecEvents.begin(), m_vecEvents.end(),
+                         [](const SEvent& a, const SEvent& b) { return a.nTick < b.nTick; });
+        std::string events;
+        std::uint32_t last = 0;
+        for (const SEvent& e : m_vecEvents) {
+            PutDelta(events, e.nTick - last);
+            last = e.nTick;
+            events += e.strBytes;
+        }
         std::string chunk = "MTrk";
-        PutBigEndian(chunk, static_cast<std::uint32_t>(m_strEvents.size()), 4);
-        return chunk + m_strEvents;
+        PutBigEndian(chunk, static_cast<std::uint32_t>(events.size()), 4);
+        return chunk + events;
     }
 
 private:
+    struct SEvent {
+        std::uint32_t nTick;
+        std::string strBytes;  // without the delta time
+    };
     void Meta(std::uint32_t tick, int type, const std::string& data) {
-        PutDelta(m_strEvents, tick - m_nTick);
-        m_nTick = tick;
-        m_strEvents += static_cast<char>(0xFF);
-        m_strEvents += static_cast<char>(type);
-        PutDelta(m_strEvents, static_cast<std::uint32_t>(data.size()));
-        m_strEvents += data;
+        std::string bytes{static_cast<char>(0xFF), static_cast<char>(type)};
+        PutDelta(bytes, static_cast<std::uint32_t>(data.size()));
+        m_vecEvents.push_back({tick, bytes + data});
     }
-    std::string m_strEvents;
-    std::uint32_t m_nTick = 0;
+    std::vector<SEvent> m_vecEvents;
 };
 
 std::int64_t Microseconds(double seconds) { return std::llround(seconds * 1e6); }
