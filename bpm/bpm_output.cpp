@@ -89,6 +89,15 @@ std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
     } else {
         line += "null";
     }
+    if (analysis.beats) {
+        std::string beats, downbeats;
+        for (const SBeat& b : analysis.beats->vecBeats) {
+            const std::string seconds = tavorin::FixedText(b.dSeconds, 3);
+            beats += (beats.empty() ? "" : ",") + seconds;
+            if (b.bDownbeat) downbeats += (downbeats.empty() ? "" : ",") + seconds;
+        }
+        line += ",\"beats\":[" + beats + "],\"downbeats\":[" + downbeats + "]";
+    }
     line += '}';
     return line;
 }
@@ -125,6 +134,12 @@ std::string JsonReasonFields(std::string_view field, const tavorin::SReason& rea
 std::string FormatJsonFailureLine(const std::string& path, const tavorin::SReason& error) {
     return "{\"path\":" + JsonString(path) + ",\"bpm\":null,\"error\":" + JsonString(error.strText) +
            JsonReasonFields("error", error) + "}";
+}
+
+std::string FormatBeatLines(const SBeatTrack& track) {
+    std::string text;
+    for (const SBeat& b : track.vecBeats) text += tavorin::FixedText(b.dSeconds, 3) + (b.bDownbeat ? "\t1\n" : "\n");
+    return text;
 }
 
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis) {

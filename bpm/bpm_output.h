@@ -18,6 +18,7 @@
 // back and no two names read the same.
 std::string JsonString(std::string_view text);
 
+// With the beats tracked, the line ends with beats and downbeats, arrays of seconds.
 std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);
 // For a file that could not be analysed: path, bpm (null), error (the
 // reason, in English), error_code and error_values (JsonReasonFields).
@@ -30,6 +31,10 @@ std::string FormatJsonFailureLine(const std::string& path, const tavorin::SReaso
 // them, each a string, or a reason of its own as an object of text, code
 // and values; both null where there is no reason.
 std::string JsonReasonFields(std::string_view field, const tavorin::SReason& reason);
+
+// One beat a line, in seconds, with a tab and 1 after a bar's first beat;
+// each line ends with its newline.
+std::string FormatBeatLines(const SBeatTrack& track);
 // The tempo, a tab and the name as tavorin::EscapedPathText writes it; as
 // with sha256sum, a backslash before the tempo says the name was escaped.
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis);

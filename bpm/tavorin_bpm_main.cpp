@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -44,6 +45,7 @@
 #include "reasons.h"
 #include "release_version.h"
 #include "temp_files.h"
+#include "tempo_map.h"
 #if TAVORIN_LISTEN
 #include "audio_capture.h"
 #include "listener.h"
@@ -84,6 +86,10 @@ struct SOptions {
     bool bListDevices = false;
     std::string strDevice;  // empty: the default input
     std::optional<double> listenSeconds;
+    // --beats and --tempo-map: the beats tracked and written.
+    bool bBeats = false;
+    std::string strTempoMap;
+    ETempoMapFormat tempoMapFormat = ETempoMapFormat::kMidi;
 };
 
 // One file's analysis and, with --write-tags, what was done with its tag.
@@ -178,6 +184,8 @@ std::string HelpText() {
            "  --device NAME   with --listen: the input to hear (default: the system's)\n"
            "  --list-devices  with --listen: list the inputs and exit\n"
            "  --seconds N     with --listen: stop after N seconds\n"
+           "  --beats         list each file's beats after its line, then an empty line\n"
+           "  --tempo-map OUT write the file's tempo map to OUT: .mid, .csv or .json\n"
            "  -h, --help      show this help and exit\n"
            "  --version       show the version and exit\n"
            "\n"
@@ -350,6 +358,13 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (is("--seconds")) {
             options.listenSeconds = ParseSeconds(value("--seconds", 9));
             needsListen = "--seconds";
+        } else if (arg == "--beats") {
+            options.bBeats = true;
+        } else if (is("--tempo-map")) {
+            options.strTempoMap = value("--tempo-map", 11);
+            const std::optional<ETempoMapFormat> format = TempoMapFormatOf(options.strTempoMap);
+            if (!format) UsageError("--tempo-map wants a name ending in .mid, .csv or .json, not '" + options.strTempoMap + "'");
+            options.tempoMapFormat = *format;
         } else if (arg == "-h" || arg == "--help") {
             WriteOutput(HelpText());
             Exit(0);
@@ -375,6 +390,13 @@ SOptions ParseArguments(int argc, char** argv) {
     }
     if (!givenRange.empty() && minOrMaxGiven) UsageError("--range cannot be given with --min or --max");
     if (!needsListen.empty() && !options.bListen) UsageError(needsListen + " needs --listen");
+    if (options.bBeats || !options.strTempoMap.empty()) {
+        const std::string beats = options.bBeats ? "--beats" : "--tempo-map";
+        if (options.bListen || options.bReadTags || options.givenTempo) {
+            UsageError(beats + " cannot be given with --listen, --read-tags or --tempo, which analyse no file");
+        }
+        if (!options.strTempoMap.empty() && options.vecFiles.size() != 1) UsageError("--tempo-map is of one file");
+    }
     if (options.bListen) {
 #if !TAVORIN_LISTEN
         UsageError("this build cannot listen: it was made without a sound input library");
@@ -568,6 +590,37 @@ void ReportNotWritten(const std::string& path, const STagAction& action) {
     Exit(anyFailed ? 1 : 0);
 }
 
+bool TracksBeats(const SOptions& options) { return options.bBeats || !options.strTempoMap.empty(); }
+
+// --tempo-map: false, said on standard error, when it cannot be written;
+// a map written in part is removed.
+bool WriteTempoMap(const SOptions& options, const SBeatTrack& track) {
+    const std::string& path = options.strTempoMap;
+    auto fail = [&](const std::string& reason) {
+        WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " + reason);
+        return false;
+    };
+#ifdef _WIN32
+    const std::filesystem::path name = tavorin::PathOfUtf8(path), audio = tavorin::PathOfUtf8(options.vecFiles.front());
+#else
+    const std::filesystem::path name = path, audio = options.vecFiles.front();
+#endif
+    std::error_code error;
+    if (std::filesystem::equivalent(name, audio, error)) return fail("not written: it is the audio file analysed");
+    if (track.vecBeats.size() < 2) return fail("no tempo map: fewer than two beats were found");
+    const std::string map = TempoMap(track, options.tempoMapFormat);
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    if (!out) return fail("cannot write the tempo map: " + std::generic_category().message(errno));
+    out.write(map.data(), static_cast<std::streamsize>(map.size()));
+    out.close();
+    if (!out) {
+        std::error_code ignored;
+        std::filesystem::remove(name, ignored);
+        return fail("cannot write the tempo map");
+    }
+    return true;
+}
+
 // --read-tags: what each file's tag holds, in the order given, and no analysis.
 [[noreturn]] void ReadTags(const SOptions& options) {
     bool anyFailed = false;
@@ -748,7 +801,7 @@ int main(int argc, char** argv) {
             // Taken first, so that a change made during the analysis shows.
             tavorin::SReason stampError;
             const std::optional<tags::SFileStamp> stamp = options.bWriteTags ? tags::StampFile(path, stampError) : std::nullopt;
-            SFileResult result{AnalyseFile(path, options.range, progress), {}};
+            SFileResult result{AnalyseFile(path, options.range, progress, TracksBeats(options)), {}};
             if (options.bWriteTags && result.analysis.analysis) {
                 result.tag = TagFile(path, *result.analysis.analysis, stamp, options, writes);
             }
@@ -792,6 +845,8 @@ int main(int argc, char** argv) {
                 WriteOutput((options.bJson ? FormatJsonTagLine(path, analysis, result.tag)
                                            : FormatTextTagLine(path, analysis, result.tag)) + "\n");
             }
+            if (options.bBeats && !options.bJson) WriteOutput(FormatBeatLines(*analysis.beats) + "\n");
+            if (!options.strTempoMap.empty() && !WriteTempoMap(options, *analysis.beats)) anyFailed = true;
             if (analysis.damaged) {
                 WriteError(std::string(kProgram) + ": " + tavorin::EscapedPathText(path) + ": " +
                            DamageReason(analysis.dSeconds, *analysis.damaged).strText);
