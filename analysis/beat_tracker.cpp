@@ -56,8 +56,11 @@ constexpr double kMinBarContrast = 0.15;
 constexpr std::size_t kBeatPoints = 4;
 
 struct STempoStates {
-    std::vector<int> vecLength;             // frames per beat, one per tempo state
-    std::vector<std::vector<double>> vecA;  // [from][to] log transition at a beat's end
+    std::vector<int> vecLength;  // frames per beat, one per tempo state
+    // The log transitions into each state at a beat's end, from the states
+    // near enough to it to change to it: vecInto[to][from - vecFirstFrom[to]].
+    std::vector<std::size_t> vecFirstFrom;
+    std::vector<std::vector<double>> vecInto;
 };
 
 STempoStates MakeTempoStates(double frameRate, double bpm, double lowestBpm, double highestBpm) {
@@ -66,10 +69,10 @@ STempoStates MakeTempoStates(double frameRate, double bpm, double lowestBpm, dou
     const int longest = std::max(shortest, static_cast<int>(std::ceil(BeatFrames(lowestBpm, frameRate))));
     for (int length = shortest; length <= longest; ++length) states.vecLength.push_back(length);
     const std::size_t n = states.vecLength.size();
-    states.vecA.assign(n, std::vector<double>(n, -std::numeric_limits<double>::infinity()));
+    std::vector<std::vector<double>> logA(n, std::vector<double>(n, -std::numeric_limits<double>::infinity()));
     for (std::size_t s = 0; s < n; ++s) {
         double total = 0.0;
-        std::vector<double>& row = states.vecA[s];
+        std::vector<double>& row = logA[s];
         for (std::size_t t = 0; t < n; ++t) {
             const double change = std::fabs(static_cast<double>(states.vecLength[s]) / states.vecLength[t] - 1.0);
             if (change <= kMaxChange) {
@@ -85,7 +88,17 @@ STempoStates MakeTempoStates(double frameRate, double bpm, double lowestBpm, dou
     const double likeliest = BeatFrames(bpm, frameRate);
     for (std::size_t t = 0; t < n; ++t) {
         const double octaves = std::log2(states.vecLength[t] / likeliest);
-        for (std::size_t s = 0; s < n; ++s) states.vecA[s][t] -= kLevelPrior * octaves * octaves;
+        for (std::size_t s = 0; s < n; ++s) logA[s][t] -= kLevelPrior * octaves * octaves;
+    }
+    // The lengths rise with the index, so the states a change may come from
+    // are one run of them.
+    states.vecFirstFrom.resize(n);
+    states.vecInto.resize(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        std::size_t first = 0;
+        while (!std::isfinite(logA[first][t])) ++first;
+        states.vecFirstFrom[t] = first;
+        for (std::size_t s = first; s < n && std::isfinite(logA[s][t]); ++s) states.vecInto[t].push_back(logA[s][t]);
     }
     return states;
 }
@@ -142,11 +155,13 @@ std::vector<std::size_t> ViterbiBeats(const std::vector<double>& evidence, const
         for (std::size_t t = 0; t < tempi; ++t) {
             double best = -std::numeric_limits<double>::infinity();
             std::size_t arg = t;
-            for (std::size_t s = 0; s < tempi; ++s) {
-                const double v = ends[s] + states.vecA[s][t];
+            const std::vector<double>& into = states.vecInto[t];
+            const double* end = ends.data() + states.vecFirstFrom[t];
+            for (std::size_t k = 0; k < into.size(); ++k) {
+                const double v = end[k] + into[k];
                 if (v > best) {
                     best = v;
-                    arg = s;
+                    arg = states.vecFirstFrom[t] + k;
                 }
             }
             from[f * tempi + t] = static_cast<std::uint16_t>(arg);
