@@ -23,11 +23,10 @@ constexpr double kFloor = 1e-3;
 // How sharply the beat's length resists change: the log-probability of a
 // change falls by this much per unit of relative change (Krebs et al. use
 // 100; 60 follows the changes of tempo better, chosen on music held out by
-// kind). Changes of more than kMaxChange within one beat are not considered.
+// kind), taken as the log of the ratio of the lengths.
 // Each beat also costs kLevelPrior times the square of its tempo's distance,
 // in octaves, from the likeliest: the level is kept, a change followed.
 constexpr double kTempoChange = 60.0;
-constexpr double kMaxChange = 0.3;
 constexpr double kLevelPrior = 3.0;
 
 // Smoothing: each beat's time from a quadratic through this many beats on
@@ -48,57 +47,48 @@ constexpr double kGridSeconds = 0.035;
 // note, which starts a few milliseconds into it: it is taken as at 0.
 constexpr double kStartSlack = 0.025;
 
-// Bars of four beats or three are told, and the downbeat's onsets must
-// stand out this much more strongly than those of any other beat of the bar.
-constexpr std::size_t kLongestBar = 4;
-constexpr double kMinBarContrast = 0.15;
-// The onsets of each beat are read at this many points within it.
-constexpr std::size_t kBeatPoints = 4;
+// Bars of four beats or three are told, in music of sixteen beats or more.
+constexpr std::array<std::size_t, 2> kMeters = {4, 3};
+constexpr std::size_t kMinBarBeats = 16;
+// The bass's rise weighs this much beside the change of harmony, and the
+// bars are told only where they stand out; chosen on music held out by kind.
+constexpr double kBassWeight = 2.0;
+constexpr double kMinBarContrast = 0.4;
+constexpr double kMinBarMargin = 0.5;
 
+// The tempo states, each a beat length in frames. At a beat's end the
+// length may change from s to t with a log-probability of
+// -kTempoChange |log(length t / length s)| + vecFrom[s] + vecInto[t]:
+// vecFrom normalises what leaves each state, vecInto is the level prior.
+// A cost linear in the log of the lengths lets the best change into every
+// state be found in two passes over them rather than by trying each pair.
 struct STempoStates {
-    std::vector<int> vecLength;  // frames per beat, one per tempo state
-    // The log transitions into each state at a beat's end, from the states
-    // near enough to it to change to it: vecInto[to][from - vecFirstFrom[to]].
-    std::vector<std::size_t> vecFirstFrom;
-    std::vector<std::vector<double>> vecInto;
+    std::vector<int> vecLength;  // rising
+    std::vector<double> vecLogLength;
+    std::vector<double> vecFrom;
+    std::vector<double> vecInto;
 };
 
 STempoStates MakeTempoStates(double frameRate, double bpm, double lowestBpm, double highestBpm) {
     STempoStates states;
     const int shortest = std::max(2, static_cast<int>(std::floor(BeatFrames(highestBpm, frameRate))));
     const int longest = std::max(shortest, static_cast<int>(std::ceil(BeatFrames(lowestBpm, frameRate))));
-    for (int length = shortest; length <= longest; ++length) states.vecLength.push_back(length);
+    for (int length = shortest; length <= longest; ++length) {
+        states.vecLength.push_back(length);
+        states.vecLogLength.push_back(std::log(static_cast<double>(length)));
+    }
     const std::size_t n = states.vecLength.size();
-    std::vector<std::vector<double>> logA(n, std::vector<double>(n, -std::numeric_limits<double>::infinity()));
     for (std::size_t s = 0; s < n; ++s) {
         double total = 0.0;
-        std::vector<double>& row = logA[s];
-        for (std::size_t t = 0; t < n; ++t) {
-            const double change = std::fabs(static_cast<double>(states.vecLength[s]) / states.vecLength[t] - 1.0);
-            if (change <= kMaxChange) {
-                row[t] = -kTempoChange * change;
-                total += std::exp(row[t]);
-            }
-        }
-        const double norm = std::log(total);
-        for (double& a : row) a -= norm;
+        for (std::size_t t = 0; t < n; ++t) total += std::exp(-kTempoChange * std::fabs(states.vecLogLength[t] - states.vecLogLength[s]));
+        states.vecFrom.push_back(-std::log(total));
     }
     // Each beat away from the likeliest tempo is less likely the further,
     // by octaves, so that the beats keep its metrical level.
     const double likeliest = BeatFrames(bpm, frameRate);
     for (std::size_t t = 0; t < n; ++t) {
         const double octaves = std::log2(states.vecLength[t] / likeliest);
-        for (std::size_t s = 0; s < n; ++s) logA[s][t] -= kLevelPrior * octaves * octaves;
-    }
-    // The lengths rise with the index, so the states a change may come from
-    // are one run of them.
-    states.vecFirstFrom.resize(n);
-    states.vecInto.resize(n);
-    for (std::size_t t = 0; t < n; ++t) {
-        std::size_t first = 0;
-        while (!std::isfinite(logA[first][t])) ++first;
-        states.vecFirstFrom[t] = first;
-        for (std::size_t s = first; s < n && std::isfinite(logA[s][t]); ++s) states.vecInto[t].push_back(logA[s][t]);
+        states.vecInto.push_back(-kLevelPrior * octaves * octaves);
     }
     return states;
 }
@@ -149,23 +139,38 @@ std::vector<std::size_t> ViterbiBeats(const std::vector<double>& evidence, const
     std::vector<std::vector<double>> rings(tempi);
     for (std::size_t t = 0; t < tempi; ++t) rings[t].assign(static_cast<std::size_t>(states.vecLength[t]), 0.0);
     std::vector<std::uint16_t> from(n * tempi);
-    std::vector<double> ends(tempi);
+    std::vector<double> ends(tempi), entered(tempi);
+    std::vector<std::uint16_t> arg(tempi);
     for (std::size_t f = 0; f < n; ++f) {
-        for (std::size_t t = 0; t < tempi; ++t) ends[t] = rings[t][f % rings[t].size()];
+        for (std::size_t t = 0; t < tempi; ++t) ends[t] = rings[t][f % rings[t].size()] + states.vecFrom[t];
+        // The best predecessor of each state among the shorter ones, then
+        // among the longer, each pass carrying the best so far along.
+        double carried = -std::numeric_limits<double>::infinity();
+        std::uint16_t carriedArg = 0;
         for (std::size_t t = 0; t < tempi; ++t) {
-            double best = -std::numeric_limits<double>::infinity();
-            std::size_t arg = t;
-            const std::vector<double>& into = states.vecInto[t];
-            const double* end = ends.data() + states.vecFirstFrom[t];
-            for (std::size_t k = 0; k < into.size(); ++k) {
-                const double v = end[k] + into[k];
-                if (v > best) {
-                    best = v;
-                    arg = states.vecFirstFrom[t] + k;
-                }
+            if (t > 0) carried -= kTempoChange * (states.vecLogLength[t] - states.vecLogLength[t - 1]);
+            if (ends[t] >= carried) {
+                carried = ends[t];
+                carriedArg = static_cast<std::uint16_t>(t);
             }
-            from[f * tempi + t] = static_cast<std::uint16_t>(arg);
-            rings[t][f % rings[t].size()] = best + evidence[f];
+            entered[t] = carried;
+            arg[t] = carriedArg;
+        }
+        carried = -std::numeric_limits<double>::infinity();
+        for (std::size_t t = tempi; t-- > 0;) {
+            if (t + 1 < tempi) carried -= kTempoChange * (states.vecLogLength[t + 1] - states.vecLogLength[t]);
+            if (ends[t] > carried) {
+                carried = ends[t];
+                carriedArg = static_cast<std::uint16_t>(t);
+            }
+            if (carried > entered[t]) {
+                entered[t] = carried;
+                arg[t] = carriedArg;
+            }
+        }
+        for (std::size_t t = 0; t < tempi; ++t) {
+            from[f * tempi + t] = arg[t];
+            rings[t][f % rings[t].size()] = entered[t] + states.vecInto[t] + evidence[f];
         }
     }
     // The most likely state at the last frame: its beat fell `position` frames before.
@@ -301,73 +306,109 @@ bool PutOnGrid(std::vector<double>& beats) {
     return true;
 }
 
-// The largest onset within two frames of a time.
-double OnsetAt(const std::vector<float>& onsets, double frame) {
-    const auto centre = static_cast<long>(std::lround(frame));
-    double v = 0.0;
-    for (long k = centre - 2; k <= centre + 2; ++k) {
-        if (k >= 0 && k < static_cast<long>(onsets.size())) v = std::max(v, static_cast<double>(onsets[static_cast<std::size_t>(k)]));
+// Each beat's chroma, from its frame to the next beat's, as a unit vector
+// of the pitch classes' magnitudes.
+std::vector<std::array<double, kChromaBins>> BeatChroma(std::span<const float> chroma, const std::vector<double>& frames) {
+    const std::size_t count = chroma.size() / kBarFeatures;
+    std::vector<std::array<double, kChromaBins>> beats(frames.size() - 1);
+    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+        std::array<double, kChromaBins>& c = beats[i];
+        c.fill(0.0);
+        const auto from = static_cast<std::size_t>(std::max(0L, std::lround(frames[i])));
+        const auto to = std::min(count, static_cast<std::size_t>(std::max(0L, std::lround(frames[i + 1]))));
+        for (std::size_t f = from; f < to; ++f) {
+            for (std::size_t k = 0; k < kChromaBins; ++k) c[k] += std::sqrt(static_cast<double>(chroma[f * kBarFeatures + k]));
+        }
+        double norm = 0.0;
+        for (const double v : c) norm += v * v;
+        norm = std::sqrt(norm);
+        if (norm > 0) {
+            for (double& v : c) v /= norm;
+        }
     }
-    return v;
+    return beats;
 }
 
-double Cosine(const std::array<double, kBeatPoints>& a, const std::array<double, kBeatPoints>& b) {
-    double ab = 0, aa = 0, bb = 0;
-    for (std::size_t k = 0; k < kBeatPoints; ++k) {
-        ab += a[k] * b[k];
-        aa += a[k] * a[k];
-        bb += b[k] * b[k];
-    }
-    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0.0;
+// The values less their mean, in standard deviations; empty when they do
+// not vary.
+std::vector<double> Standardised(std::vector<double> values) {
+    double mean = 0.0, variance = 0.0;
+    for (const double v : values) mean += v;
+    mean /= static_cast<double>(values.size());
+    for (const double v : values) variance += (v - mean) * (v - mean);
+    const double deviation = std::sqrt(variance / static_cast<double>(values.size()));
+    if (!(deviation > 0)) return {};
+    for (double& v : values) v = (v - mean) / deviation;
+    return values;
 }
 
-// The meter is the one at whose bar the onsets within the beats repeat
-// best; the downbeat is the beat of the bar with the strongest onsets,
-// when they stand out from every other beat's.
-void TellBars(SBeatTrack& track, const std::vector<float>& onsets, const std::vector<double>& frames) {
+// A bar starts where the harmony changes and the bass enters: for each beat
+// from the second, how far its chroma is from the beat's before, and how
+// much the bass rises at it. The meter and the first downbeat are those
+// whose bar starts score highest against the other beats; they are told
+// when that score stands out by kMinBarContrast, and by kMinBarMargin over
+// the meter's next best phase.
+void TellBars(SBeatTrack& track, std::span<const float> features, const std::vector<double>& frames) {
     const std::size_t n = frames.size();
-    if (n < 4 * kLongestBar + 1) return;
-    std::vector<std::array<double, kBeatPoints>> shape(n - 1);
-    std::vector<double> accent(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        accent[i] = OnsetAt(onsets, frames[i]);
-        if (i + 1 == n) break;
-        for (std::size_t k = 0; k < kBeatPoints; ++k) {
-            shape[i][k] = OnsetAt(onsets, frames[i] + (frames[i + 1] - frames[i]) * static_cast<double>(k) / kBeatPoints);
-        }
-    }
-    auto repetition = [&](int lag) {
-        double sum = 0.0;
-        std::size_t count = 0;
-        for (std::size_t i = 0; i + static_cast<std::size_t>(lag) < shape.size(); ++i, ++count) {
-            sum += Cosine(shape[i], shape[i + static_cast<std::size_t>(lag)]);
-        }
-        return count > 0 ? sum / static_cast<double>(count) : 0.0;
+    if (features.empty() || n < kMinBarBeats) return;
+    const std::vector<std::array<double, kChromaBins>> chroma = BeatChroma(features, frames);
+    const std::size_t count = features.size() / kBarFeatures;
+    auto bassAt = [&](long f) {
+        return f >= 0 && f < static_cast<long>(count)
+                   ? std::sqrt(static_cast<double>(features[static_cast<std::size_t>(f) * kBarFeatures + kChromaBins]))
+                   : 0.0;
     };
-    // Music in three repeats at three beats better than at two or four;
-    // otherwise the bar is taken as four, which a bar of two also fits.
-    const int meter = repetition(3) > std::max(repetition(2), repetition(4)) ? 3 : 4;
-    std::vector<double> byBeat(static_cast<std::size_t>(meter), 0.0);
-    std::vector<int> counts(static_cast<std::size_t>(meter), 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        byBeat[i % static_cast<std::size_t>(meter)] += accent[i];
-        ++counts[i % static_cast<std::size_t>(meter)];
+    std::vector<double> change, rise;
+    for (std::size_t i = 1; i < chroma.size(); ++i) {
+        double dot = 0.0;
+        for (std::size_t k = 0; k < kChromaBins; ++k) dot += chroma[i - 1][k] * chroma[i][k];
+        change.push_back(1.0 - dot);
+        const long at = std::lround(frames[i]);
+        double r = 0.0;
+        for (long f = at - 2; f <= at + 2; ++f) r = std::max(r, bassAt(f) - bassAt(f - 2));
+        rise.push_back(r);
     }
-    for (std::size_t k = 0; k < byBeat.size(); ++k) byBeat[k] /= std::max(1, counts[k]);
-    const auto top = static_cast<std::size_t>(std::max_element(byBeat.begin(), byBeat.end()) - byBeat.begin());
-    double second = 0.0;
-    for (std::size_t k = 0; k < byBeat.size(); ++k) {
-        if (k != top) second = std::max(second, byBeat[k]);
+    change = Standardised(std::move(change));
+    rise = Standardised(std::move(rise));
+    if (change.empty()) return;
+    double best = -std::numeric_limits<double>::infinity(), runnerUp = best;
+    std::size_t bestMeter = 0, bestPhase = 0;
+    for (const std::size_t meter : kMeters) {
+        // score[phase]: the mean at beats i (from 1) with i % meter == phase, less that at the others.
+        std::vector<double> on(meter, 0.0), onCount(meter, 0.0);
+        double all = 0.0;
+        for (std::size_t j = 0; j < change.size(); ++j) {
+            const double v = change[j] + kBassWeight * (rise.empty() ? 0.0 : rise[j]);
+            on[(j + 1) % meter] += v;
+            onCount[(j + 1) % meter] += 1.0;
+            all += v;
+        }
+        std::vector<double> score(meter, 0.0);
+        const auto total = static_cast<double>(change.size());
+        for (std::size_t phase = 0; phase < meter; ++phase) {
+            if (onCount[phase] > 0 && onCount[phase] < total) {
+                score[phase] = on[phase] / onCount[phase] - (all - on[phase]) / (total - onCount[phase]);
+            }
+        }
+        const auto top = static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+        if (score[top] <= best) continue;
+        best = score[top];
+        bestMeter = meter;
+        bestPhase = top;
+        runnerUp = -std::numeric_limits<double>::infinity();
+        for (std::size_t phase = 0; phase < meter; ++phase) {
+            if (phase != top) runnerUp = std::max(runnerUp, score[phase]);
+        }
     }
-    if (second <= 0.0 || byBeat[top] < (1.0 + kMinBarContrast) * second) return;
-    track.nBeatsPerBar = meter;
-    for (std::size_t i = top; i < n; i += static_cast<std::size_t>(meter)) track.vecBeats[i].bDownbeat = true;
+    if (best < kMinBarContrast || best - runnerUp < kMinBarMargin) return;
+    track.nBeatsPerBar = static_cast<int>(bestMeter);
+    for (std::size_t i = bestPhase; i < n; i += bestMeter) track.vecBeats[i].bDownbeat = true;
 }
 
 }  // namespace
 
 SBeatTrack TrackBeats(const float* df, std::size_t frames, double frameRate, double firstFrameSeconds,
-                      const SBeatRequest& request) {
+                      std::span<const float> chroma, const SBeatRequest& request) {
     SBeatTrack track;
     const std::vector<float> onsets = Blurred(Onsets(df, frames));
     if (std::none_of(onsets.begin(), onsets.end(), [](float o) { return o > 0.0F; })) return track;
@@ -386,6 +427,6 @@ SBeatTrack TrackBeats(const float* df, std::size_t frames, double frameRate, dou
         beatFrames.push_back(b * frameRate);
         track.vecBeats.push_back({std::max(0.0, seconds), false});
     }
-    TellBars(track, onsets, beatFrames);
+    TellBars(track, chroma, beatFrames);
     return track;
 }

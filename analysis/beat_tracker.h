@@ -13,7 +13,13 @@
 // the beats repeat.
 
 #include <cstddef>
+#include <span>
 #include <vector>
+
+// What the bars are told from, for each frame: the energy of each of the
+// twelve pitch classes (its chroma), then that of the bass below them.
+constexpr std::size_t kChromaBins = 12;
+constexpr std::size_t kBarFeatures = kChromaBins + 1;
 
 struct SBeat {
     double dSeconds = 0.0;
@@ -37,7 +43,9 @@ struct SBeatRequest {
 };
 
 // `df`: the detection function, `frameRate` frames a second; the first
-// frame's onsets show at `firstFrameSeconds`. No beats when the frames hold
-// no onsets or fewer than two beats at the lowest tempo.
+// frame's onsets show at `firstFrameSeconds`. `chroma`: kChromaBins values
+// for each frame, from which the bars are told; without it they are not.
+// No beats when the frames hold no onsets or fewer than two beats at the
+// lowest tempo.
 SBeatTrack TrackBeats(const float* df, std::size_t frames, double frameRate, double firstFrameSeconds,
-                      const SBeatRequest& request);
+                      std::span<const float> chroma, const SBeatRequest& request);

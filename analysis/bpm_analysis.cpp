@@ -144,7 +144,7 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
         return outcome;
     }
     const auto channels = static_cast<std::size_t>(reader->GetChannels());
-    std::optional<CTempoAnalyser> analyser(std::in_place, rate);
+    std::optional<CTempoAnalyser> analyser(std::in_place, rate, trackBeats);
     CLevels levels(channels);
     SPass pass = Decode(*reader, *analyser, std::nullopt, &levels, progress);
     // Where the mean cancels, each channel alone still holds the music: the
@@ -153,7 +153,7 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
     // channels is quieter, not emptier, and is kept.
     if (pass.nFrames > 0 && !levels.IsSilent() && levels.MeanCancels()) {
         if (!reader->Rewind(outcome.error)) return outcome;
-        analyser.emplace(rate);
+        analyser.emplace(rate, trackBeats);
         pass = Decode(*reader, *analyser, levels.Loudest(), nullptr, {});
     }
     if (progress) progress(1.0);

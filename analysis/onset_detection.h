@@ -20,6 +20,8 @@ public:
 
     // One frame of `size` samples, not yet windowed; frames overlap by the caller's hop.
     double Process(const double* samples);
+    // The magnitude of each bin of the last frame, `size` / 2 + 1 of them.
+    const std::vector<double>& Magnitudes() const { return m_vecMagnitude; }
 
 private:
     // The unit phasors of one frame's bins, as separate arrays so that the

@@ -8,6 +8,7 @@
 #include <maths/MathUtilities.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <iterator>
 #include <cmath>
@@ -49,6 +50,11 @@ constexpr double kLevelRatioTolerance = 0.015;
 // on music held out by kind (by 20 ms in the median, but attacks slower
 // than a drum's lag more).
 constexpr double kBeatLagSeconds = -0.04;
+
+// Chroma is taken from the bins between these: below, a frame's bins are
+// wider than a semitone; above, few notes' harmonics stand out from noise.
+constexpr double kLowestChromaHz = 100.0;
+constexpr double kHighestChromaHz = 5000.0;
 
 // The width, in octaves, of the prior that finds the strongest pulse.
 constexpr double kSearchPriorOctaves = 1.0;
@@ -514,7 +520,7 @@ STempoEstimate Answer(const SEvidence& evidence, const std::vector<STempoReading
 
 }  // namespace
 
-CTempoAnalyser::CTempoAnalyser(int sampleRate) {
+CTempoAnalyser::CTempoAnalyser(int sampleRate, bool keepHarmony) {
     // qm-dsp's decimator takes the powers of two up to its highest factor.
     m_nDecimation = 1;
     while (m_nDecimation * 2 <= Decimator::getHighestSupportedFactor() &&
@@ -533,6 +539,17 @@ CTempoAnalyser::CTempoAnalyser(int sampleRate) {
     m_dFrameRate = rate / static_cast<double>(m_nHop);
     m_pCsd = std::make_unique<CComplexSpectralDifference>(m_nWindow);
     m_vecFrame.assign(m_nWindow, 0.0);
+    if (keepHarmony) {
+        // Each bin to the pitch class nearest its centre, A = 440 Hz being 9.
+        m_vecPitchClass.assign(m_nWindow / 2 + 1, kBarFeatures);
+        for (std::size_t k = 1; k < m_vecPitchClass.size(); ++k) {
+            const double hz = static_cast<double>(k) * rate / static_cast<double>(m_nWindow);
+            if (hz < kLowestChromaHz) m_vecPitchClass[k] = kChromaBins;
+            if (hz < kLowestChromaHz || hz > kHighestChromaHz) continue;
+            const long semitone = std::lround(12.0 * std::log2(hz / 440.0)) + 9;
+            m_vecPitchClass[k] = static_cast<std::size_t>(((semitone % 12) + 12) % 12);
+        }
+    }
 }
 
 CTempoAnalyser::~CTempoAnalyser() = default;
@@ -574,6 +591,12 @@ void CTempoAnalyser::PushDecimated(const float* samples, std::size_t count) {
         count -= n;
         const double value = m_pCsd->Process(m_vecFrame.data());
         m_vecDf.push_back(std::isfinite(value) ? static_cast<float>(value) : 0.0F);
+        if (!m_vecPitchClass.empty()) {
+            std::array<double, kBarFeatures + 1> features{};
+            const std::vector<double>& magnitude = m_pCsd->Magnitudes();
+            for (std::size_t k = 0; k < m_vecPitchClass.size(); ++k) features[m_vecPitchClass[k]] += magnitude[k] * magnitude[k];
+            for (std::size_t c = 0; c < kBarFeatures; ++c) m_vecChroma.push_back(static_cast<float>(features[c]));
+        }
         std::copy(m_vecFrame.begin() + static_cast<std::ptrdiff_t>(m_nHop), m_vecFrame.end(), m_vecFrame.begin());
         m_nFill = m_nWindow - m_nHop;
     }
@@ -607,7 +630,10 @@ SBeatTrack CTempoAnalyser::TrackBeats(const STempoEstimate& estimate) const {
     const double rate = m_dFrameRate * static_cast<double>(m_nHop);
     const double firstFrame = (static_cast<double>(kSkippedFrames * m_nHop) + 0.5 * static_cast<double>(m_nWindow)) / rate +
                               kBeatLagSeconds;
-    return ::TrackBeats(m_vecDf.data() + kSkippedFrames, end - kSkippedFrames, m_dFrameRate, firstFrame, request);
+    const std::span<const float> chroma =
+        m_vecChroma.empty() ? std::span<const float>()
+                            : std::span<const float>(m_vecChroma).subspan(kSkippedFrames * kBarFeatures, (end - kSkippedFrames) * kBarFeatures);
+    return ::TrackBeats(m_vecDf.data() + kSkippedFrames, end - kSkippedFrames, m_dFrameRate, firstFrame, chroma, request);
 }
 
 std::optional<STempoEstimate> CTempoAnalyser::EstimateRecent(const STempoRange& range, std::size_t frames) const {
@@ -624,5 +650,8 @@ void CTempoAnalyser::Forget(std::size_t keep) {
     if (m_vecDf.size() <= keep) return;
     const std::size_t dropped = m_vecDf.size() - keep;
     m_vecDf.erase(m_vecDf.begin(), m_vecDf.begin() + static_cast<std::ptrdiff_t>(dropped));
+    if (!m_vecChroma.empty()) {
+        m_vecChroma.erase(m_vecChroma.begin(), m_vecChroma.begin() + static_cast<std::ptrdiff_t>(dropped * kBarFeatures));
+    }
     m_nForgotten += dropped;
 }

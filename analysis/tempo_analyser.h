@@ -75,7 +75,9 @@ public:
     static constexpr double kDefaultMinBpm = 45.0;
     static constexpr double kDefaultMaxBpm = 190.0;
 
-    explicit CTempoAnalyser(int sampleRate);
+    // `keepHarmony`: each frame's chroma is kept too, which TrackBeats tells
+    // the bars by (12 values a frame beside the detection function's one).
+    explicit CTempoAnalyser(int sampleRate, bool keepHarmony = false);
     ~CTempoAnalyser();
     CTempoAnalyser(const CTempoAnalyser&) = delete;
     CTempoAnalyser& operator=(const CTempoAnalyser&) = delete;
@@ -126,5 +128,9 @@ private:
     std::vector<double> m_vecFrame;
     std::size_t m_nFill = 0;
     std::vector<float> m_vecDf;
+    // With keepHarmony: kChromaBins a frame, and each bin's pitch class (or
+    // kChromaBins for a bin outside the range chroma is taken from).
+    std::vector<float> m_vecChroma;
+    std::vector<std::size_t> m_vecPitchClass;
     std::size_t m_nForgotten = 0;  // frames dropped from the front of m_vecDf
 };

@@ -25,8 +25,8 @@ struct STracked {
     SBeatTrack beats;
 };
 
-STracked Track(const SSignal& signal) {
-    CTempoAnalyser analyser(signal.nSampleRate);
+STracked Track(const SSignal& signal, bool keepHarmony = true) {
+    CTempoAnalyser analyser(signal.nSampleRate, keepHarmony);
     analyser.Push(signal.vecMono.data(), signal.vecMono.size());
     analyser.Flush();
     const double seconds = static_cast<double>(signal.vecMono.size()) / signal.nSampleRate;
@@ -109,35 +109,43 @@ TEST(BeatTracker, beats_follow_a_tempo_that_rises_beat_by_beat) {
     }
 }
 
-TEST(BeatTracker, the_bars_are_told_where_each_first_beat_stands_out) {
-    SSignal clicks;
-    AppendClicks(clicks, 120.0, 30.0);
-    const STracked t = Track(clicks);
-    ASSERT_EQ(t.beats.nBeatsPerBar, 4);
-    std::size_t downbeats = 0;
-    for (const SBeat& b : t.beats.vecBeats) {
-        if (!b.bDownbeat) continue;
-        ++downbeats;
-        // The loud clicks are at 0, 2, 4, ... s.
-        EXPECT_NEAR(std::remainder(b.dSeconds, 2.0), 0.0, kOnBeatSeconds) << b.dSeconds;
+TEST(BeatTracker, the_bars_are_told_where_the_harmony_changes_and_the_bass_enters) {
+    for (const int meter : {4, 3}) {
+        SCOPED_TRACE(meter);
+        // Half a bar of silence first, so that the bars do not start with the file.
+        SSignal chords;
+        chords.vecMono.assign(static_cast<std::size_t>(chords.nSampleRate / 4), 0.0F);
+        AppendChords(chords, 120.0, 30.0, meter);
+        const STracked t = Track(chords, true);
+        ASSERT_EQ(t.beats.nBeatsPerBar, meter);
+        std::size_t downbeats = 0;
+        for (const SBeat& b : t.beats.vecBeats) {
+            if (!b.bDownbeat) continue;
+            ++downbeats;
+            EXPECT_NEAR(std::remainder(b.dSeconds - 0.25, 0.5 * meter), 0.0, kOnBeatSeconds) << b.dSeconds;
+        }
+        EXPECT_GE(downbeats, static_cast<std::size_t>(56 / meter));
     }
-    EXPECT_GE(downbeats, 14U);
 
-    // Clicks all alike mark no bar.
+    // Clicks all alike mark no bar; nor does music whose chroma was not kept.
     SSignal even;
     for (int k = 0; k < 60; ++k) AppendClicks(even, 120.0, 0.5);
-    const STracked flat = Track(even);
-    EXPECT_EQ(flat.beats.nBeatsPerBar, 0);
-    EXPECT_TRUE(std::none_of(flat.beats.vecBeats.begin(), flat.beats.vecBeats.end(), [](const SBeat& b) { return b.bDownbeat; }));
+    SSignal chords;
+    AppendChords(chords, 120.0, 30.0, 4);
+    for (const STracked& t : {Track(even, true), Track(chords, false)}) {
+        EXPECT_FALSE(t.beats.vecBeats.empty());
+        EXPECT_EQ(t.beats.nBeatsPerBar, 0);
+        EXPECT_TRUE(std::none_of(t.beats.vecBeats.begin(), t.beats.vecBeats.end(), [](const SBeat& b) { return b.bDownbeat; }));
+    }
 }
 
 TEST(BeatTracker, no_onsets_or_too_few_frames_give_no_beats) {
     const std::vector<float> silence(2000, 0.0F);
     const SBeatRequest request{120.0, 60.0, 240.0, false};
-    EXPECT_TRUE(TrackBeats(silence.data(), silence.size(), 86.0, 0.0, request).vecBeats.empty());
+    EXPECT_TRUE(TrackBeats(silence.data(), silence.size(), 86.0, 0.0, {}, request).vecBeats.empty());
     std::vector<float> pulse(100, 0.0F);
     pulse[10] = pulse[53] = 1.0F;
-    EXPECT_TRUE(TrackBeats(pulse.data(), pulse.size(), 86.0, 0.0, request).vecBeats.empty());
+    EXPECT_TRUE(TrackBeats(pulse.data(), pulse.size(), 86.0, 0.0, {}, request).vecBeats.empty());
 }
 
 }  // namespace

@@ -132,12 +132,11 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// Clicks at 100 BPM for 40 beats, then at 125 for 40: their bars of four
-// marked by a louder first click.
+// Chords at 100 BPM for 40 beats, then at 125 for 40, in bars of four.
 SSignal Change() {
     SSignal s;
-    AppendClicks(s, 100.0, 24.0);
-    AppendClicks(s, 125.0, 19.2);
+    AppendChords(s, 100.0, 24.0, 4);
+    AppendChords(s, 125.0, 19.2, 4);
     return s;
 }
 
@@ -170,17 +169,12 @@ TEST_F(BeatsCli, a_midi_tempo_map_read_back_by_mido_gives_every_beat_within_a_mi
         const char* name;
         SSignal signal;
     };
-    // Half a second of silence, three beats before the first bar, then bars
-    // of four at 96 BPM, each bar's first click louder.
+    // A second of silence, then three beats before the first bar: the map
+    // starts with a pickup bar of its own.
     SSignal late;
-    late.vecMono.assign(static_cast<std::size_t>(late.nSampleRate / 2), 0.0F);
-    for (int beat = 1; beat < 80; ++beat) {
-        const std::size_t from = late.vecMono.size();
-        AppendClicks(late, 96.0, 0.625);
-        if (beat % 4 != 0) {
-            for (std::size_t k = from; k < late.vecMono.size(); ++k) late.vecMono[k] *= 0.5F;
-        }
-    }
+    late.vecMono.assign(static_cast<std::size_t>(late.nSampleRate), 0.0F);
+    AppendChords(late, 96.0, 3 * 0.625, 3);
+    AppendChords(late, 96.0, 30.0, 4);
     SSignal drums;
     AppendDrums(drums, 131.0, 30.0, 0.3);
     const SCase cases[] = {{"change.flac", Change()}, {"late.flac", late}, {"drums.flac", drums}};

@@ -92,6 +92,27 @@ void AppendClicks(SSignal& signal, double bpm, double seconds) {
     }
 }
 
+void AppendChords(SSignal& signal, double bpm, double seconds, int beatsPerBar) {
+    // Semitones above C4 of each chord's notes, the bass two octaves below its root.
+    static constexpr int kChords[4][3] = {{0, 4, 7}, {5, 9, 12}, {7, 11, 14}, {9, 12, 16}};
+    const std::size_t from = signal.vecMono.size();
+    const int rate = signal.nSampleRate;
+    signal.vecMono.resize(from + static_cast<std::size_t>(std::lround(seconds * rate)), 0.0F);
+    const double beat = 60.0 / bpm;
+    const auto length = static_cast<std::size_t>(beat * rate);
+    for (int n = 0; n * beat < seconds; ++n) {
+        const int(&chord)[3] = kChords[(n / beatsPerBar) % 4];
+        const auto start = from + static_cast<std::size_t>(std::lround(n * beat * rate));
+        for (std::size_t i = 0; i < length && start + i < signal.vecMono.size(); ++i) {
+            const double t = static_cast<double>(i) / rate;
+            double v = 0.0;
+            for (const int note : chord) v += 0.15 * std::sin(2 * std::numbers::pi * 261.63 * std::exp2(note / 12.0) * t);
+            if (n % beatsPerBar == 0) v += 0.4 * std::sin(2 * std::numbers::pi * 65.41 * std::exp2(chord[0] / 12.0) * t);
+            signal.vecMono[start + i] += static_cast<float>(v * std::exp(-t * 6.0));
+        }
+    }
+}
+
 bool WriteAudio(const std::string& path, const SSignal& signal, int format) {
     SF_INFO info{};
     info.samplerate = signal.nSampleRate;

@@ -23,6 +23,9 @@ void AppendDrums(SSignal& signal, double bpm, double seconds, double lead = 0.0)
 void AppendOneDrop(SSignal& signal, double bpm, double seconds);
 // A click on each beat, the first of each bar louder.
 void AppendClicks(SSignal& signal, double bpm, double seconds);
+// A chord struck on each beat, a new one each bar of `beatsPerBar` beats
+// (C, F, G, A minor in turn), a bass note on each bar's first beat.
+void AppendChords(SSignal& signal, double bpm, double seconds, int beatsPerBar);
 
 // Returns false when libsndfile cannot write it.
 bool WriteAudio(const std::string& path, const SSignal& signal, int format);
