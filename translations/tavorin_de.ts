@@ -597,8 +597,8 @@
         <translation>die Tempo-Analyse %1 konnte nicht gestartet werden (%2)</translation>
     </message>
     <message>
-        <source>the tempo analyser&apos;s answer could not be read: it ran past 64 KiB</source>
-        <translation>die Antwort der Tempo-Analyse war nicht lesbar: sie überschritt 64 KiB</translation>
+        <source>the tempo analyser&apos;s answer could not be read: it ran past 768 KiB</source>
+        <translation>die Antwort der Tempo-Analyse war nicht lesbar: sie überschritt 768 KiB</translation>
     </message>
     <message>
         <source>the tempo analyser&apos;s messages could not be read: a line was too long</source>
@@ -643,6 +643,48 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoMapPanel</name>
+    <message>
+        <source>Save Tempo Map…</source>
+        <translation>Tempokarte speichern…</translation>
+    </message>
+    <message>
+        <source>MIDI file (*.mid)</source>
+        <translation>MIDI-Datei (*.mid)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Tempo Map</source>
+        <translation>Tempokarte speichern</translation>
+    </message>
+    <message>
+        <source>The tempo map could not be saved: %1</source>
+        <translation>Die Tempokarte konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoPlot</name>
+    <message>
+        <source>Tempo steady at %1 BPM</source>
+        <translation>Tempo gleichbleibend bei %1 BPM</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, rising</source>
+        <translation>Tempo von %1 bis %2 BPM, steigend</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, falling</source>
+        <translation>Tempo von %1 bis %2 BPM, fallend</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, varying</source>
+        <translation>Tempo von %1 bis %2 BPM, schwankend</translation>
     </message>
 </context>
 <context>

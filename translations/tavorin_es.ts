@@ -597,8 +597,8 @@
         <translation>no se pudo iniciar el analizador de tempo %1 (%2)</translation>
     </message>
     <message>
-        <source>the tempo analyser&apos;s answer could not be read: it ran past 64 KiB</source>
-        <translation>no se pudo leer la respuesta del analizador de tempo: superó los 64 KiB</translation>
+        <source>the tempo analyser&apos;s answer could not be read: it ran past 768 KiB</source>
+        <translation>no se pudo leer la respuesta del analizador de tempo: superó los 768 KiB</translation>
     </message>
     <message>
         <source>the tempo analyser&apos;s messages could not be read: a line was too long</source>
@@ -643,6 +643,48 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoMapPanel</name>
+    <message>
+        <source>Save Tempo Map…</source>
+        <translation>Guardar mapa de tempo…</translation>
+    </message>
+    <message>
+        <source>MIDI file (*.mid)</source>
+        <translation>Archivo MIDI (*.mid)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Tempo Map</source>
+        <translation>Guardar mapa de tempo</translation>
+    </message>
+    <message>
+        <source>The tempo map could not be saved: %1</source>
+        <translation>No se pudo guardar el mapa de tempo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoPlot</name>
+    <message>
+        <source>Tempo steady at %1 BPM</source>
+        <translation>Tempo constante en %1 BPM</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, rising</source>
+        <translation>Tempo de %1 a %2 BPM, en aumento</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, falling</source>
+        <translation>Tempo de %1 a %2 BPM, en descenso</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, varying</source>
+        <translation>Tempo de %1 a %2 BPM, variable</translation>
     </message>
 </context>
 <context>

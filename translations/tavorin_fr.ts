@@ -597,8 +597,8 @@
         <translation>l&apos;analyseur de tempo %1 n&apos;a pas pu être lancé (%2)</translation>
     </message>
     <message>
-        <source>the tempo analyser&apos;s answer could not be read: it ran past 64 KiB</source>
-        <translation>la réponse de l&apos;analyseur de tempo est illisible : elle dépasse 64 Kio</translation>
+        <source>the tempo analyser&apos;s answer could not be read: it ran past 768 KiB</source>
+        <translation>la réponse de l&apos;analyseur de tempo est illisible : elle dépasse 768 Kio</translation>
     </message>
     <message>
         <source>the tempo analyser&apos;s messages could not be read: a line was too long</source>
@@ -643,6 +643,48 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoMapPanel</name>
+    <message>
+        <source>Save Tempo Map…</source>
+        <translation>Enregistrer la carte de tempo…</translation>
+    </message>
+    <message>
+        <source>MIDI file (*.mid)</source>
+        <translation>Fichier MIDI (*.mid)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Tempo Map</source>
+        <translation>Enregistrer la carte de tempo</translation>
+    </message>
+    <message>
+        <source>The tempo map could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer la carte de tempo : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoPlot</name>
+    <message>
+        <source>Tempo steady at %1 BPM</source>
+        <translation>Tempo constant à %1 BPM</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, rising</source>
+        <translation>Tempo de %1 à %2 BPM, en hausse</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, falling</source>
+        <translation>Tempo de %1 à %2 BPM, en baisse</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, varying</source>
+        <translation>Tempo de %1 à %2 BPM, variable</translation>
     </message>
 </context>
 <context>

@@ -597,8 +597,8 @@
         <translation>non è stato possibile avviare l&apos;analizzatore del tempo %1 (%2)</translation>
     </message>
     <message>
-        <source>the tempo analyser&apos;s answer could not be read: it ran past 64 KiB</source>
-        <translation>non è stato possibile leggere la risposta dell&apos;analizzatore del tempo: ha superato 64 KiB</translation>
+        <source>the tempo analyser&apos;s answer could not be read: it ran past 768 KiB</source>
+        <translation>non è stato possibile leggere la risposta dell&apos;analizzatore del tempo: ha superato 768 KiB</translation>
     </message>
     <message>
         <source>the tempo analyser&apos;s messages could not be read: a line was too long</source>
@@ -643,6 +643,48 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoMapPanel</name>
+    <message>
+        <source>Save Tempo Map…</source>
+        <translation>Salva mappa del tempo…</translation>
+    </message>
+    <message>
+        <source>MIDI file (*.mid)</source>
+        <translation>File MIDI (*.mid)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Tempo Map</source>
+        <translation>Salva mappa del tempo</translation>
+    </message>
+    <message>
+        <source>The tempo map could not be saved: %1</source>
+        <translation>Impossibile salvare la mappa del tempo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoPlot</name>
+    <message>
+        <source>Tempo steady at %1 BPM</source>
+        <translation>Tempo costante a %1 BPM</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, rising</source>
+        <translation>Tempo da %1 a %2 BPM, in aumento</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, falling</source>
+        <translation>Tempo da %1 a %2 BPM, in calo</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, varying</source>
+        <translation>Tempo da %1 a %2 BPM, variabile</translation>
     </message>
 </context>
 <context>

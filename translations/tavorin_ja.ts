@@ -595,8 +595,8 @@
         <translation>テンポ解析ツール %1 を起動できませんでした (%2)</translation>
     </message>
     <message>
-        <source>the tempo analyser&apos;s answer could not be read: it ran past 64 KiB</source>
-        <translation>テンポ解析ツールの応答を読み取れませんでした: 64 KiB を超えました</translation>
+        <source>the tempo analyser&apos;s answer could not be read: it ran past 768 KiB</source>
+        <translation>テンポ解析ツールの応答を読み取れませんでした: 768 KiB を超えました</translation>
     </message>
     <message>
         <source>the tempo analyser&apos;s messages could not be read: a line was too long</source>
@@ -641,6 +641,48 @@
     <message>
         <source>.</source>
         <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoMapPanel</name>
+    <message>
+        <source>Save Tempo Map…</source>
+        <translation>テンポマップを保存…</translation>
+    </message>
+    <message>
+        <source>MIDI file (*.mid)</source>
+        <translation>MIDI ファイル (*.mid)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Tempo Map</source>
+        <translation>テンポマップの保存</translation>
+    </message>
+    <message>
+        <source>The tempo map could not be saved: %1</source>
+        <translation>テンポマップを保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoPlot</name>
+    <message>
+        <source>Tempo steady at %1 BPM</source>
+        <translation>テンポは %1 BPM で一定</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, rising</source>
+        <translation>テンポは %1〜%2 BPM、上昇</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, falling</source>
+        <translation>テンポは %1〜%2 BPM、下降</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, varying</source>
+        <translation>テンポは %1〜%2 BPM、変動</translation>
     </message>
 </context>
 <context>

@@ -597,8 +597,8 @@
         <translation>não foi possível iniciar o analisador de andamento %1 (%2)</translation>
     </message>
     <message>
-        <source>the tempo analyser&apos;s answer could not be read: it ran past 64 KiB</source>
-        <translation>não foi possível ler a resposta do analisador de andamento: ela passou de 64 KiB</translation>
+        <source>the tempo analyser&apos;s answer could not be read: it ran past 768 KiB</source>
+        <translation>não foi possível ler a resposta do analisador de andamento: ela passou de 768 KiB</translation>
     </message>
     <message>
         <source>the tempo analyser&apos;s messages could not be read: a line was too long</source>
@@ -643,6 +643,48 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoMapPanel</name>
+    <message>
+        <source>Save Tempo Map…</source>
+        <translation>Salvar mapa de andamento…</translation>
+    </message>
+    <message>
+        <source>MIDI file (*.mid)</source>
+        <translation>Arquivo MIDI (*.mid)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Arquivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Tempo Map</source>
+        <translation>Salvar mapa de andamento</translation>
+    </message>
+    <message>
+        <source>The tempo map could not be saved: %1</source>
+        <translation>Não foi possível salvar o mapa de andamento: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempoPlot</name>
+    <message>
+        <source>Tempo steady at %1 BPM</source>
+        <translation>Andamento constante em %1 BPM</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, rising</source>
+        <translation>Andamento de %1 a %2 BPM, subindo</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, falling</source>
+        <translation>Andamento de %1 a %2 BPM, descendo</translation>
+    </message>
+    <message>
+        <source>Tempo from %1 to %2 BPM, varying</source>
+        <translation>Andamento de %1 a %2 BPM, variando</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <system_error>
 
 #include "number_text.h"
@@ -49,8 +50,9 @@ constexpr int kProgressSteps = 1000;  // the analyser's fractions have three dec
 const QByteArray kProgressTag = "progress\t";
 const QByteArray kMessageTag = "tavorin-bpm: ";
 // The answer is one JSON line: even a file name of PATH_MAX bytes, every
-// byte escaped, leaves it well short of this.
-constexpr qsizetype kAnswerCap = 64 * 1024;
+// byte escaped, and the beats of six hours of music at 200 BPM, some ten
+// bytes a beat with the downbeats, leave it short of this.
+constexpr qsizetype kAnswerCap = 768 * 1024;
 // A line of standard error is a tag, the file's name and a short phrase;
 // this much is allowed besides the tag and the name.
 constexpr qsizetype kLineCapBesideName = 4 * 1024;
@@ -69,6 +71,13 @@ std::optional<double> PositiveNumber(const QJsonValue& value) {
     if (!value.isDouble()) return std::nullopt;
     const double number = value.toDouble();
     if (!std::isfinite(number) || number <= 0.0) return std::nullopt;
+    return number;
+}
+
+std::optional<double> Seconds(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number < 0.0) return std::nullopt;
     return number;
 }
 
@@ -195,6 +204,14 @@ std::optional<DetectedTempo> TempoOf(const QJsonObject& object) {
         std::optional<double> chance;
         if (chances && chances->size() == alternatives->size()) chance = (*chances)[i];
         tempo.alternatives.push_back({(*alternatives)[i], chance});
+    }
+    const auto beats = Numbers(object.value(QLatin1String("beats")), Seconds);
+    const auto downbeats = Numbers(object.value(QLatin1String("downbeats")), Seconds);
+    if (beats && downbeats && beats->size() >= 2 && std::adjacent_find(beats->begin(), beats->end(), std::greater_equal<>()) == beats->end() &&
+        std::all_of(downbeats->begin(), downbeats->end(),
+                    [&](double d) { return std::binary_search(beats->begin(), beats->end(), d); })) {
+        tempo.beats = *beats;
+        tempo.downbeats = *downbeats;
     }
     return tempo;
 }
@@ -399,7 +416,8 @@ void CTempoAnalysis::Start() {
 QStringList CTempoAnalysis::Arguments() const {
     QStringList arguments = {QStringLiteral("--json"), QStringLiteral("--write-tags")};
     if (m_request.kind == AnalyserRequest::Kind::Detect) {
-        arguments << QStringLiteral("--progress") << QStringLiteral("--dry-run") << QStringLiteral("--overwrite");
+        arguments << QStringLiteral("--progress") << QStringLiteral("--dry-run") << QStringLiteral("--overwrite")
+                  << QStringLiteral("--beats");
         if (const auto& range = m_request.range) {
             arguments << QStringLiteral("--min") << QString::number(range->minBpm) << QStringLiteral("--max")
                       << QString::number(range->maxBpm);
@@ -430,7 +448,7 @@ bool CTempoAnalysis::ReadStandardOutput() {
     m_stdout += m_process->readAllStandardOutput();
     NoteBuffered();
     if (m_stdout.size() <= kAnswerCap) return true;
-    Overflow(tr("the tempo analyser's answer could not be read: it ran past 64 KiB").toStdString());
+    Overflow(tr("the tempo analyser's answer could not be read: it ran past 768 KiB").toStdString());
     return false;
 }
 

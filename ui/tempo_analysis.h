@@ -52,6 +52,10 @@ struct DetectedTempo {
     std::vector<TempoAlternative> alternatives;
     // The range the analyser was asked to fold the tempo into; none: its own.
     std::optional<TempoRange> within{};
+    // Where each beat falls, in seconds, rising, and those of them that
+    // start a bar; empty when the analyser gave none.
+    std::vector<double> beats{};
+    std::vector<double> downbeats{};
 };
 
 // What the file's own tag holds and whether a tempo can be written there.
@@ -99,7 +103,8 @@ struct AnalysisOutcome {
 // or holds the numbers "min" and "max". What else it may hold is taken only
 // when it is well formed, and is otherwise unknown: "confidence", a number
 // from 0 to 1; "alternatives", positive numbers; "alternative_chances", as
-// many numbers from 0 to 1.
+// many numbers from 0 to 1; "beats", rising times of at least 0 s, two or
+// more, and "downbeats", times among them.
 std::optional<DetectedTempo> ParseTempoLine(const QByteArray& line);
 
 // The reason one line of the analyser's JSON output gives as `field`

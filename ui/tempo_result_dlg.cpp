@@ -14,6 +14,7 @@
 #include "path_bytes.h"
 #include "program_icon.h"
 #include "spoken_line.h"
+#include "tempo_map_panel.h"
 #include "window_placement.h"
 
 namespace {
@@ -41,6 +42,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_readout = new CTempoReadout(detected.tempo, std::move(use), this);
     layout->addWidget(m_readout);
+    if (!detected.tempo.beats.empty()) layout->addWidget(new CTempoMapPanel(detected.tempo, PathText(file), this));
     m_tagLine = HiddenPlainLine(this);
     layout->addWidget(m_tagLine);
     m_status = HiddenPlainLine(this);

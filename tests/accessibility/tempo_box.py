@@ -23,6 +23,19 @@ import pyatspi
 from atspi import appeared, fail, pump, start, wait_for, walk, window_named
 
 
+def rising_beats():
+    """40 beats whose tempo rises evenly from 118 to 126 BPM."""
+    beats = [0.25]
+    for i in range(39):
+        beats.append(beats[-1] + 60.0 / (118.0 + 8.0 * i / 38))
+    return ",".join("%.3f" % b for b in beats)
+
+
+BEATS = rising_beats()
+# What a screen reader hears of the plot of those beats' tempo.
+PLOT = "Tempo from 118 to 126 BPM, rising"
+
+
 def analyser_plan(folder):
     """Notes the arguments of a write and answers that it wrote 46.0, the tempo
     the checks below ask for; notes those of a detection and answers it."""
@@ -35,14 +48,14 @@ def analyser_plan(folder):
         ("write", os.path.join(folder, "args"), "{args}"),
         ("out", '{"path":"x","bpm":124.0,"confidence":0.3,"seconds":3.871,"sample_rate":44100,'
                 '"channels":2,"alternatives":[62.0,248.0,92.0,46.0],"varies":{"min":118.0,"max":126.0},'
-                '"tag_bpm":120,"written":false,"written_bpm":124}'),
+                '"tag_bpm":120,"written":false,"written_bpm":124,"beats":[%s],"downbeats":[]}' % BEATS),
     ]
     return "".join("\t".join(step) + "\n" for step in steps)
 
 
 BUTTONS = ["Use 92.0 instead", "Use 46.0 instead", "Double", "Halve", "Times three halves", "Times two thirds",
            "Times four thirds", "Times three quarters", "Use as Original BPM", "Use as Target BPM",
-           "Use for Note / Measure", "Write to File", "Close"]
+           "Use for Note / Measure", "Save Tempo Map…", "Write to File", "Close"]
 
 
 def showing(node, role):
@@ -85,18 +98,18 @@ def main():
             pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
             shown = labels(box)
             if shown != ["Detected BPM 124.0, varies from 118.0 to 126.0", "Not sure: it may also be 92.0 or 46.0",
-                         "Tagged BPM 120"]:
+                         PLOT, "Tagged BPM 120"]:
                 fail("the box reads %r" % shown)
             buttons = buttons_of(box)
             if sorted(buttons) != sorted(BUTTONS):
                 fail("the box's buttons are %r" % sorted(buttons))
             with open(os.path.join(folder, "args"), encoding="utf-8") as f:
                 args = f.read().splitlines()
-            if args != ["--json", "--write-tags", "--progress", "--dry-run", "--overwrite", "--", audio]:
+            if args != ["--json", "--write-tags", "--progress", "--dry-run", "--overwrite", "--beats", "--", audio]:
                 fail("the analyser was given %r" % args)
 
             buttons["Use 92.0 instead"].queryAction().doAction(0)
-            want = ["Detected BPM 92.0, varies from 87.5 to 93.5", "Not sure: it may also be 124.0 or 46.0",
+            want = ["Detected BPM 92.0, varies from 87.5 to 93.5", "Not sure: it may also be 124.0 or 46.0", PLOT,
                     "Tagged BPM 120"]
             if not wait_for(lambda: labels(box) == want, 5):
                 fail("after Use 92.0 instead the box reads %r" % labels(box))
@@ -105,7 +118,7 @@ def main():
             buttons["Halve"].queryAction().doAction(0)
             # The tempo shown is no longer named as what it may also be.
             want = ["BPM 46.0, moved from the detected 92.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0",
-                    "Tagged BPM 120"]
+                    PLOT, "Tagged BPM 120"]
             if not wait_for(lambda: labels(box) == want, 5):
                 fail("after Halve the box reads %r" % labels(box))
             buttons["Use as Target BPM"].queryAction().doAction(0)
@@ -126,14 +139,14 @@ def main():
                 fail("the question reads %r" % asked)
             buttons_of(question)["Replace"].queryAction().doAction(0)
             want = ["BPM 46.0, moved from the detected 92.0, varies from 43.8 to 46.7", "Not sure: it may also be 124.0",
-                    "Tagged BPM 46", "Wrote BPM 46 to the file."]
+                    PLOT, "Tagged BPM 46", "Wrote BPM 46 to the file."]
             if not wait_for(lambda: labels(box) == want, 10):
                 fail("after Write to File the box reads %r" % labels(box))
             # Two choices, the status while writing and once written, the tag written.
             pump(1.0)
             lines = showing(box, "label")
             counts = Counter(line.name for line in heard if line in lines)
-            if counts != {want[0]: 2, want[1]: 2, want[2]: 1, want[3]: 2}:
+            if counts != {want[0]: 2, want[1]: 2, want[3]: 1, want[4]: 2}:
                 fail("the box's lines announced %r, each change once expected" % dict(counts))
             with open(os.path.join(folder, "write-args"), encoding="utf-8") as f:
                 args = f.read().splitlines()

@@ -897,7 +897,7 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
         {"a tempo that is not a number", Analyser::Planned, Plan::Out("{\"path\":\"x\",\"bpm\":\"fast\",\"varies\":null}"),
          ": the tempo analyser's answer could not be read."},
         {"an endless answer", Analyser::Planned, Plan::Flood(Plan::Stream::Out, 100000000),
-         ": the tempo analyser's answer could not be read: it ran past 64 KiB."},
+         ": the tempo analyser's answer could not be read: it ran past 768 KiB."},
         {"a reason in pieces", Analyser::Planned, Plan::Err("tavorin-bpm: {last}: first\rsecond\vthird") + Plan::Exit(1),
          ": first second third."},
         {"a reason too long to show", Analyser::Planned,
@@ -1011,7 +1011,7 @@ TEST_F(TempoDetection, TheReasonIsFoundForANameThatTheAnalyserEscapes) {
 TEST_F(TempoDetection, TheMenuADropAndTheCommandLineEachRunTheAnalyserOnTheFile) {
     // A name that a shell would split and an option parser would take.
     const QString file = AudioFile(QStringLiteral("with space/-x beat.aiff"));
-    const QString args = "--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--\n" + file + "\n";
+    const QString args = "--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--beats\n--\n" + file + "\n";
     const QString title = QStringLiteral("Tempo of -x beat.aiff");
     UseAnalyser(Answer("124.0"));
 
@@ -1375,7 +1375,7 @@ TEST_F(TempoDetection, AnAnalyserThatFloodsAStreamIsEndedAndLittleOfItIsHeld) {
         const char* reason;
     } rows[] = {
         {"an endless answer", Plan::Flood(Plan::Stream::Out, 100000000),
-         "the tempo analyser's answer could not be read: it ran past 64 KiB"},
+         "the tempo analyser's answer could not be read: it ran past 768 KiB"},
         {"an endless message", Plan::Flood(Plan::Stream::Err, 100000000), longLine},
         {"messages of endless lines", Plan::Flood(Plan::Stream::Err, 100000000, 8192), longLine},
     };

@@ -251,6 +251,8 @@ void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) 
     tempo.within = TempoRange{78, 155};
     tempo.confidence = 0.3;
     tempo.alternatives = {{64.0, 0.2}, {256.0, 0.1}, {96.0, 0.3}};
+    // Beats coming faster: the plot of the tempo and Save Tempo Map… show.
+    for (int i = 0; i < 32; ++i) tempo.beats.push_back(0.5 * i - 0.002 * i * i);
     CTempoResultDlg tagged(QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
                            {AnalysisOutcome::Kind::Tempo, tempo, FileTag{"126", ""}, {}},
                            [](int, const std::string&) {}, &main);
