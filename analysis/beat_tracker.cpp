@@ -93,6 +93,9 @@ STempoStates MakeTempoStates(double frameRate, double bpm, double lowestBpm, dou
     return states;
 }
 
+constexpr std::size_t kSegmentFrames = 32768;
+constexpr std::size_t kOverlapFrames = 2600;
+
 // The onsets spread over a frame either side (weights 1, 2, 1): a note
 // whose attack falls between two frames, or takes a few milliseconds,
 // counts at both.
@@ -201,6 +204,31 @@ std::vector<std::size_t> ViterbiBeats(const std::vector<double>& evidence, const
     }
     std::reverse(beats.begin(), beats.end());
     return beats;
+}
+
+// A long file is decoded in overlapping segments, so that what the path is
+// traced back from (two bytes a tempo state and frame) stays bounded: about
+// six minutes each, overlapping by half a minute. Each segment's beats are
+// kept up to the middle of its overlap with the next, the next's from there.
+std::vector<std::size_t> SegmentedBeats(const std::vector<double>& evidence, const STempoStates& states) {
+    const std::size_t n = evidence.size();
+    if (n <= kSegmentFrames) return ViterbiBeats(evidence, states);
+    std::vector<std::size_t> beats;
+    for (std::size_t from = 0;; from += kSegmentFrames - kOverlapFrames) {
+        const std::size_t to = std::min(n, from + kSegmentFrames);
+        const std::vector<double> part(evidence.begin() + static_cast<std::ptrdiff_t>(from),
+                                       evidence.begin() + static_cast<std::ptrdiff_t>(to));
+        const std::size_t seam = to == n ? n : to - kOverlapFrames / 2;
+        for (const std::size_t b : ViterbiBeats(part, states)) {
+            const std::size_t at = b + from;
+            if (at >= seam) break;
+            // Across a seam the two paths agree on the music's beats, but
+            // may differ on where one falls by a frame or two.
+            if (!beats.empty() && at < beats.back() + static_cast<std::size_t>(states.vecLength.front())) continue;
+            beats.push_back(at);
+        }
+        if (to == n) return beats;
+    }
 }
 
 struct SFit {
@@ -414,7 +442,8 @@ SBeatTrack TrackBeats(const float* df, std::size_t frames, double frameRate, dou
     if (std::none_of(onsets.begin(), onsets.end(), [](float o) { return o > 0.0F; })) return track;
     const STempoStates states = MakeTempoStates(frameRate, request.dBpm, request.dLowestBpm, request.dHighestBpm);
     if (static_cast<double>(frames) < 2.0 * states.vecLength.back()) return track;
-    const std::vector<std::size_t> path = ViterbiBeats(BeatEvidence(onsets, frameRate), states);
+    if (states.vecLength.size() > std::numeric_limits<std::uint16_t>::max()) return track;
+    const std::vector<std::size_t> path = SegmentedBeats(BeatEvidence(onsets, frameRate), states);
     std::vector<double> beats;
     beats.reserve(path.size());
     for (const std::size_t f : path) beats.push_back(static_cast<double>(f) / frameRate);

@@ -139,6 +139,23 @@ TEST(BeatTracker, the_bars_are_told_where_the_harmony_changes_and_the_bass_enter
     }
 }
 
+TEST(BeatTracker, a_file_longer_than_a_segment_keeps_every_beat_across_the_seams) {
+    // Seven minutes of chords at 100 BPM and then eight at 125: three
+    // segments, the change in the second.
+    SSignal chords;
+    AppendChords(chords, 100.0, 420.0, 4);
+    AppendChords(chords, 125.0, 480.0, 4);
+    const STracked t = Track(chords);
+    const std::vector<SBeat>& b = t.beats.vecBeats;
+    ASSERT_GT(b.size(), 1U);
+    EXPECT_NEAR(static_cast<double>(b.size()), 700.0 + 1000.0, 4.0);
+    for (std::size_t i = 0; i + 1 < b.size(); ++i) {
+        const double interval = b[i + 1].dSeconds - b[i].dSeconds;
+        const double expected = b[i].dSeconds < 418.0 ? 0.6 : b[i].dSeconds > 422.0 ? 0.48 : interval;
+        ASSERT_NEAR(interval, expected, 0.05 * expected) << "at " << b[i].dSeconds << " s";
+    }
+}
+
 TEST(BeatTracker, no_onsets_or_too_few_frames_give_no_beats) {
     const std::vector<float> silence(2000, 0.0F);
     const SBeatRequest request{120.0, 60.0, 240.0, false};
