@@ -75,8 +75,9 @@ public:
     static constexpr double kDefaultMinBpm = 45.0;
     static constexpr double kDefaultMaxBpm = 190.0;
 
-    // `keepHarmony`: each frame's chroma is kept too, which TrackBeats tells
-    // the bars by (12 values a frame beside the detection function's one).
+    // `keepHarmony`: each frame's chroma and bass are kept too, which
+    // TrackBeats tells the bars by: 13 values a frame beside the detection
+    // function's one, about 270 kB more per minute.
     explicit CTempoAnalyser(int sampleRate, bool keepHarmony = false);
     ~CTempoAnalyser();
     CTempoAnalyser(const CTempoAnalyser&) = delete;
