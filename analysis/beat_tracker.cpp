@@ -80,7 +80,9 @@ STempoStates MakeTempoStates(double frameRate, double bpm, double lowestBpm, dou
     const std::size_t n = states.vecLength.size();
     for (std::size_t s = 0; s < n; ++s) {
         double total = 0.0;
-        for (std::size_t t = 0; t < n; ++t) total += std::exp(-kTempoChange * std::fabs(states.vecLogLength[t] - states.vecLogLength[s]));
+        for (std::size_t t = 0; t < n; ++t) {
+            total += std::exp(-kTempoChange * std::fabs(states.vecLogLength[t] - states.vecLogLength[s]));
+        }
         states.vecFrom.push_back(-std::log(total));
     }
     // Each beat away from the likeliest tempo is less likely the further,
@@ -336,7 +338,8 @@ bool PutOnGrid(std::vector<double>& beats) {
 
 // Each beat's chroma, from its frame to the next beat's, as a unit vector
 // of the pitch classes' magnitudes.
-std::vector<std::array<double, kChromaBins>> BeatChroma(std::span<const float> chroma, const std::vector<double>& frames) {
+std::vector<std::array<double, kChromaBins>> BeatChroma(std::span<const float> chroma,
+                                                        const std::vector<double>& frames) {
     const std::size_t count = chroma.size() / kBarFeatures;
     std::vector<std::array<double, kChromaBins>> beats(frames.size() - 1);
     for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
@@ -345,7 +348,9 @@ std::vector<std::array<double, kChromaBins>> BeatChroma(std::span<const float> c
         const auto from = static_cast<std::size_t>(std::max(0L, std::lround(frames[i])));
         const auto to = std::min(count, static_cast<std::size_t>(std::max(0L, std::lround(frames[i + 1]))));
         for (std::size_t f = from; f < to; ++f) {
-            for (std::size_t k = 0; k < kChromaBins; ++k) c[k] += std::sqrt(static_cast<double>(chroma[f * kBarFeatures + k]));
+            for (std::size_t k = 0; k < kChromaBins; ++k) {
+                c[k] += std::sqrt(static_cast<double>(chroma[f * kBarFeatures + k]));
+            }
         }
         double norm = 0.0;
         for (const double v : c) norm += v * v;

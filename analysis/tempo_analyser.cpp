@@ -594,7 +594,9 @@ void CTempoAnalyser::PushDecimated(const float* samples, std::size_t count) {
         if (!m_vecPitchClass.empty()) {
             std::array<double, kBarFeatures + 1> features{};
             const std::vector<double>& magnitude = m_pCsd->Magnitudes();
-            for (std::size_t k = 0; k < m_vecPitchClass.size(); ++k) features[m_vecPitchClass[k]] += magnitude[k] * magnitude[k];
+            for (std::size_t k = 0; k < m_vecPitchClass.size(); ++k) {
+                features[m_vecPitchClass[k]] += magnitude[k] * magnitude[k];
+            }
             for (std::size_t c = 0; c < kBarFeatures; ++c) m_vecChroma.push_back(static_cast<float>(features[c]));
         }
         std::copy(m_vecFrame.begin() + static_cast<std::ptrdiff_t>(m_nHop), m_vecFrame.end(), m_vecFrame.begin());
@@ -621,19 +623,23 @@ SBeatTrack CTempoAnalyser::TrackBeats(const STempoEstimate& estimate) const {
     request.dLowestBpm = std::max(kLowestBpm, estimate.dBpm / kBeatTempoSpan);
     request.dHighestBpm = std::min(kHighestBpm, estimate.dBpm * kBeatTempoSpan);
     if (estimate.varies) {
-        request.dLowestBpm = std::max(kLowestBpm, std::min(request.dLowestBpm, estimate.varies->dMinBpm / kBeatTempoSpan));
-        request.dHighestBpm = std::min(kHighestBpm, std::max(request.dHighestBpm, estimate.varies->dMaxBpm * kBeatTempoSpan));
+        request.dLowestBpm =
+            std::max(kLowestBpm, std::min(request.dLowestBpm, estimate.varies->dMinBpm / kBeatTempoSpan));
+        request.dHighestBpm =
+            std::min(kHighestBpm, std::max(request.dHighestBpm, estimate.varies->dMaxBpm * kBeatTempoSpan));
     }
     request.bSteady = !estimate.varies;
     request.dBpm = estimate.dBpm;
     // A frame's onsets show when they reach the middle of its window.
     const double rate = m_dFrameRate * static_cast<double>(m_nHop);
-    const double firstFrame = (static_cast<double>(kSkippedFrames * m_nHop) + 0.5 * static_cast<double>(m_nWindow)) / rate +
-                              kBeatLagSeconds;
+    const double firstFrame =
+        (static_cast<double>(kSkippedFrames * m_nHop) + 0.5 * static_cast<double>(m_nWindow)) / rate + kBeatLagSeconds;
     const std::span<const float> chroma =
         m_vecChroma.empty() ? std::span<const float>()
-                            : std::span<const float>(m_vecChroma).subspan(kSkippedFrames * kBarFeatures, (end - kSkippedFrames) * kBarFeatures);
-    return ::TrackBeats(m_vecDf.data() + kSkippedFrames, end - kSkippedFrames, m_dFrameRate, firstFrame, chroma, request);
+                            : std::span<const float>(m_vecChroma)
+                                  .subspan(kSkippedFrames * kBarFeatures, (end - kSkippedFrames) * kBarFeatures);
+    return ::TrackBeats(m_vecDf.data() + kSkippedFrames, end - kSkippedFrames, m_dFrameRate, firstFrame, chroma,
+                        request);
 }
 
 std::optional<STempoEstimate> CTempoAnalyser::EstimateRecent(const STempoRange& range, std::size_t frames) const {
@@ -651,7 +657,8 @@ void CTempoAnalyser::Forget(std::size_t keep) {
     const std::size_t dropped = m_vecDf.size() - keep;
     m_vecDf.erase(m_vecDf.begin(), m_vecDf.begin() + static_cast<std::ptrdiff_t>(dropped));
     if (!m_vecChroma.empty()) {
-        m_vecChroma.erase(m_vecChroma.begin(), m_vecChroma.begin() + static_cast<std::ptrdiff_t>(dropped * kBarFeatures));
+        m_vecChroma.erase(m_vecChroma.begin(),
+                          m_vecChroma.begin() + static_cast<std::ptrdiff_t>(dropped * kBarFeatures));
     }
     m_nForgotten += dropped;
 }

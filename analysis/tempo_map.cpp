@@ -33,8 +33,10 @@ void PutDelta(std::string& out, std::uint32_t ticks) {
 class CTrack {
 public:
     void Tempo(std::uint32_t tick, std::int64_t microseconds) {
-        const auto value = static_cast<std::uint32_t>(std::clamp<std::int64_t>(microseconds, 1, kMaxQuarterMicroseconds));
-        Meta(tick, 0x51, {static_cast<char>(value >> 16), static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)});
+        const auto value =
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(microseconds, 1, kMaxQuarterMicroseconds));
+        Meta(tick, 0x51,
+             {static_cast<char>(value >> 16), static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)});
     }
     // `beats` quarter notes a bar.
     void TimeSignature(std::uint32_t tick, int beats) {
@@ -133,7 +135,8 @@ std::string MidiTempoMap(const SBeatTrack& track) {
     }
     for (std::size_t i = 0; i + 1 < beats.size(); ++i) {
         const auto tick = (lead + static_cast<std::uint32_t>(i)) * kTicks;
-        const std::int64_t quarter = std::clamp<std::int64_t>(Microseconds(beats[i + 1].dSeconds) - at, 1, kMaxQuarterMicroseconds);
+        const std::int64_t quarter =
+            std::clamp<std::int64_t>(Microseconds(beats[i + 1].dSeconds) - at, 1, kMaxQuarterMicroseconds);
         events.Tempo(tick, quarter);
         at += quarter;
     }
@@ -167,9 +170,12 @@ std::string JsonTempoMap(const SBeatTrack& track) {
 
 std::string TempoMap(const SBeatTrack& track, ETempoMapFormat format) {
     switch (format) {
-        case ETempoMapFormat::kMidi: return MidiTempoMap(track);
-        case ETempoMapFormat::kCsv: return CsvTempoMap(track);
-        case ETempoMapFormat::kJson: return JsonTempoMap(track);
+        case ETempoMapFormat::kMidi:
+            return MidiTempoMap(track);
+        case ETempoMapFormat::kCsv:
+            return CsvTempoMap(track);
+        case ETempoMapFormat::kJson:
+            return JsonTempoMap(track);
     }
     return {};
 }

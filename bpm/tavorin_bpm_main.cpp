@@ -363,7 +363,9 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (is("--tempo-map")) {
             options.strTempoMap = value("--tempo-map", 11);
             const std::optional<ETempoMapFormat> format = TempoMapFormatOf(options.strTempoMap);
-            if (!format) UsageError("--tempo-map wants a name ending in .mid, .csv or .json, not '" + options.strTempoMap + "'");
+            if (!format) {
+                UsageError("--tempo-map wants a name ending in .mid, .csv or .json, not '" + options.strTempoMap + "'");
+            }
             options.tempoMapFormat = *format;
         } else if (arg == "-h" || arg == "--help") {
             WriteOutput(HelpText());

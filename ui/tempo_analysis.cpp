@@ -207,7 +207,8 @@ std::optional<DetectedTempo> TempoOf(const QJsonObject& object) {
     }
     const auto beats = Numbers(object.value(QLatin1String("beats")), Seconds);
     const auto downbeats = Numbers(object.value(QLatin1String("downbeats")), Seconds);
-    if (beats && downbeats && beats->size() >= 2 && std::adjacent_find(beats->begin(), beats->end(), std::greater_equal<>()) == beats->end() &&
+    if (beats && downbeats && beats->size() >= 2 &&
+        std::adjacent_find(beats->begin(), beats->end(), std::greater_equal<>()) == beats->end() &&
         std::all_of(downbeats->begin(), downbeats->end(),
                     [&](double d) { return std::binary_search(beats->begin(), beats->end(), d); })) {
         tempo.beats = *beats;

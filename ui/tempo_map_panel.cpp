@@ -63,7 +63,8 @@ CTempoPlot::CTempoPlot(const std::vector<double>& beats, QWidget* parent) : QLab
     for (std::size_t i = 0; i + 1 < beats.size(); ++i) tempi.push_back(60.0 / (beats[i + 1] - beats[i]));
     for (std::size_t i = 0; i < tempi.size(); ++i) {
         const std::size_t lo = i >= 2 ? i - 2 : 0, hi = std::min(tempi.size(), i + 3);
-        std::vector<double> around(tempi.begin() + static_cast<std::ptrdiff_t>(lo), tempi.begin() + static_cast<std::ptrdiff_t>(hi));
+        std::vector<double> around(tempi.begin() + static_cast<std::ptrdiff_t>(lo),
+                                   tempi.begin() + static_cast<std::ptrdiff_t>(hi));
         m_vecPoints.emplace_back(beats[i], Quantile(std::move(around), 0.5));
     }
     std::vector<double> shown;
@@ -71,7 +72,8 @@ CTempoPlot::CTempoPlot(const std::vector<double>& beats, QWidget* parent) : QLab
     m_dLow = *std::min_element(shown.begin(), shown.end());
     m_dHigh = *std::max_element(shown.begin(), shown.end());
     m_dMedian = Quantile(std::move(shown), 0.5);
-    m_bSteady = static_cast<double>(std::lround(m_dHigh) - std::lround(m_dLow)) <= std::max(1.0, kSteadyShare * m_dMedian);
+    m_bSteady =
+        static_cast<double>(std::lround(m_dHigh) - std::lround(m_dLow)) <= std::max(1.0, kSteadyShare * m_dMedian);
     setAccessibleName(Summary());
 }
 
@@ -111,7 +113,8 @@ void CTempoPlot::paintEvent(QPaintEvent* event) {
         painter.drawText(QRectF(0, 0, labels - 3, height()), Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(std::lround(m_dMedian)));
     } else {
-        painter.drawText(QRectF(0, 2, labels - 3, area.top() + fontMetrics().height()), Qt::AlignRight | Qt::AlignTop, high);
+        painter.drawText(QRectF(0, 2, labels - 3, area.top() + fontMetrics().height()), Qt::AlignRight | Qt::AlignTop,
+                         high);
         painter.drawText(QRectF(0, area.bottom() - fontMetrics().height(), labels - 3, fontMetrics().height() + 2),
                          Qt::AlignRight | Qt::AlignBottom, low);
     }
@@ -151,8 +154,8 @@ std::optional<QString> CTempoMapPanel::SaveTo(const QString& path) const {
     const std::string map = TempoMap(m_track, csv ? ETempoMapFormat::kCsv : ETempoMapFormat::kMidi);
     // Written whole or not at all: a map that fails halfway leaves the file as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(map.data(), static_cast<qint64>(map.size())) != static_cast<qint64>(map.size()) ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(map.data(), static_cast<qint64>(map.size())) != static_cast<qint64>(map.size()) || !file.commit()) {
         return file.errorString();
     }
     return std::nullopt;
@@ -164,7 +167,8 @@ void CTempoMapPanel::OnSave() {
     // Beside the audio file, named after it.
     const QFileInfo audio(m_audioPath);
     const QString offered = audio.dir().filePath(audio.completeBaseName() + QStringLiteral(".mid"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Tempo Map"), offered, midi + QStringLiteral(";;") + csv, &chosen);
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Save Tempo Map"), offered, midi + QStringLiteral(";;") + csv, &chosen);
     if (path.isEmpty()) return;
     const QString extension = chosen == csv ? QStringLiteral(".csv") : QStringLiteral(".mid");
     if (QFileInfo(path).suffix().isEmpty()) path += extension;

@@ -69,7 +69,9 @@ TEST(BeatTracker, beats_of_one_tempo_lie_on_one_grid_at_the_answer) {
         ASSERT_GT(t.beats.vecBeats.size(), 8U);
         const std::vector<SBeat>& b = t.beats.vecBeats;
         const double interval = b[1].dSeconds - b[0].dSeconds;
-        for (std::size_t i = 1; i + 1 < b.size(); ++i) ASSERT_NEAR(b[i + 1].dSeconds - b[i].dSeconds, interval, 1e-9) << i;
+        for (std::size_t i = 1; i + 1 < b.size(); ++i) {
+            ASSERT_NEAR(b[i + 1].dSeconds - b[i].dSeconds, interval, 1e-9) << i;
+        }
         EXPECT_NEAR(60.0 / interval, t.tempo.dBpm, 0.002 * t.tempo.dBpm);
         EXPECT_GE(ShareFound(t.beats, Grid(0.25, t.tempo.dBpm, 30.25)), 0.97);
     }
@@ -105,7 +107,8 @@ TEST(BeatTracker, beats_follow_a_tempo_that_rises_beat_by_beat) {
     // is that of the clicks around it, to 2 %.
     for (std::size_t k = 4; k + 5 < truth.size(); ++k) {
         const double mid = 0.5 * (truth[k] + truth[k + 1]);
-        EXPECT_NEAR(TempoAt(t.beats, mid), 60.0 / (truth[k + 1] - truth[k]), 0.02 * 60.0 / (truth[k + 1] - truth[k])) << k;
+        EXPECT_NEAR(TempoAt(t.beats, mid), 60.0 / (truth[k + 1] - truth[k]), 0.02 * 60.0 / (truth[k + 1] - truth[k]))
+            << k;
     }
 }
 
@@ -135,7 +138,8 @@ TEST(BeatTracker, the_bars_are_told_where_the_harmony_changes_and_the_bass_enter
     for (const STracked& t : {Track(even, true), Track(chords, false)}) {
         EXPECT_FALSE(t.beats.vecBeats.empty());
         EXPECT_EQ(t.beats.nBeatsPerBar, 0);
-        EXPECT_TRUE(std::none_of(t.beats.vecBeats.begin(), t.beats.vecBeats.end(), [](const SBeat& b) { return b.bDownbeat; }));
+        EXPECT_TRUE(
+            std::none_of(t.beats.vecBeats.begin(), t.beats.vecBeats.end(), [](const SBeat& b) { return b.bDownbeat; }));
     }
 }
 

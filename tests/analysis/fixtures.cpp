@@ -106,8 +106,12 @@ void AppendChords(SSignal& signal, double bpm, double seconds, int beatsPerBar) 
         for (std::size_t i = 0; i < length && start + i < signal.vecMono.size(); ++i) {
             const double t = static_cast<double>(i) / rate;
             double v = 0.0;
-            for (const int note : chord) v += 0.15 * std::sin(2 * std::numbers::pi * 261.63 * std::exp2(note / 12.0) * t);
-            if (n % beatsPerBar == 0) v += 0.4 * std::sin(2 * std::numbers::pi * 65.41 * std::exp2(chord[0] / 12.0) * t);
+            for (const int note : chord) {
+                v += 0.15 * std::sin(2 * std::numbers::pi * 261.63 * std::exp2(note / 12.0) * t);
+            }
+            if (n % beatsPerBar == 0) {
+                v += 0.4 * std::sin(2 * std::numbers::pi * 65.41 * std::exp2(chord[0] / 12.0) * t);
+            }
             signal.vecMono[start + i] += static_cast<float>(v * std::exp(-t * 6.0));
         }
     }

@@ -15,7 +15,8 @@ SBeatTrack Beats(const std::vector<double>& seconds, int beatsPerBar = 0, std::s
     SBeatTrack track;
     track.nBeatsPerBar = beatsPerBar;
     for (std::size_t i = 0; i < seconds.size(); ++i) {
-        const bool downbeat = beatsPerBar > 0 && i >= firstDownbeat && (i - firstDownbeat) % static_cast<std::size_t>(beatsPerBar) == 0;
+        const bool downbeat =
+            beatsPerBar > 0 && i >= firstDownbeat && (i - firstDownbeat) % static_cast<std::size_t>(beatsPerBar) == 0;
         track.vecBeats.push_back({seconds[i], downbeat});
     }
     return track;
@@ -40,10 +41,14 @@ TEST(TempoMap, the_format_is_told_by_the_extension_in_any_case) {
         const char* path;
         std::optional<ETempoMapFormat> format;
     } cases[] = {
-        {"map.mid", ETempoMapFormat::kMidi},   {"dir/MAP.MIDI", ETempoMapFormat::kMidi},
-        {"map.Csv", ETempoMapFormat::kCsv},    {"map.json", ETempoMapFormat::kJson},
-        {"map", std::nullopt},                 {"map.mid/", std::nullopt},
-        {"a.mid/map", std::nullopt},           {"map.txt", std::nullopt},
+        {"map.mid", ETempoMapFormat::kMidi},
+        {"dir/MAP.MIDI", ETempoMapFormat::kMidi},
+        {"map.Csv", ETempoMapFormat::kCsv},
+        {"map.json", ETempoMapFormat::kJson},
+        {"map", std::nullopt},
+        {"map.mid/", std::nullopt},
+        {"a.mid/map", std::nullopt},
+        {"map.txt", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(TempoMapFormatOf(c.path), c.format) << c.path;
 }
@@ -54,13 +59,13 @@ TEST(TempoMap, a_midi_map_sets_the_tempo_at_every_beat_its_bars_starting_at_the_
     // and a pickup bar of two quarters, then bars of three.
     const std::string midi = MidiTempoMap(Beats({0.5, 1.0, 1.6, 2.0}, 3, 1));
     const std::string expected =
-        kHeader + Track(kName + Bytes({0, 0xFF, 0x58, 4, 2, 2, 24, 8,                // 2/4 at tick 0
-                                       0, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20,           // lead: 500000 us a quarter
-                                       0x87, 0x40, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20,  // tick 960: 0.5 s to the next
-                                       0x87, 0x40, 0xFF, 0x58, 4, 3, 2, 24, 8,       // tick 1920: 3/4
-                                       0, 0xFF, 0x51, 3, 0x09, 0x27, 0xC0,           // 600000 us
-                                       0x87, 0x40, 0xFF, 0x51, 3, 0x06, 0x1A, 0x80,  // tick 2880: 400000 us
-                                       0x87, 0x40, 0xFF, 0x2F, 0}));                 // end at the last beat, 3840
+        kHeader + Track(kName + Bytes({0,    0xFF, 0x58, 4,    2,    2,    24,   8,     // 2/4 at tick 0
+                                       0,    0xFF, 0x51, 3,    0x07, 0xA1, 0x20,        // lead: 500000 us a quarter
+                                       0x87, 0x40, 0xFF, 0x51, 3,    0x07, 0xA1, 0x20,  // tick 960: 0.5 s to the next
+                                       0x87, 0x40, 0xFF, 0x58, 4,    3,    2,    24,   8,  // tick 1920: 3/4
+                                       0,    0xFF, 0x51, 3,    0x09, 0x27, 0xC0,           // 600000 us
+                                       0x87, 0x40, 0xFF, 0x51, 3,    0x06, 0x1A, 0x80,     // tick 2880: 400000 us
+                                       0x87, 0x40, 0xFF, 0x2F, 0}));                       // end at the last beat, 3840
     EXPECT_EQ(midi, expected);
 }
 
@@ -92,9 +97,11 @@ TEST(TempoMap, fewer_than_two_beats_make_no_midi_map) {
 TEST(TempoMap, csv_and_json_give_the_tempo_from_each_beat_to_the_next) {
     const SBeatTrack track = Beats({0.0, 0.5, 1.1}, 0);
     EXPECT_EQ(CsvTempoMap(track), "time,bpm\n0.000,120.000\n0.500,100.000\n");
-    EXPECT_EQ(JsonTempoMap(track), "{\"beats_per_bar\":null,\"tempo\":[{\"time\":0.000,\"bpm\":120.000},"
-                                   "{\"time\":0.500,\"bpm\":100.000}]}\n");
-    EXPECT_EQ(JsonTempoMap(Beats({0.0, 0.5}, 4)), "{\"beats_per_bar\":4,\"tempo\":[{\"time\":0.000,\"bpm\":120.000}]}\n");
+    EXPECT_EQ(JsonTempoMap(track),
+              "{\"beats_per_bar\":null,\"tempo\":[{\"time\":0.000,\"bpm\":120.000},"
+              "{\"time\":0.500,\"bpm\":100.000}]}\n");
+    EXPECT_EQ(JsonTempoMap(Beats({0.0, 0.5}, 4)),
+              "{\"beats_per_bar\":4,\"tempo\":[{\"time\":0.000,\"bpm\":120.000}]}\n");
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ protected:
 
     // What the analyser is given for `path` when process `pid` runs it.
     static QByteArray AnalysedBy(qint64 pid, const QByteArray& path) {
-        return QByteArray::number(pid) + "\n--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--beats\n--\n" + path + "\n";
+        return QByteArray::number(pid) + "\n--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--beats\n--\n" +
+               path + "\n";
     }
 
     QTemporaryDir folder;

@@ -871,8 +871,8 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
         const char* reason;
     } rows[] = {
         {"the analyser's error line", Analyser::Planned,
-         Plan::Err("progress\t0.000\t{last}") + Plan::Err("tavorin-bpm: {last}: not an audio file this program can read") +
-             Plan::Exit(1),
+         Plan::Err("progress\t0.000\t{last}") +
+             Plan::Err("tavorin-bpm: {last}: not an audio file this program can read") + Plan::Exit(1),
          ": not an audio file this program can read."},
         // The answer's reason, by its code where the window knows it; its
         // stderr line would say otherwise.
@@ -894,16 +894,20 @@ TEST_F(TempoDetection, AFailureIsReportedWithTheFileAndTheReasonAndChangesNothin
         {"a usage error", Analyser::Planned, Plan::Err("tavorin-bpm: unknown option --progress") + Plan::Exit(2),
          ": the tempo analyser ended with status 2: unknown option --progress."},
         {"garbage", Analyser::Planned, Plan::Out("tempo: fast"), ": the tempo analyser's answer could not be read."},
-        {"a tempo that is not a number", Analyser::Planned, Plan::Out("{\"path\":\"x\",\"bpm\":\"fast\",\"varies\":null}"),
+        {"a tempo that is not a number", Analyser::Planned,
+         Plan::Out("{\"path\":\"x\",\"bpm\":\"fast\",\"varies\":null}"),
          ": the tempo analyser's answer could not be read."},
         {"an endless answer", Analyser::Planned, Plan::Flood(Plan::Stream::Out, 100000000),
          ": the tempo analyser's answer could not be read: it ran past 768 KiB."},
-        {"a reason in pieces", Analyser::Planned, Plan::Err("tavorin-bpm: {last}: first\rsecond\vthird") + Plan::Exit(1),
-         ": first second third."},
+        {"a reason in pieces", Analyser::Planned,
+         Plan::Err("tavorin-bpm: {last}: first\rsecond\vthird") + Plan::Exit(1), ": first second third."},
         {"a reason too long to show", Analyser::Planned,
          Plan::Err("tavorin-bpm: {last}: " + std::string(3000, 'x')) + Plan::Exit(1), longReason.c_str()},
         {"an analyser that cannot run", Analyser::Missing, {}, " could not be started ("},
-        {"no analyser", Analyser::Nowhere, {}, ": the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH."},
+        {"no analyser",
+         Analyser::Nowhere,
+         {},
+         ": the tempo analyser tavorin-bpm is neither beside Tavorin nor on the PATH."},
     };
     watchdog.Expect(kFailureTitle);
     const QString file = AudioFile(QStringLiteral("loops/take 1.mp3"));

@@ -145,7 +145,8 @@ TEST(TempoMapPanel, the_tempo_box_shows_the_plot_and_saves_the_map_where_the_use
     watchdog.OnBox(QStringLiteral("Save Tempo Map"), [&](QDialog& chooser) {
         auto* files = qobject_cast<QFileDialog*>(&chooser);
         ASSERT_NE(files, nullptr);
-        EXPECT_EQ(files->selectedFiles().value(0), dir.filePath(QStringLiteral("take.mid"))) << "offered beside the audio";
+        EXPECT_EQ(files->selectedFiles().value(0), dir.filePath(QStringLiteral("take.mid")))
+            << "offered beside the audio";
         files->selectNameFilter(QStringLiteral("CSV file (*.csv)"));
         auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
@@ -157,7 +158,8 @@ TEST(TempoMapPanel, the_tempo_box_shows_the_plot_and_saves_the_map_where_the_use
     QFile written(dir.filePath(QStringLiteral("map.csv")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = written.readAll().split('\n');
-    ASSERT_EQ(lines.size(), static_cast<qsizetype>(beats.size() + 1));  // the header, a line a beat but the last, the end
+    ASSERT_EQ(lines.size(),
+              static_cast<qsizetype>(beats.size() + 1));  // the header, a line a beat but the last, the end
     EXPECT_EQ(lines.front(), "time,bpm");
     EXPECT_TRUE(watchdog.Unexpected().isEmpty()) << watchdog.Unexpected().join(", ").toStdString();
 }
