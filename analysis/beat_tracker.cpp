@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "onset_autocorrelation.h"
 
@@ -303,11 +307,12 @@ std::vector<double> Smooth(const std::vector<double>& beats) {
     return smooth;
 }
 
-// The straight line through the beats, fitted again on those near the
-// first fit; empty when too few of them lie near it.
-bool PutOnGrid(std::vector<double>& beats) {
+// Puts the beats on the straight line through them, fitted again on those
+// near the first fit; they are left as they were when too few of them lie
+// near it.
+void PutOnGrid(std::vector<double>& beats) {
     const std::size_t n = beats.size();
-    if (n < 8) return false;
+    if (n < 8) return;
     std::vector<bool> use(n, true);
     double slope = 0.0, intercept = 0.0;
     for (int pass = 0; pass < 2; ++pass) {
@@ -322,7 +327,7 @@ bool PutOnGrid(std::vector<double>& beats) {
             count += 1;
         }
         const double den = count * sxx - sx * sx;
-        if (count < 2 || den <= 0) return false;
+        if (count < 2 || den <= 0) return;
         slope = (count * sxy - sx * sy) / den;
         intercept = (sy - slope * sx) / count;
         std::size_t near = 0;
@@ -330,10 +335,9 @@ bool PutOnGrid(std::vector<double>& beats) {
             use[i] = std::fabs(beats[i] - (intercept + slope * static_cast<double>(i))) <= kGridSeconds;
             if (use[i]) ++near;
         }
-        if (static_cast<double>(near) < kGridShare * static_cast<double>(n)) return false;
+        if (static_cast<double>(near) < kGridShare * static_cast<double>(n)) return;
     }
     for (std::size_t i = 0; i < n; ++i) beats[i] = intercept + slope * static_cast<double>(i);
-    return true;
 }
 
 // Each beat's chroma, from its frame to the next beat's, as a unit vector

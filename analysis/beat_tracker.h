@@ -9,8 +9,8 @@
 // rarely the further. A beat falls on the frame its position is 0, where
 // onsets are likely; Viterbi decoding gives the most likely path. The beat
 // times are then smoothed between the frames, put on one grid where the
-// whole file keeps one tempo, and the bars told from how the onsets around
-// the beats repeat.
+// whole file keeps one tempo, and the bars told from where the harmony
+// changes and the bass enters.
 
 #include <cstddef>
 #include <span>
