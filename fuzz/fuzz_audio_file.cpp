@@ -1,5 +1,6 @@
 // Arbitrary bytes as an audio file, through the same decoding and analysis
-// as tavorin-bpm: an answer of the promised form or a reason, never a crash.
+// as tavorin-bpm, the beats and their MIDI tempo map too: an answer of the
+// promised form or a reason, never a crash.
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "bpm_analysis.h"
 #include "bpm_output.h"
 #include "reasons.h"
+#include "tempo_map.h"
 
 namespace {
 
@@ -23,10 +25,13 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const STempoRange range{CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm};
     double last = -1.0;
-    const SAnalysisOutcome outcome = AnalyseSource(MakeMemorySource(data, size), range, [&](double f) {
-        if (!(f >= 0.0 && f <= 1.0)) Fail("progress outside 0 to 1");
-        last = f;
-    });
+    const SAnalysisOutcome outcome = AnalyseSource(
+        MakeMemorySource(data, size), range,
+        [&](double f) {
+            if (!(f >= 0.0 && f <= 1.0)) Fail("progress outside 0 to 1");
+            last = f;
+        },
+        true);
     if (!outcome.analysis) {
         if (outcome.error.IsEmpty()) Fail("a failure without a reason");
         return 0;
@@ -49,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (doubt < 0.0) Fail("alternatives more likely than the answer leaves");
     if (a.damaged && a.damaged->reason.IsEmpty()) Fail("damage without a reason");
+    if (!a.beats) Fail("no beats, which were asked for");
+    double previous = -1.0;
+    for (const SBeat& beat : a.beats->vecBeats) {
+        if (!(beat.dSeconds > previous && beat.dSeconds <= a.dSeconds + 1.0)) Fail("beats out of order or past the end");
+        if (beat.bDownbeat && a.beats->nBeatsPerBar == 0) Fail("a downbeat without bars");
+        previous = beat.dSeconds;
+    }
+    (void)MidiTempoMap(*a.beats);
     (void)FormatJsonLine("fuzz.wav", a);
     return 0;
 }
