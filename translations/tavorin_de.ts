@@ -648,6 +648,10 @@
 <context>
     <name>CTempoMapPanel</name>
     <message>
+        <source>Save Tempo &amp;Map…</source>
+        <translation>Tempo&amp;karte speichern…</translation>
+    </message>
+    <message>
         <source>Save Tempo Map…</source>
         <translation>Tempokarte speichern…</translation>
     </message>

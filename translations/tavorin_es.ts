@@ -648,6 +648,10 @@
 <context>
     <name>CTempoMapPanel</name>
     <message>
+        <source>Save Tempo &amp;Map…</source>
+        <translation>Guardar &amp;mapa de tempo…</translation>
+    </message>
+    <message>
         <source>Save Tempo Map…</source>
         <translation>Guardar mapa de tempo…</translation>
     </message>

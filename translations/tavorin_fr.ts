@@ -648,6 +648,10 @@
 <context>
     <name>CTempoMapPanel</name>
     <message>
+        <source>Save Tempo &amp;Map…</source>
+        <translation>Enregistrer la carte de &amp;tempo…</translation>
+    </message>
+    <message>
         <source>Save Tempo Map…</source>
         <translation>Enregistrer la carte de tempo…</translation>
     </message>

@@ -648,6 +648,10 @@
 <context>
     <name>CTempoMapPanel</name>
     <message>
+        <source>Save Tempo &amp;Map…</source>
+        <translation>Salva mappa del &amp;tempo…</translation>
+    </message>
+    <message>
         <source>Save Tempo Map…</source>
         <translation>Salva mappa del tempo…</translation>
     </message>

@@ -646,6 +646,10 @@
 <context>
     <name>CTempoMapPanel</name>
     <message>
+        <source>Save Tempo &amp;Map…</source>
+        <translation>テンポマップを保存(&amp;M)…</translation>
+    </message>
+    <message>
         <source>Save Tempo Map…</source>
         <translation>テンポマップを保存…</translation>
     </message>

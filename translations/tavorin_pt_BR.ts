@@ -648,6 +648,10 @@
 <context>
     <name>CTempoMapPanel</name>
     <message>
+        <source>Save Tempo &amp;Map…</source>
+        <translation>Sa&amp;lvar mapa de andamento…</translation>
+    </message>
+    <message>
         <source>Save Tempo Map…</source>
         <translation>Salvar mapa de andamento…</translation>
     </message>

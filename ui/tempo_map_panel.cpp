@@ -142,7 +142,7 @@ CTempoMapPanel::CTempoMapPanel(const DetectedTempo& tempo, QString audioPath, QW
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new CTempoPlot(tempo.beats, this));
-    auto* save = new QPushButton(tr("Save Tempo Map…"), this);
+    auto* save = new QPushButton(tr("Save Tempo &Map…"), this);
     save->setAccessibleName(tr("Save Tempo Map…"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, [this] { OnSave(); });

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kPatienceMs = 20000;  // a loaded machine under ASan may start processes slowly
 const QString kBox = QStringLiteral("Tempo of beat.wav");
-const QString kDetection = QStringLiteral("--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n");
+const QString kDetection = QStringLiteral("--json\n--write-tags\n--progress\n--dry-run\n--overwrite\n--beats\n");
 
 using Plan = AnalyserPlan;
 
