@@ -845,6 +845,14 @@
         <translation>Nicht geschrieben: die Datei enthält schon BPM %1.</translation>
     </message>
     <message>
+        <source>No beat detected: the file is silent</source>
+        <translation>Kein Beat erkannt: die Datei ist still</translation>
+    </message>
+    <message>
+        <source>No beat detected</source>
+        <translation>Kein Beat erkannt</translation>
+    </message>
+    <message>
         <source>&amp;Write to File</source>
         <translation>In &amp;Datei schreiben</translation>
     </message>

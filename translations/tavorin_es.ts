@@ -845,6 +845,14 @@
         <translation>No se escribió: el archivo ya contiene BPM %1.</translation>
     </message>
     <message>
+        <source>No beat detected: the file is silent</source>
+        <translation>No se detectó ningún pulso: el archivo está en silencio</translation>
+    </message>
+    <message>
+        <source>No beat detected</source>
+        <translation>No se detectó ningún pulso</translation>
+    </message>
+    <message>
         <source>&amp;Write to File</source>
         <translation>&amp;Escribir en el archivo</translation>
     </message>

@@ -845,6 +845,14 @@
         <translation>Non écrit : le fichier contient déjà le BPM %1.</translation>
     </message>
     <message>
+        <source>No beat detected: the file is silent</source>
+        <translation>Aucune pulsation détectée : le fichier est silencieux</translation>
+    </message>
+    <message>
+        <source>No beat detected</source>
+        <translation>Aucune pulsation détectée</translation>
+    </message>
+    <message>
         <source>&amp;Write to File</source>
         <translation>Écrire dans le &amp;fichier</translation>
     </message>

@@ -845,6 +845,14 @@
         <translation>Non scritto: il file contiene già BPM %1.</translation>
     </message>
     <message>
+        <source>No beat detected: the file is silent</source>
+        <translation>Nessun battito rilevato: il file è silenzioso</translation>
+    </message>
+    <message>
+        <source>No beat detected</source>
+        <translation>Nessun battito rilevato</translation>
+    </message>
+    <message>
         <source>&amp;Write to File</source>
         <translation>&amp;Scrivi nel file</translation>
     </message>

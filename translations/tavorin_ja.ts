@@ -843,6 +843,14 @@
         <translation>書き込みませんでした: ファイルはすでに BPM %1 です。</translation>
     </message>
     <message>
+        <source>No beat detected: the file is silent</source>
+        <translation>ビートは検出されませんでした: ファイルは無音です</translation>
+    </message>
+    <message>
+        <source>No beat detected</source>
+        <translation>ビートは検出されませんでした</translation>
+    </message>
+    <message>
         <source>&amp;Write to File</source>
         <translation>ファイルに書き込む(&amp;W)</translation>
     </message>

@@ -845,6 +845,14 @@
         <translation>Não gravado: o arquivo já contém BPM %1.</translation>
     </message>
     <message>
+        <source>No beat detected: the file is silent</source>
+        <translation>Nenhum pulso detectado: o arquivo está em silêncio</translation>
+    </message>
+    <message>
+        <source>No beat detected</source>
+        <translation>Nenhum pulso detectado</translation>
+    </message>
+    <message>
         <source>&amp;Write to File</source>
         <translation>&amp;Gravar no arquivo</translation>
     </message>

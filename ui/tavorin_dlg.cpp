@@ -560,7 +560,8 @@ void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const QString& program,
                        tr("Detect Tempo").toStdString());
             return;
         }
-        case AnalysisOutcome::Kind::Tempo: {
+        case AnalysisOutcome::Kind::Tempo:
+        case AnalysisOutcome::Kind::NoBeat: {
             CTempoResultDlg box(path, program, outcome,
                                 [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); },
                                 this);

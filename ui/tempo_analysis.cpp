@@ -534,6 +534,15 @@ std::optional<AnalysisOutcome> CTempoAnalysis::Answer(const QByteArray& line, in
     }
     std::optional<FileTag> tag = FileTagOf(*object);
     if (m_request.kind == AnalyserRequest::Kind::Detect) {
+        // A file analysed without a beat is no failure: its line says why.
+        const QJsonValue reason = object->value(QLatin1String("reason"));
+        if (exitCode == 0 && object->value(QLatin1String("bpm")).isNull() && reason.isString()) {
+            outcome.reason = ReasonText(reason.toString().toUtf8());
+            if (outcome.reason.empty()) return std::nullopt;
+            outcome.kind = AnalysisOutcome::Kind::NoBeat;
+            outcome.tag = std::move(tag);
+            return outcome;
+        }
         // A tag that could not be written is the one thing that fails a
         // dry run whose tempo was found.
         const bool tagAlone = tag && !tag->unwritable.empty();

@@ -86,16 +86,20 @@ struct AnalyserRequest {
 };
 
 struct AnalysisOutcome {
-    // Written: the tag now holds the tempo; Unchanged: it held that very
-    // tempo as it would be written, and nothing was; Kept: it holds
-    // another, which was not to be replaced.
-    enum class Kind { Tempo, Written, Unchanged, Kept, Failure, Cancelled };
+    // NoBeat: the file was analysed and holds no beat to count, a tempo
+    // neither; Written: the tag now holds the tempo; Unchanged: it held
+    // that very tempo as it would be written, and nothing was; Kept: it
+    // holds another, which was not to be replaced.
+    enum class Kind { Tempo, NoBeat, Written, Unchanged, Kept, Failure, Cancelled };
     Kind kind = Kind::Failure;
     DetectedTempo tempo;  // Kind::Tempo
-    // Tempo, when the analyser said; Written and Unchanged: the tempo as
-    // the tag now spells it; Kept: the one it holds.
+    // Tempo and NoBeat, when the analyser said; Written and Unchanged: the
+    // tempo as the tag now spells it; Kept: the one it holds.
     std::optional<FileTag> tag;
-    std::string reason;   // Kind::Failure: a phrase, e.g. "not an audio file this program can read"
+    // Kind::Failure: a phrase, e.g. "not an audio file this program can
+    // read"; Kind::NoBeat: why, as the analyser says it: "no beat" or
+    // "silent".
+    std::string reason;
 };
 
 // One line of the analyser's JSON output, or nothing when the line is not

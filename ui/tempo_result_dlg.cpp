@@ -40,9 +40,18 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     // The box fits what it shows, and grows with it: a tempo moved up
     // several octaves has more digits.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_readout = new CTempoReadout(detected.tempo, std::move(use), this);
-    layout->addWidget(m_readout);
-    if (!detected.tempo.beats.empty()) layout->addWidget(new CTempoMapPanel(detected.tempo, PathText(file), this));
+    const bool beat = detected.kind == AnalysisOutcome::Kind::Tempo;
+    if (beat) {
+        m_readout = new CTempoReadout(detected.tempo, std::move(use), this);
+        layout->addWidget(m_readout);
+        if (!detected.tempo.beats.empty()) layout->addWidget(new CTempoMapPanel(detected.tempo, PathText(file), this));
+    } else {
+        QLabel* noBeat = NewPlainLine(this);
+        const QString text =
+            detected.reason == "silent" ? tr("No beat detected: the file is silent") : tr("No beat detected");
+        ShowLine(*noBeat, text, text);
+        layout->addWidget(noBeat);
+    }
     m_tagLine = HiddenPlainLine(this);
     layout->addWidget(m_tagLine);
     m_status = HiddenPlainLine(this);
@@ -65,24 +74,30 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    const std::string unwritable =
-        !detected.tag ? tr("the tempo analyser did not say whether a tempo can be written into this file").toStdString()
-                      : detected.tag->unwritable;
     if (detected.tag) {
         m_taggedBpm = detected.tag->bpm;
         m_stamp = detected.tag->stamp;
         m_tagDecimals = detected.tag->decimals;
     }
     ShowTag();
-    if (!unwritable.empty()) {
-        const QString reason = QString::fromStdString(AsSentence(unwritable));
-        m_writeButton->setEnabled(false);
-        m_writeButton->setAccessibleDescription(reason);
-        m_writeButton->setToolTip(reason);
-        ShowStatus(tr("Cannot write to the file: %1").arg(reason));
+    if (!beat) {
+        // Nothing to hand over or write: Close is all there is to press.
+        m_writeButton->hide();
+        close->setFocus();
+    } else {
+        const std::string unwritable =
+            !detected.tag
+                ? tr("the tempo analyser did not say whether a tempo can be written into this file").toStdString()
+                : detected.tag->unwritable;
+        if (!unwritable.empty()) {
+            const QString reason = QString::fromStdString(AsSentence(unwritable));
+            m_writeButton->setEnabled(false);
+            m_writeButton->setAccessibleDescription(reason);
+            m_writeButton->setToolTip(reason);
+            ShowStatus(tr("Cannot write to the file: %1").arg(reason));
+        }
+        m_readout->FocusFirstUse();
     }
-
-    m_readout->FocusFirstUse();
     // The box shows what it hands over to the window's fields: they stay in sight.
     if (parent) PlaceBeside(*this, *parent->window());
 }
@@ -175,7 +190,8 @@ void CTempoResultDlg::OnWritten(const std::string& bpm, const AnalysisOutcome& o
             ShowStatus(tr("Not written: %1").arg(QString::fromStdString(AsSentence(outcome.reason))));
             return;
         case AnalysisOutcome::Kind::Tempo:
+        case AnalysisOutcome::Kind::NoBeat:
         case AnalysisOutcome::Kind::Cancelled:
-            return;  // neither ends a write
+            return;  // none ends a write
     }
 }

@@ -24,7 +24,8 @@ class CTempoResultDlg : public QDialog {
 public:
     // `file` is the path as the file system holds it; `analyser` the
     // program that found the tempo, which also writes it; `detected` an
-    // outcome of kind Tempo.
+    // outcome of kind Tempo, or of kind NoBeat, which the box says and
+    // offers nothing to use or write.
     CTempoResultDlg(const QByteArray& file, const QString& analyser, const AnalysisOutcome& detected,
                     CTempoReadout::UseTempo use, QWidget* parent = nullptr);
     ~CTempoResultDlg() override;
@@ -47,7 +48,7 @@ private:
     std::string m_stamp;      // the file as last analysed or written, which a write requires
     // Of a tempo written into the tag; empty: unknown, and the tempo goes as shown.
     std::optional<int> m_tagDecimals;
-    CTempoReadout* m_readout = nullptr;
+    CTempoReadout* m_readout = nullptr;  // none when the file holds no beat
     QLabel* m_tagLine = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_writeButton = nullptr;

@@ -686,16 +686,9 @@ TEST_F(TempoDetection, WriteToFileIsDisabledWithTheReasonWhereNoTempoCanBeWritte
     }
 }
 
-// A mono 16-bit WAV of clicks at 120 BPM.
-QByteArray ClickTrack(double seconds) {
+// A mono 16-bit WAV at 44.1 kHz of the samples given.
+QByteArray Wav(const QByteArray& samples) {
     constexpr quint32 kRate = 44100;
-    const auto frames = static_cast<quint32>(seconds * kRate);
-    QByteArray samples(static_cast<qsizetype>(frames) * 2, '\0');
-    for (quint32 beat = 0; beat < frames; beat += kRate / 2) {
-        for (quint32 i = beat; i < std::min(frames, beat + 200); ++i) {
-            samples[static_cast<qsizetype>(i) * 2 + 1] = static_cast<char>(i % 2 ? 0x60 : 0xa0);
-        }
-    }
     QByteArray wav;
     const auto put32 = [&wav](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(static_cast<char>(v >> (8 * i))); };
     const auto put16 = [&wav](quint16 v) { wav.append(static_cast<char>(v & 0xff)).append(static_cast<char>(v >> 8)); };
@@ -712,6 +705,58 @@ QByteArray ClickTrack(double seconds) {
     wav.append("data");
     put32(static_cast<quint32>(samples.size()));
     return wav + samples;
+}
+
+// Clicks at 120 BPM.
+QByteArray ClickTrack(double seconds) {
+    constexpr quint32 kRate = 44100;
+    const auto frames = static_cast<quint32>(seconds * kRate);
+    QByteArray samples(static_cast<qsizetype>(frames) * 2, '\0');
+    for (quint32 beat = 0; beat < frames; beat += kRate / 2) {
+        for (quint32 i = beat; i < std::min(frames, beat + 200); ++i) {
+            samples[static_cast<qsizetype>(i) * 2 + 1] = static_cast<char>(i % 2 ? 0x60 : 0xa0);
+        }
+    }
+    return Wav(samples);
+}
+
+// A file that holds no beat opens the box all the same, which says so in
+// its own words and offers nothing to use or write; a tempo the tag holds
+// is still shown.
+TEST_F(TempoDetection, AFileWithoutABeatIsSaidSoInTheBoxWithNothingToUseOrWrite) {
+    const struct {
+        const char* reason;
+        const char* tag;
+        const char* said;
+        const char* tagLine;
+    } rows[] = {
+        {"no beat", "null", "No beat detected", ""},
+        {"silent", "128", "No beat detected: the file is silent", "Tagged BPM 128"},
+    };
+    const QString title = QStringLiteral("Tempo of noise.wav");
+    const QString file = AudioFile(QStringLiteral("noise.wav"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        UseAnalyser(Reply(std::string("{\"path\":\"noise.wav\",\"bpm\":null,\"reason\":\"") + row.reason +
+                          "\",\"confidence\":null,\"seconds\":30.000,\"sample_rate\":44100,\"channels\":1,"
+                          "\"alternatives\":[],\"varies\":null,\"alternative_chances\":[],\"damaged\":null,"
+                          "\"tag_bpm\":" + row.tag +
+                          ",\"written\":\"there is no tempo to write\",\"written_bpm\":null}"));
+        watchdog.OnBox(title, [&](QDialog& box) {
+            EXPECT_EQ(LineText(box, "No beat"), QString::fromUtf8(row.said));
+            EXPECT_EQ(LineText(box, "Tagged BPM"), QString::fromUtf8(row.tagLine));
+            EXPECT_EQ(LineText(box, "Cannot write"), "");
+            QStringList buttons;
+            for (auto* button : box.findChildren<QAbstractButton*>()) {
+                if (button->isVisible()) buttons << button->accessibleName();
+            }
+            EXPECT_EQ(buttons, QStringList{"Close"});
+            QTest::keyClick(&box, Qt::Key_Return);
+            EXPECT_FALSE(box.isVisible());
+        });
+        Drop(file);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
+    }
 }
 
 // With the real analyser: the box's requests are what it takes, and a tempo
