@@ -173,18 +173,30 @@ SAnalysisOutcome AnalyseSource(std::unique_ptr<CByteSource> source, const STempo
         const double seconds = declared > pass.nFrames ? static_cast<double>(declared) / rate : 0.0;
         analysis.damaged = SDamage{seconds, pass.damage};
     }
-    // What was decoded of a damaged file may say too little for a tempo;
-    // then the damage is the reason.
+    // What was decoded of a damaged file may say too little for a tempo,
+    // or hold no beat where the rest would: then the damage is the reason.
     auto fail = [&](tavorin::SReason reason) {
         outcome.error = analysis.damaged ? DamageReason(analysis.dSeconds, *analysis.damaged) : std::move(reason);
         return outcome;
     };
-    if (levels.IsSilent()) return fail(tavorin::Reason<tavorin::EReason::kSilent>());
+    auto noBeat = [&] {
+        if (analysis.damaged) {
+            outcome.error = DamageReason(analysis.dSeconds, *analysis.damaged);
+        } else {
+            outcome.analysis = std::move(analysis);
+        }
+        return outcome;
+    };
+    if (levels.IsSilent()) {
+        analysis.bSilent = true;
+        return noBeat();
+    }
     if (analysis.dSeconds < 2 * 60.0 / range.dMaxBpm) return fail(tavorin::Reason<tavorin::EReason::kTooShort>());
-    std::optional<STempoEstimate> tempo = analyser->Estimate(range, analysis.dSeconds);
-    if (!tempo) return fail(tavorin::Reason<tavorin::EReason::kNoSteadyBeat>());
-    analysis.tempo = std::move(*tempo);
-    if (trackBeats) analysis.beats = analyser->TrackBeats(analysis.tempo);
+    SFileEstimate estimate = analyser->Estimate(range, analysis.dSeconds);
+    analysis.beat = estimate.beat;
+    if (!estimate.tempo) return noBeat();
+    analysis.tempo = std::move(estimate.tempo);
+    if (trackBeats) analysis.beats = analyser->TrackBeats(*analysis.tempo);
     outcome.analysis = std::move(analysis);
     return outcome;
 }

@@ -23,7 +23,11 @@ struct SAnalysis {
     double dSeconds = 0.0;  // of audio decoded
     int nSampleRate = 0;
     int nChannels = 0;
-    STempoEstimate tempo;
+    // Empty when the audio holds no beat: it is silent, holds a steady
+    // sound, or its onsets keep no beat (tempo_analyser.h).
+    std::optional<STempoEstimate> tempo;
+    bool bSilent = false;
+    SBeatEvidence beat;  // all zero for silence
     // Set when the rest could not be decoded: the tempo is that of the audio before.
     std::optional<SDamage> damaged;
     // Where every beat falls, when it was asked for.

@@ -10,8 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <iterator>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <utility>
 
 namespace {
 
@@ -60,13 +65,32 @@ constexpr double kHighestChromaHz = 5000.0;
 constexpr double kSearchPriorOctaves = 1.0;
 constexpr double kSearchPriorCentreBpm = 120.0;
 
-// The search range of the tempo itself, before folding.
+// The search range of the tempo itself, before folding, and its step.
 constexpr double kLowestBpm = 30.0;
 constexpr double kHighestBpm = 300.0;
+constexpr double kSearchStep = 1.005;
 // The metrical levels of each tempo found that are weighed.
 constexpr double kLevels[] = {1.0, 0.5, 2.0, 1.0 / 3.0, 3.0};
 // Readings listed as alternatives: at least this likely, relative to the answer.
 constexpr double kAlternativeLikelihood = 1.0 / 3.0;
+
+// The loudness is compared from one block of this many frames (93 ms) to
+// the next: a block holds several periods of any tone and of the beating
+// of its partials, and less than a beat.
+constexpr std::size_t kLoudnessFrames = 8;
+// The silence between hits counts as this much quieter than the file's
+// mean energy (60 dB), not as endlessly so.
+constexpr double kLoudnessFloor = 1e-6;
+// The share of the changes from block to block at or below the one taken.
+constexpr double kLoudnessQuantile = 0.9;
+// The onsets are shuffled in blocks of this many frames (46 ms), longer
+// than the few frames of one onset and shorter than any beat, this many
+// times; the first shuffle alone decides a pulse that stands out of it by
+// this much.
+constexpr std::size_t kShuffleBlock = 4;
+constexpr int kShuffles = 8;
+constexpr double kClearPeriodicity = 3.0;
+constexpr std::uint32_t kShuffleSeed = 20240229;
 
 // A trimmed loop holds 1 to 16 bars of 3 or 4 beats.
 constexpr int kShortestBar = 3;
@@ -189,6 +213,92 @@ STrackerTempo TrackerTempo(const float* df, std::size_t frames, double frameRate
     return result;
 }
 
+// How far a repetition of the onsets stands above their repetition at any
+// lag: near 0 for noise, towards 1 for a clear pulse.
+double Contrast(const CAutocorrelation& acf, double frameRate, double salience) {
+    const double anyLag = acf.MedianFrom(BeatFrames(kHighestBpm, frameRate));
+    return anyLag < 1.0 ? std::max(0.0, (salience - anyLag) / (1.0 - anyLag)) : 0.0;
+}
+
+// The contrast of the onsets' strongest pulse, at any tempo searched.
+double StrongestPulse(const CAutocorrelation& acf, double frameRate) {
+    double best = 0.0;
+    for (double bpm = kLowestBpm; bpm <= kHighestBpm; bpm *= kSearchStep) {
+        best = std::max(best, acf.Salience(BeatFrames(bpm, frameRate)));
+    }
+    return Contrast(acf, frameRate, best);
+}
+
+// The onsets' strongest pulse over the mean of the strongest pulses of the
+// same onsets shuffled in time: what noise of the very same onsets gives.
+// Shuffled by the engine's own output, whose sequence the standard fixes,
+// so that every platform gives the same answer: the library's
+// distributions are its own.
+double Periodicity(const std::vector<float>& onsets, const CAutocorrelation& acf, double frameRate) {
+    const double pulse = StrongestPulse(acf, frameRate);
+    std::vector<std::size_t> order(onsets.size() / kShuffleBlock);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<float> shuffled(order.size() * kShuffleBlock);
+    std::mt19937 engine(kShuffleSeed);
+    double sum = 0.0;
+    int drawn = 0;
+    while (drawn < kShuffles) {
+        for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[engine() % i]);
+        for (std::size_t b = 0; b < order.size(); ++b) {
+            std::copy_n(onsets.begin() + static_cast<std::ptrdiff_t>(order[b] * kShuffleBlock), kShuffleBlock,
+                        shuffled.begin() + static_cast<std::ptrdiff_t>(b * kShuffleBlock));
+        }
+        const CAutocorrelation noise(shuffled, frameRate, kLowestBpm);
+        sum += noise.IsFlat() ? 0.0 : StrongestPulse(noise, frameRate);
+        ++drawn;
+        if (drawn == 1 && pulse >= kClearPeriodicity * sum) break;
+    }
+    const double noise = sum / drawn;
+    return noise > 0.0 ? pulse / noise : pulse > 0.0 ? kClearPeriodicity : 0.0;
+}
+
+// A tempo that drifts (a band without a click, a ramp) smears the whole
+// file's pulse; over windows of SBeatEvidence::kJudgedSeconds, each short
+// enough to hold its tempo nearly still, the pulse stands out as steady
+// music's does. The median window speaks for the file, so that no one
+// window's chance does.
+double LocalPeriodicity(const std::vector<float>& onsets, double frameRate) {
+    const auto window = static_cast<std::size_t>(SBeatEvidence::kJudgedSeconds * frameRate);
+    std::vector<double> values;
+    for (std::size_t from = 0; from + window <= onsets.size(); from += window / 2) {
+        const auto begin = onsets.begin() + static_cast<std::ptrdiff_t>(from);
+        const std::vector<float> part(begin, begin + static_cast<std::ptrdiff_t>(window));
+        const CAutocorrelation acf(part, frameRate, kLowestBpm);
+        values.push_back(acf.IsFlat() ? 0.0 : Periodicity(part, acf, frameRate));
+    }
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The change of loudness from block to block that kLoudnessQuantile of the
+// changes stay within, in dB, over the frames' energies.
+double LoudnessChange(const float* energy, std::size_t frames) {
+    const std::size_t blocks = frames / kLoudnessFrames;
+    if (blocks < 2) return 0.0;
+    const double mean = std::accumulate(energy, energy + blocks * kLoudnessFrames, 0.0) /
+                        static_cast<double>(blocks * kLoudnessFrames);
+    const double floor = std::max(kLoudnessFloor * mean, std::numeric_limits<double>::min());
+    std::vector<double> levels(blocks);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const float* block = energy + b * kLoudnessFrames;
+        const double sum = std::accumulate(block, block + kLoudnessFrames, 0.0);
+        levels[b] = 10.0 * std::log10(sum / static_cast<double>(kLoudnessFrames) + floor);
+    }
+    std::vector<double> changes(blocks - 1);
+    for (std::size_t b = 1; b < blocks; ++b) changes[b - 1] = std::fabs(levels[b] - levels[b - 1]);
+    const auto quantile = static_cast<double>(changes.size() - 1) * kLoudnessQuantile;
+    const auto at = changes.begin() + static_cast<std::ptrdiff_t>(quantile);
+    std::nth_element(changes.begin(), at, changes.end());
+    return *at;
+}
+
 double LogPrior(double bpm, double centre, double octaves) {
     const double x = std::log2(bpm / centre) / octaves;
     return -0.5 * x * x;
@@ -199,7 +309,7 @@ double LogPrior(double bpm, double centre, double octaves) {
 double PulseTempo(const CAutocorrelation& acf, double frameRate) {
     double best = 0.0;
     double bestScore = 0.0;
-    for (double bpm = kLowestBpm; bpm <= kHighestBpm; bpm *= 1.005) {
+    for (double bpm = kLowestBpm; bpm <= kHighestBpm; bpm *= kSearchStep) {
         const double s = acf.Salience(BeatFrames(bpm, frameRate)) *
                          std::exp(LogPrior(bpm, kSearchPriorCentreBpm, kSearchPriorOctaves));
         if (s > bestScore) {
@@ -473,9 +583,7 @@ STempoEstimate Answer(const SEvidence& evidence, const std::vector<STempoReading
     STempoEstimate estimate;
     estimate.dBpm = bpm;
     estimate.bLoop = loop;
-    const double anyLag = evidence.acf.MedianFrom(BeatFrames(kHighestBpm, frameRate));
-    const double atBeat = evidence.acf.Salience(BeatFrames(chosen, frameRate));
-    estimate.dPulseContrast = anyLag < 1.0 ? std::max(0.0, (atBeat - anyLag) / (1.0 - anyLag)) : 0.0;
+    estimate.dPulseContrast = Contrast(evidence.acf, frameRate, evidence.acf.Salience(BeatFrames(chosen, frameRate)));
     estimate.confidenceEvidence = {readings.front().dChance, steadyShare, seconds * bpm / 60.0, bpm};
     estimate.dConfidence = Confidence(estimate.confidenceEvidence);
 
@@ -599,20 +707,36 @@ void CTempoAnalyser::PushDecimated(const float* samples, std::size_t count) {
             }
             for (std::size_t c = 0; c < kBarFeatures; ++c) m_vecChroma.push_back(static_cast<float>(features[c]));
         }
+        double energy = 0.0;
+        for (std::size_t i = m_nWindow - m_nHop; i < m_nWindow; ++i) energy += m_vecFrame[i] * m_vecFrame[i];
+        m_vecEnergy.push_back(static_cast<float>(energy));
         std::copy(m_vecFrame.begin() + static_cast<std::ptrdiff_t>(m_nHop), m_vecFrame.end(), m_vecFrame.begin());
         m_nFill = m_nWindow - m_nHop;
     }
 }
 
-std::optional<STempoEstimate> CTempoAnalyser::Estimate(const STempoRange& range, double seconds) const {
+SFileEstimate CTempoAnalyser::Estimate(const STempoRange& range, double seconds) const {
+    SFileEstimate result;
     std::size_t end = m_vecDf.size();
     while (end > kSkippedFrames && m_vecDf[end - 1] <= 0.0F) --end;
-    if (end < kSkippedFrames + 8) return std::nullopt;
-    const std::optional<SEvidence> file = Weigh(m_vecDf.data() + kSkippedFrames, end - kSkippedFrames, m_dFrameRate, m_nHop);
-    if (!file) return std::nullopt;
+    if (end < kSkippedFrames + 8) return result;
+    const std::size_t frames = end - kSkippedFrames;
+    const std::optional<SEvidence> file = Weigh(m_vecDf.data() + kSkippedFrames, frames, m_dFrameRate, m_nHop);
+    if (!file) return result;
+    // Judged on the file as it is: any file repeated as a loop repeats.
+    result.beat.dLoudnessChange = LoudnessChange(m_vecEnergy.data() + kSkippedFrames, frames);
+    if (seconds >= SBeatEvidence::kJudgedSeconds) {
+        double periodicity = Periodicity(file->vecOnsets, file->acf, m_dFrameRate);
+        if (periodicity < SBeatEvidence::kMinPeriodicity && seconds >= 2 * SBeatEvidence::kJudgedSeconds) {
+            periodicity = std::max(periodicity, LocalPeriodicity(file->vecOnsets, m_dFrameRate));
+        }
+        result.beat.periodicity = periodicity;
+    }
+    if (!result.beat.HasBeat()) return result;
     const std::optional<SLoop> loop = LoopEvidence(*file, m_vecDf, m_dFrameRate, m_nHop, seconds);
-    if (loop) return Answer(loop->heard, loop->vecCounted, seconds, true, m_dFrameRate, range);
-    return Answer(*file, file->vecReadings, seconds, false, m_dFrameRate, range);
+    result.tempo = loop ? Answer(loop->heard, loop->vecCounted, seconds, true, m_dFrameRate, range)
+                        : Answer(*file, file->vecReadings, seconds, false, m_dFrameRate, range);
+    return result;
 }
 
 SBeatTrack CTempoAnalyser::TrackBeats(const STempoEstimate& estimate) const {
@@ -660,5 +784,6 @@ void CTempoAnalyser::Forget(std::size_t keep) {
         m_vecChroma.erase(m_vecChroma.begin(),
                           m_vecChroma.begin() + static_cast<std::ptrdiff_t>(dropped * kBarFeatures));
     }
+    m_vecEnergy.erase(m_vecEnergy.begin(), m_vecEnergy.begin() + static_cast<std::ptrdiff_t>(dropped));
     m_nForgotten += dropped;
 }

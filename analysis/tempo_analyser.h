@@ -1,8 +1,8 @@
 #pragma once
 
 // The tempo of mono audio pushed in blocks. Only the onset detection
-// function is kept (one value per 11.6 ms), never the samples, so memory
-// grows with the length by about 20 kB per minute.
+// function and the loudness are kept (a value of each per 11.6 ms), never
+// the samples, so memory grows with the length by about 40 kB per minute.
 //
 // Pipeline: decimation of rates of 88.2 kHz and above -> qm-dsp's
 // complex-spectral-difference detection function (computed without
@@ -19,7 +19,11 @@
 //                  as it is heard, repeated, among the readings at which it
 //                  is whole bars, and gets the tempo its length implies;
 //   fold           into the range asked for, by octaves;
-//   confidence     the level model's chance that the answer is right.
+//   confidence     the level model's chance that the answer is right;
+//   beat           none at all where the loudness holds steady (a tone, a
+//                  sweep) or the onsets repeat at their strongest pulse
+//                  hardly more than the same onsets shuffled in time do
+//                  (noise, clicks at random).
 
 #include <cstddef>
 #include <memory>
@@ -65,6 +69,41 @@ struct STempoEstimate {
     SConfidenceEvidence confidenceEvidence;
 };
 
+// What a file holds of a beat, whatever its tempo. Music that anyone taps
+// along to changes its loudness with its beat and repeats its onsets at it;
+// a steady tone or sweep does neither, noise and clicks at random only the
+// first.
+struct SBeatEvidence {
+    // The change of loudness from one tenth of a second to the next that
+    // one change in ten exceeds, in dB: under 0.3 for tones, sweeps and
+    // chords, above 1 in every piece and loop of the corpus.
+    double dLoudnessChange = 0.0;
+    // The onsets' repetition at their strongest pulse over its mean with
+    // the same onsets shuffled in time, in blocks shorter than any beat:
+    // near 1 for noise and clicks at random, at most 1.7 in 500 such files
+    // of 5 to 60 s, and 2.8 or more in every piece and loop of the corpus
+    // from 10 s on. Empty for a file shorter than kJudgedSeconds, where a
+    // loop repeats too few times to stand out of its own onsets shuffled
+    // (a bar or two of drums reads 0.7 to 2.4).
+    std::optional<double> periodicity;
+
+    // The least of each that holds a beat: about twice what a sound
+    // without one reaches, and under what music does.
+    static constexpr double kMinLoudnessChange = 0.5;
+    static constexpr double kMinPeriodicity = 2.0;
+    // Four bars at 120 BPM.
+    static constexpr double kJudgedSeconds = 8.0;
+    bool HasBeat() const {
+        return dLoudnessChange >= kMinLoudnessChange && (!periodicity || *periodicity >= kMinPeriodicity);
+    }
+};
+
+// A file's answer: its tempo, or none when it holds no beat.
+struct SFileEstimate {
+    std::optional<STempoEstimate> tempo;
+    SBeatEvidence beat;
+};
+
 class CTempoAnalyser {
 public:
     // Default fold range. Few listeners count a beat faster than 190 BPM,
@@ -92,9 +131,9 @@ public:
     std::size_t GetWindow() const { return m_nWindow; }
     std::size_t GetPushedPerFrame() const { return m_nHop * static_cast<std::size_t>(m_nDecimation); }
 
-    // Empty when no periodic onsets were found. `seconds` is the length of
-    // what was pushed.
-    std::optional<STempoEstimate> Estimate(const STempoRange& range, double seconds) const;
+    // No tempo when the audio holds no beat, or no onsets at all. `seconds`
+    // is the length of what was pushed.
+    SFileEstimate Estimate(const STempoRange& range, double seconds) const;
 
     // Where every beat of what was pushed falls, counted at the level of
     // `estimate`, which Estimate gave for it; the tempo may move from the
@@ -133,5 +172,7 @@ private:
     // kChromaBins for a bin outside the range chroma is taken from).
     std::vector<float> m_vecChroma;
     std::vector<std::size_t> m_vecPitchClass;
+    // The energy of each frame's newest hop of samples, beside m_vecDf.
+    std::vector<float> m_vecEnergy;
     std::size_t m_nForgotten = 0;  // frames dropped from the front of m_vecDf
 };

@@ -1,6 +1,7 @@
-// The evidence the level choice weighs, one JSON line per audio file: every
-// reading with its features, and what the confidence is made of. Read by
-// fit_level_model.py, which fits the level model on it.
+// The evidence the level choice weighs, one JSON line per audio file: what
+// it holds of a beat, every reading with its features, and what the
+// confidence is made of; a file without a beat has a bpm of null and its
+// reason. Read by fit_level_model.py, which fits the level model on it.
 //
 //   level_features FILE...
 
@@ -31,11 +32,18 @@ int main(int argc, char** argv) {
             status = 1;
             continue;
         }
-        const STempoEstimate& t = outcome.analysis->tempo;
-        std::string line = "{\"path\":" + JsonString(argv[i]) + ",\"seconds\":" + Number(outcome.analysis->dSeconds) +
-                           ",\"bpm\":" + Number(t.dBpm) + ",\"loop\":" + (t.bLoop ? "true" : "false") +
-                           ",\"steady_share\":" + Number(t.confidenceEvidence.dSteadyShare) +
-                           ",\"readings\":[";
+        const SAnalysis& a = *outcome.analysis;
+        std::string line = "{\"path\":" + JsonString(argv[i]) + ",\"seconds\":" + Number(a.dSeconds) +
+                           ",\"loudness_change\":" + Number(a.beat.dLoudnessChange) +
+                           ",\"periodicity\":" + (a.beat.periodicity ? Number(*a.beat.periodicity) : "null");
+        if (!a.tempo) {
+            std::fputs((line + ",\"bpm\":null,\"reason\":" + JsonString(NoTempoReason(a)) + "}\n").c_str(), stdout);
+            continue;
+        }
+        const STempoEstimate& t = *a.tempo;
+        line += ",\"bpm\":" + Number(t.dBpm) + ",\"confidence\":" + Number(t.dConfidence) +
+                ",\"loop\":" + (t.bLoop ? "true" : "false") +
+                ",\"steady_share\":" + Number(t.confidenceEvidence.dSteadyShare) + ",\"readings\":[";
         for (std::size_t r = 0; r < t.vecReadings.size(); ++r) {
             if (r > 0) line += ',';
             line += "{\"bpm\":" + Number(t.vecReadings[r].dBpm) + ",\"features\":[";

@@ -163,11 +163,11 @@ int Lock(const std::vector<SPiece>& pieces, unsigned seed, double seconds, int j
         result.bLiveAcc1 = shown > 0 && Within(shown, piece.dBpm, 0.04);
         const SAnalysisOutcome file =
             AnalyseFile(piece.strPath, {CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm});
-        result.bFileAcc1 = file.analysis && Within(file.analysis->tempo.dBpm, piece.dBpm, 0.04);
+        const double fileBpm = file.analysis && file.analysis->tempo ? file.analysis->tempo->dBpm : 0.0;
+        result.bFileAcc1 = Within(fileBpm, piece.dBpm, 0.04);
         const std::lock_guard lock(print);
         std::fprintf(stderr, "%s\t%.2f\tshown %.2f\tlock %s\tchanges %d\tfile %.2f\n", piece.strPath.c_str(), piece.dBpm,
-                     shown, result.lock ? std::to_string(*result.lock).c_str() : "-", result.nChanges,
-                     file.analysis ? file.analysis->tempo.dBpm : 0.0);
+                     shown, result.lock ? std::to_string(*result.lock).c_str() : "-", result.nChanges, fileBpm);
     });
     std::vector<double> locks;
     int decoded = 0, changes = 0, changedPieces = 0, liveAcc1 = 0, fileAcc1 = 0;

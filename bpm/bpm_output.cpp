@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "number_text.h"
 #include "path_text.h"
@@ -56,29 +58,48 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
+std::string NoTempoReason(const SAnalysis& analysis) {
+    if (analysis.tempo) return {};
+    return analysis.bSilent ? "silent" : "no beat";
+}
+
+namespace {
+
+// The tempo as a line gives it first: with one decimal, or why there is none.
+std::string TempoField(const SAnalysis& analysis) {
+    return analysis.tempo ? tavorin::FixedText(analysis.tempo->dBpm, 1) : NoTempoReason(analysis);
+}
+
+}  // namespace
+
 std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis) {
-    const STempoEstimate& t = analysis.tempo;
+    const std::optional<STempoEstimate>& t = analysis.tempo;
+    const std::vector<double> none;
+    const std::vector<double>& alternatives = t ? t->vecAlternatives : none;
+    const std::vector<double>& chances = t ? t->vecAlternativeChances : none;
     std::string line = "{\"path\":" + JsonString(path);
-    line += ",\"bpm\":" + tavorin::FixedText(t.dBpm, 1);
-    line += ",\"confidence\":" + tavorin::FixedText(std::clamp(t.dConfidence, 0.0, 1.0), 2);
+    line += ",\"bpm\":" + (t ? tavorin::FixedText(t->dBpm, 1) : std::string("null"));
+    line += ",\"reason\":" + (t ? std::string("null") : JsonString(NoTempoReason(analysis)));
+    line += ",\"confidence\":" +
+            (t ? tavorin::FixedText(std::clamp(t->dConfidence, 0.0, 1.0), 2) : std::string("null"));
     line += ",\"seconds\":" + tavorin::FixedText(analysis.dSeconds, 3);
     line += ",\"sample_rate\":" + std::to_string(analysis.nSampleRate);
     line += ",\"channels\":" + std::to_string(analysis.nChannels);
     line += ",\"alternatives\":[";
-    for (std::size_t i = 0; i < t.vecAlternatives.size(); ++i) {
+    for (std::size_t i = 0; i < alternatives.size(); ++i) {
         if (i > 0) line += ',';
-        line += tavorin::FixedText(t.vecAlternatives[i], 1);
+        line += tavorin::FixedText(alternatives[i], 1);
     }
     line += "],\"varies\":";
-    if (t.varies) {
-        line += "{\"min\":" + tavorin::FixedText(t.varies->dMinBpm, 1) + ",\"max\":" + tavorin::FixedText(t.varies->dMaxBpm, 1) + "}";
+    if (t && t->varies) {
+        line += "{\"min\":" + tavorin::FixedText(t->varies->dMinBpm, 1) + ",\"max\":" + tavorin::FixedText(t->varies->dMaxBpm, 1) + "}";
     } else {
         line += "null";
     }
     line += ",\"alternative_chances\":[";
-    for (std::size_t i = 0; i < t.vecAlternativeChances.size(); ++i) {
+    for (std::size_t i = 0; i < chances.size(); ++i) {
         if (i > 0) line += ',';
-        line += tavorin::FixedText(std::clamp(t.vecAlternativeChances[i], 0.0, 1.0), 2);
+        line += tavorin::FixedText(std::clamp(chances[i], 0.0, 1.0), 2);
     }
     line += "],\"damaged\":";
     if (analysis.damaged) {
@@ -144,7 +165,7 @@ std::string FormatBeatLines(const SBeatTrack& track) {
 
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis) {
     const std::string name = tavorin::EscapedPathText(path);
-    return (name == path ? "" : "\\") + tavorin::FixedText(analysis.tempo.dBpm, 1) + "\t" + name;
+    return (name == path ? "" : "\\") + TempoField(analysis) + "\t" + name;
 }
 
 namespace {
@@ -200,7 +221,7 @@ std::string FormatTextGivenTagLine(const std::string& path, double bpm, const ST
 }
 
 std::string FormatTextTagLine(const std::string& path, const SAnalysis& analysis, const STagAction& action) {
-    return LineOf(path, tavorin::FixedText(analysis.tempo.dBpm, 1) + "\t" + ActionText(action));
+    return LineOf(path, TempoField(analysis) + "\t" + ActionText(action));
 }
 
 std::string FormatJsonReadLine(const std::string& path, const tags::STagContent& content) {

@@ -18,7 +18,12 @@
 // back and no two names read the same.
 std::string JsonString(std::string_view text);
 
-// With the beats tracked, the line ends with beats and downbeats, arrays of seconds.
+// Why an analysed file has no tempo, "silent" or "no beat"; empty when it has one.
+std::string NoTempoReason(const SAnalysis& analysis);
+
+// A file without a tempo has a bpm of null, its reason, and no confidence
+// or alternatives. With the beats tracked, the line ends with beats and
+// downbeats, arrays of seconds.
 std::string FormatJsonLine(const std::string& path, const SAnalysis& analysis);
 // For a file that could not be analysed: path, bpm (null), error (the
 // reason, in English), error_code and error_values (JsonReasonFields).
@@ -35,8 +40,9 @@ std::string JsonReasonFields(std::string_view field, const tavorin::SReason& rea
 // One beat a line, in seconds, with a tab and 1 after a bar's first beat;
 // each line ends with its newline.
 std::string FormatBeatLines(const SBeatTrack& track);
-// The tempo, a tab and the name as tavorin::EscapedPathText writes it; as
-// with sha256sum, a backslash before the tempo says the name was escaped.
+// The tempo (or why there is none), a tab and the name as
+// tavorin::EscapedPathText writes it; as with sha256sum, a backslash before
+// the tempo says the name was escaped.
 std::string FormatTextLine(const std::string& path, const SAnalysis& analysis);
 
 // What --write-tags did with one analysed file.

@@ -148,7 +148,8 @@ std::string HelpText() {
            "MP3 and what else libsndfile reads.\n"
 #endif
            "Prints one line per file, in the order given, as soon as that file and those\n"
-           "before it are done: the tempo with one decimal, a tab and the path.\n"
+           "before it are done: the tempo with one decimal (or why there is none: no beat,\n"
+           "silent), a tab and the path.\n"
            "\n"
            "Options:\n"
            "  --json          one JSON object per file instead of each line\n"
@@ -554,19 +555,24 @@ private:
 // What --write-tags does with one analysed file.
 STagAction TagFile(const std::string& path, const SAnalysis& analysis, const std::optional<tags::SFileStamp>& stamp,
                    const SOptions& options, CFileWrites& writes) {
-    const double confidence = std::clamp(analysis.tempo.dConfidence, 0.0, 1.0);
-    // Compared as printed, so that 0.50 given and 0.50 shown agree.
-    if (tavorin::atof(tavorin::FixedText(confidence, 2)) < options.dMinConfidence) {
+    // A file left as it is, the tag it holds said all the same.
+    auto leave = [&](tavorin::SReason reason) {
         STagAction action;
         action.before = tags::ReadBpmTag(path).content;
         if (action.before) action.nDecimals = tags::BpmTagDecimals(action.before->format, options.rounding);
-        action.reason = tavorin::Reason<tavorin::EReason::kConfidenceBelow>(
-            tavorin::FixedText(confidence, 2), tavorin::FixedText(options.dMinConfidence, 2));
+        action.reason = std::move(reason);
         action.stamp = stamp;
         return action;
+    };
+    if (!analysis.tempo) return leave(tavorin::Reason<tavorin::EReason::kNoTempo>());
+    const double confidence = std::clamp(analysis.tempo->dConfidence, 0.0, 1.0);
+    // Compared as printed, so that 0.50 given and 0.50 shown agree.
+    if (tavorin::atof(tavorin::FixedText(confidence, 2)) < options.dMinConfidence) {
+        return leave(tavorin::Reason<tavorin::EReason::kConfidenceBelow>(
+            tavorin::FixedText(confidence, 2), tavorin::FixedText(options.dMinConfidence, 2)));
     }
     return writes.Write(stamp, [&](const std::optional<tags::SFileStamp>& expected) {
-        return WriteTag(path, analysis.tempo.dBpm, expected, options);
+        return WriteTag(path, analysis.tempo->dBpm, expected, options);
     });
 }
 

@@ -36,9 +36,7 @@ enum class EReason {
     kSampleRateTooHigh,
     kNoAudio,
     kUndecodable,
-    kSilent,
     kTooShort,
-    kNoSteadyBeat,
     kDamaged,
     kDamagedUnknownLength,
     kNotTaggable,
@@ -133,6 +131,7 @@ enum class EReason {
     kAlreadyHolds,
     kHoldsOther,
     kConfidenceBelow,
+    kNoTempo,
     kOwnerChangeAllows,
 };
 
@@ -162,9 +161,7 @@ inline constexpr SReasonEntry kReasons[] = {
      TAVORIN_REASON_TEXT("Reason", "a sample rate of %1 Hz is too high to analyse")},
     {EReason::kNoAudio, "no_audio", TAVORIN_REASON_TEXT("Reason", "holds no audio")},
     {EReason::kUndecodable, "undecodable", TAVORIN_REASON_TEXT("Reason", "cannot decode the audio: %1")},
-    {EReason::kSilent, "silent", TAVORIN_REASON_TEXT("Reason", "silent")},
     {EReason::kTooShort, "too_short", TAVORIN_REASON_TEXT("Reason", "too short to hold two beats")},
-    {EReason::kNoSteadyBeat, "no_steady_beat", TAVORIN_REASON_TEXT("Reason", "no steady beat found")},
     {EReason::kDamaged, "damaged",
      TAVORIN_REASON_TEXT("Reason", "only %1 s of %2 s could be decoded; the rest is damaged (%3)")},
     {EReason::kDamagedUnknownLength, "damaged_unknown_length",
@@ -353,6 +350,7 @@ inline constexpr SReasonEntry kReasons[] = {
     {EReason::kAlreadyHolds, "already_holds", TAVORIN_REASON_TEXT("Reason", "it already holds BPM %1")},
     {EReason::kHoldsOther, "holds_other", TAVORIN_REASON_TEXT("Reason", "it holds BPM %1 (--overwrite replaces it)")},
     {EReason::kConfidenceBelow, "confidence_below", TAVORIN_REASON_TEXT("Reason", "confidence %1 is below %2")},
+    {EReason::kNoTempo, "no_tempo", TAVORIN_REASON_TEXT("Reason", "there is no tempo to write")},
     {EReason::kOwnerChangeAllows, "owner_change_allows",
      TAVORIN_REASON_TEXT("Reason", "%1 (--allow-owner-change allows it)")},
 };

@@ -38,17 +38,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (last != 1.0) Fail("no final progress");
     const SAnalysis& a = *outcome.analysis;
-    const double bpm = a.tempo.dBpm;
-    if (!std::isfinite(bpm) || bpm < range.dMinBpm || bpm > range.dMaxBpm) Fail("tempo outside the range");
-    if (!(a.tempo.dConfidence >= 0.0 && a.tempo.dConfidence <= 1.0)) Fail("confidence outside 0 to 1");
     if (!(a.dSeconds > 0.0) || a.nSampleRate <= 0 || a.nChannels <= 0) Fail("impossible stream");
-    for (double alt : a.tempo.vecAlternatives) {
+    if (!a.tempo) {
+        // What was decoded of a damaged file is no proof that it holds no beat.
+        if (a.damaged) Fail("a damaged file without a beat answered rather than failed");
+        (void)FormatJsonLine("fuzz.wav", a);
+        return 0;
+    }
+    const STempoEstimate& t = *a.tempo;
+    const double bpm = t.dBpm;
+    if (!std::isfinite(bpm) || bpm < range.dMinBpm || bpm > range.dMaxBpm) Fail("tempo outside the range");
+    if (!(t.dConfidence >= 0.0 && t.dConfidence <= 1.0)) Fail("confidence outside 0 to 1");
+    for (double alt : t.vecAlternatives) {
         if (!std::isfinite(alt) || alt <= 0.0) Fail("impossible alternative");
     }
-    if (a.tempo.vecAlternativeChances.size() != a.tempo.vecAlternatives.size()) Fail("an alternative without its chance");
+    if (t.vecAlternativeChances.size() != t.vecAlternatives.size()) Fail("an alternative without its chance");
     // The alternatives share what the answer's confidence leaves.
-    double doubt = 1.0 - a.tempo.dConfidence + 1e-9;
-    for (double chance : a.tempo.vecAlternativeChances) {
+    double doubt = 1.0 - t.dConfidence + 1e-9;
+    for (double chance : t.vecAlternativeChances) {
         if (!(chance >= 0.0 && chance <= 1.0)) Fail("a chance outside 0 to 1");
         doubt -= chance;
     }

@@ -908,16 +908,8 @@
         <translation>das Audio lässt sich nicht decodieren: %1</translation>
     </message>
     <message>
-        <source>silent</source>
-        <translation>die Datei enthält nur Stille</translation>
-    </message>
-    <message>
         <source>too short to hold two beats</source>
         <translation>zu kurz für zwei Schläge</translation>
-    </message>
-    <message>
-        <source>no steady beat found</source>
-        <translation>kein gleichmäßiger Beat gefunden</translation>
     </message>
     <message>
         <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
@@ -1294,6 +1286,10 @@
     <message>
         <source>confidence %1 is below %2</source>
         <translation>die Sicherheit %1 liegt unter %2</translation>
+    </message>
+    <message>
+        <source>there is no tempo to write</source>
+        <translation>es gibt kein Tempo zum Schreiben</translation>
     </message>
     <message>
         <source>%1 (--allow-owner-change allows it)</source>

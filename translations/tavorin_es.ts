@@ -908,16 +908,8 @@
         <translation>no se puede decodificar el audio: %1</translation>
     </message>
     <message>
-        <source>silent</source>
-        <translation>solo contiene silencio</translation>
-    </message>
-    <message>
         <source>too short to hold two beats</source>
         <translation>demasiado corto para contener dos pulsos</translation>
-    </message>
-    <message>
-        <source>no steady beat found</source>
-        <translation>no se encontró un pulso estable</translation>
     </message>
     <message>
         <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
@@ -1294,6 +1286,10 @@
     <message>
         <source>confidence %1 is below %2</source>
         <translation>la confianza %1 es menor que %2</translation>
+    </message>
+    <message>
+        <source>there is no tempo to write</source>
+        <translation>no hay tempo que escribir</translation>
     </message>
     <message>
         <source>%1 (--allow-owner-change allows it)</source>

@@ -908,16 +908,8 @@
         <translation>l&apos;audio ne peut pas être décodé : %1</translation>
     </message>
     <message>
-        <source>silent</source>
-        <translation>il ne contient que du silence</translation>
-    </message>
-    <message>
         <source>too short to hold two beats</source>
         <translation>trop court pour contenir deux temps</translation>
-    </message>
-    <message>
-        <source>no steady beat found</source>
-        <translation>aucun rythme régulier trouvé</translation>
     </message>
     <message>
         <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
@@ -1294,6 +1286,10 @@
     <message>
         <source>confidence %1 is below %2</source>
         <translation>la confiance %1 est inférieure à %2</translation>
+    </message>
+    <message>
+        <source>there is no tempo to write</source>
+        <translation>il n&apos;y a pas de tempo à écrire</translation>
     </message>
     <message>
         <source>%1 (--allow-owner-change allows it)</source>

@@ -908,16 +908,8 @@
         <translation>l&apos;audio non può essere decodificato: %1</translation>
     </message>
     <message>
-        <source>silent</source>
-        <translation>contiene solo silenzio</translation>
-    </message>
-    <message>
         <source>too short to hold two beats</source>
         <translation>troppo breve per contenere due battiti</translation>
-    </message>
-    <message>
-        <source>no steady beat found</source>
-        <translation>nessun battito regolare trovato</translation>
     </message>
     <message>
         <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
@@ -1294,6 +1286,10 @@
     <message>
         <source>confidence %1 is below %2</source>
         <translation>l&apos;affidabilità %1 è inferiore a %2</translation>
+    </message>
+    <message>
+        <source>there is no tempo to write</source>
+        <translation>non c&apos;è un tempo da scrivere</translation>
     </message>
     <message>
         <source>%1 (--allow-owner-change allows it)</source>

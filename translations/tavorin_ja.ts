@@ -906,16 +906,8 @@
         <translation>オーディオをデコードできません: %1</translation>
     </message>
     <message>
-        <source>silent</source>
-        <translation>無音です</translation>
-    </message>
-    <message>
         <source>too short to hold two beats</source>
         <translation>短すぎて 2 拍分がありません</translation>
-    </message>
-    <message>
-        <source>no steady beat found</source>
-        <translation>安定したビートが見つかりません</translation>
     </message>
     <message>
         <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
@@ -1292,6 +1284,10 @@
     <message>
         <source>confidence %1 is below %2</source>
         <translation>信頼度 %1 が %2 を下回っています</translation>
+    </message>
+    <message>
+        <source>there is no tempo to write</source>
+        <translation>書き込むテンポがありません</translation>
     </message>
     <message>
         <source>%1 (--allow-owner-change allows it)</source>

@@ -908,16 +908,8 @@
         <translation>não é possível decodificar o áudio: %1</translation>
     </message>
     <message>
-        <source>silent</source>
-        <translation>contém só silêncio</translation>
-    </message>
-    <message>
         <source>too short to hold two beats</source>
         <translation>curto demais para conter duas batidas</translation>
-    </message>
-    <message>
-        <source>no steady beat found</source>
-        <translation>nenhum pulso estável encontrado</translation>
     </message>
     <message>
         <source>only %1 s of %2 s could be decoded; the rest is damaged (%3)</source>
@@ -1294,6 +1286,10 @@
     <message>
         <source>confidence %1 is below %2</source>
         <translation>a confiança %1 é menor que %2</translation>
+    </message>
+    <message>
+        <source>there is no tempo to write</source>
+        <translation>não há andamento a gravar</translation>
     </message>
     <message>
         <source>%1 (--allow-owner-change allows it)</source>

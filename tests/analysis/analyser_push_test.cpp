@@ -21,7 +21,7 @@ std::optional<STempoEstimate> Analyse(const SSignal& signal, std::size_t block) 
     }
     analyser.Flush();
     const double seconds = static_cast<double>(mono.size()) / signal.nSampleRate;
-    return analyser.Estimate({CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm}, seconds);
+    return analyser.Estimate({CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm}, seconds).tempo;
 }
 
 TEST(TempoAnalyser, the_estimate_is_the_same_however_the_samples_are_pushed) {

@@ -31,7 +31,7 @@ STracked Track(const SSignal& signal, bool keepHarmony = true) {
     analyser.Flush();
     const double seconds = static_cast<double>(signal.vecMono.size()) / signal.nSampleRate;
     const std::optional<STempoEstimate> tempo =
-        analyser.Estimate({CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm}, seconds);
+        analyser.Estimate({CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm}, seconds).tempo;
     if (!tempo) return {};
     return {*tempo, analyser.TrackBeats(*tempo)};
 }

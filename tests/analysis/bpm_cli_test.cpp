@@ -117,6 +117,22 @@ protected:
         return run;
     }
 
+    // Runs a program on the PATH in the fixture's folder, its output
+    // dropped; whether it succeeded.
+    bool RunTool(std::vector<std::string> args) const {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return started && Wait(pid) == 0;
+    }
+
     std::string Write(const std::string& name, const SSignal& signal, int format) const {
         EXPECT_TRUE(WriteAudio(PathOf(name), signal, format)) << name;
         return name;
@@ -184,10 +200,15 @@ bool Matches(const std::string& text, const char* pattern, std::string* group = 
 
 // A JSON line of the fixed shape, its numbers in the fixed forms.
 constexpr const char* kJsonLine =
-    R"(\{"path":"([^"\\]|\\.)*","bpm":\d+\.\d,"confidence":(0\.\d\d|1\.00),"seconds":\d+\.\d{3},)"
+    R"(\{"path":"([^"\\]|\\.)*","bpm":\d+\.\d,"reason":null,"confidence":(0\.\d\d|1\.00),"seconds":\d+\.\d{3},)"
     R"("sample_rate":\d+,"channels":\d+,"alternatives":\[(\d+\.\d(,\d+\.\d)*)?\],)"
     R"("varies":(null|\{"min":\d+\.\d,"max":\d+\.\d\}),"alternative_chances":\[((0\.\d\d|1\.00)(,(0\.\d\d|1\.00))*)?\],)"
     R"("damaged":(null|\{"decoded_seconds":\d+\.\d{3},"declared_seconds":(null|\d+\.\d{3}),"reason":"[^"]+"\})\})";
+// The same shape for a file without a beat: no tempo, its reason, and
+// neither a confidence nor alternatives.
+constexpr const char* kNoBeatJsonLine =
+    R"re(\{"path":"([^"\\]|\\.)*","bpm":null,"reason":"(no beat|silent)","confidence":null,"seconds":\d+\.\d{3},)re"
+    R"("sample_rate":\d+,"channels":\d+,"alternatives":\[\],"varies":null,"alternative_chances":\[\],"damaged":null\})";
 
 std::string Field(const std::string& json, const std::string& key) {
     const QRegularExpression re(QString::fromStdString("\"" + key + "\":(null|\\{[^}]*\\}|\\[[^]]*\\]|[^,}]*)"));
@@ -347,6 +368,7 @@ TEST_F(BpmCli, a_json_line_describes_the_file_in_the_fixed_form) {
     EXPECT_EQ(Field(line, "sample_rate"), "48000");
     EXPECT_EQ(Field(line, "channels"), "2");
     EXPECT_EQ(Field(line, "seconds"), "20.000");
+    EXPECT_EQ(Field(line, "reason"), "null");
     EXPECT_EQ(Field(line, "varies"), "null");
     EXPECT_EQ(Field(line, "damaged"), "null");
     const std::string alternatives = Field(line, "alternatives");
@@ -590,6 +612,108 @@ TEST_F(BpmCli, a_tempo_change_is_reported_as_a_range) {
     EXPECT_NEAR(Number(Field(varies, "max")), 130.0, 2.0) << line;
 }
 
+// Sound that nobody could tap a beat to gets none: noise of each colour,
+// tones, a chord, sweeps and clicks at random, of two lengths and, for
+// noise, from two stretches of sox's repeatable generator; a rhythm as
+// short, one bar in ten with little else, or under loud noise keeps its
+// tempo.
+TEST_F(BpmCli, noise_tones_sweeps_and_clicks_at_random_hold_no_beat_and_rhythms_keep_their_tempo) {
+    std::vector<std::string> beatless;
+    for (const char* seconds : {"10", "30"}) {
+        const std::string length(seconds);
+        const std::vector<std::vector<std::string>> sounds = {
+            {"whitenoise"},     {"pinknoise"},
+            {"brownnoise"},     {"sine", "440"},
+            {"sine", "1000"},   {"sine", "100-8000"},
+            {"sine", "50:10000"}, {"sine", "220", "sine", "277", "sine", "330"},
+        };
+        for (std::size_t i = 0; i < sounds.size(); ++i) {
+            for (const char* skip : {"0", "7"}) {
+                // A tone or a sweep is the same however much of it is skipped.
+                if (sounds[i].front() == "sine" && std::string(skip) != "0") continue;
+                const std::string name = "sox-" + std::to_string(i) + "-" + skip + "-" + length + ".wav";
+                std::vector<std::string> args{"sox", "-R", "-n", "-r", "44100", "-c", "1", name, "synth",
+                                              std::to_string(std::stoi(length) + std::stoi(skip))};
+                args.insert(args.end(), sounds[i].begin(), sounds[i].end());
+                for (const char* tail : {"vol", "0.3", "trim", skip, seconds}) args.emplace_back(tail);
+                ASSERT_TRUE(RunTool(args)) << name;
+                beatless.push_back(name);
+            }
+        }
+        for (const auto& [perSecond, seed] : {std::pair{1.5, 1}, std::pair{4.0, 2}, std::pair{4.0, 3}}) {
+            SSignal clicks;
+            AppendRandomClicks(clicks, perSecond, std::stod(length), static_cast<std::uint64_t>(seed));
+            beatless.push_back(Write("random-clicks-" + std::to_string(seed) + "-" + length + ".wav", clicks,
+                                     SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        }
+    }
+    SSignal oneDrop;
+    AppendOneDrop(oneDrop, 90.0, 10.0);
+    SSignal noisy = Drums(100.0, 30.0);
+    AddNoise(noisy, 0.3, 7);
+    SSignal clicks;
+    AppendClicks(clicks, 127.93, 30.0);
+    const STempoCase rhythms[] = {
+        {"drums.wav", Drums(120.0, 10.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 120.0},
+        {"one-drop.wav", oneDrop, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 90.0},
+        {"noisy-drums.wav", noisy, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 100.0},
+        {"clicks.flac", clicks, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 127.93},
+    };
+    std::vector<std::string> args{"--json", "-j", "4", "--"};
+    args.insert(args.end(), beatless.begin(), beatless.end());
+    for (const STempoCase& c : rhythms) args.push_back(Write(c.name, c.signal, c.format));
+    const SRun run = Run(args);
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strErr, "");
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), beatless.size() + std::size(rhythms)) << run.strOut;
+    for (std::size_t i = 0; i < beatless.size(); ++i) {
+        SCOPED_TRACE(beatless[i]);
+        EXPECT_TRUE(Matches(lines[i], kNoBeatJsonLine)) << lines[i];
+        EXPECT_EQ(Field(lines[i], "reason"), "\"no beat\"") << lines[i];
+    }
+    for (std::size_t i = 0; i < std::size(rhythms); ++i) {
+        const std::string& line = lines[beatless.size() + i];
+        SCOPED_TRACE(rhythms[i].name);
+        EXPECT_TRUE(Matches(line, kJsonLine)) << line;
+        const double bpm = Number(Field(line, "bpm"));
+        EXPECT_TRUE(std::any_of(std::begin({1.0, 2.0, 0.5}), std::end({1.0, 2.0, 0.5}), [&](double level) {
+            return std::fabs(bpm - rhythms[i].bpm * level) <= rhythms[i].bpm * level * 0.01;
+        })) << line;
+    }
+}
+
+// The plain line says why there is no tempo in its place, and --write-tags
+// leaves such a file as it is, saying why, with no failure.
+TEST_F(BpmCli, a_file_without_a_beat_says_so_and_is_not_tagged) {
+    SSignal silence;
+    silence.vecMono.assign(441000, 0.0F);
+    SSignal clicks;
+    AppendRandomClicks(clicks, 3.0, 20.0, 5);
+    const std::string silent = Write("silent.wav", silence, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string random = Write("random.wav", clicks, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string before = ReadBytes(PathOf(random));
+    const SRun plain = Run({silent, random});
+    EXPECT_EQ(plain.nStatus, 0) << plain.strErr;
+    EXPECT_EQ(plain.strOut, "silent\tsilent.wav\nno beat\trandom.wav\n");
+    const SRun tagged = Run({"--write-tags", silent, random});
+    EXPECT_EQ(tagged.nStatus, 0) << tagged.strErr;
+    EXPECT_EQ(tagged.strErr, "");
+    EXPECT_EQ(tagged.strOut,
+              "silent\tnot written: there is no tempo to write\tsilent.wav\n"
+              "no beat\tnot written: there is no tempo to write\trandom.wav\n");
+    EXPECT_EQ(ReadBytes(PathOf(random)), before);
+    const SRun json = Run({"--json", "--write-tags", random});
+    EXPECT_EQ(json.nStatus, 0) << json.strErr;
+    const std::string line = Lines(json.strOut).at(0);
+    EXPECT_EQ(Field(line, "bpm"), "null") << line;
+    EXPECT_EQ(Field(line, "tag_bpm"), "null") << line;
+    EXPECT_EQ(Field(line, "written"), "\"there is no tempo to write\"") << line;
+    EXPECT_EQ(Field(line, "written_bpm"), "null") << line;
+    EXPECT_NE(Field(line, "stamp"), "null") << line;
+    EXPECT_EQ(ReadBytes(PathOf(random)), before);
+}
+
 TEST_F(BpmCli, the_answer_is_folded_into_the_range_asked_for) {
     const std::string name = Write("drums.wav", Drums(120.0, 20.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     const SRun fast = Run({"--min", "150", "--max=300", name});
@@ -686,10 +810,11 @@ TEST_F(BpmCli, each_file_that_fails_gets_its_reason_and_the_others_go_on) {
                           "blip.wav", "folder.wav", "cut.flac", good});
     EXPECT_EQ(run.nStatus, 1);
     const std::vector<std::string> out = Lines(run.strOut);
-    ASSERT_EQ(out.size(), 2U) << run.strOut;
-    for (const std::string& line : out) EXPECT_NEAR(TempoOf(line), 120.0, 1.2) << line;
+    ASSERT_EQ(out.size(), 3U) << run.strOut;
+    // Silence is analysed: it holds no beat.
+    EXPECT_EQ(out[0], "silent\tsilent.wav");
+    for (std::size_t i = 1; i < out.size(); ++i) EXPECT_NEAR(TempoOf(out[i]), 120.0, 1.2) << out[i];
     EXPECT_EQ(Lines(run.strErr), (std::vector<std::string>{
-                                     "tavorin-bpm: silent.wav: silent",
                                      "tavorin-bpm: empty.wav: holds no audio",
                                      "tavorin-bpm: text.wav: not an audio file this program can read",
                                      "tavorin-bpm: missing.mp3: No such file or directory",
@@ -703,9 +828,6 @@ TEST_F(BpmCli, each_file_that_fails_gets_its_reason_and_the_others_go_on) {
 // standard error gives it, and by its stable code with the values it holds,
 // so that a window can say it in its own language.
 TEST_F(BpmCli, a_json_line_gives_the_reason_a_file_failed_by_its_code) {
-    SSignal silence;
-    silence.vecMono.assign(441000, 0.0F);
-    Write("silent.wav", silence, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     Write("empty.wav", SSignal{}, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     WriteBytes(PathOf("text.wav"), "This is no audio file, whatever its name says.\n");
     fs::create_directory(m_dir / "folder.wav");
@@ -719,7 +841,6 @@ TEST_F(BpmCli, a_json_line_gives_the_reason_a_file_failed_by_its_code) {
         const char* code;  // nullptr: none, the system's words
         std::vector<std::string> values;
     } rows[] = {
-        {"silent.wav", "silent", "silent", {}},
         {"empty.wav", "holds no audio", "no_audio", {}},
         {"text.wav", "not an audio file this program can read", "not_audio", {}},
         {"missing.mp3", "No such file or directory", nullptr, {}},

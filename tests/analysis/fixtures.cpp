@@ -13,14 +13,24 @@ namespace {
 // A fixed generator, so that every run hears the same noise.
 class CNoise {
 public:
+    explicit CNoise(std::uint64_t seed = 42) : m_nState(seed) {}
+    // Uniform in [-1, 1).
     float Next() {
         m_nState = m_nState * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<float>(static_cast<double>(m_nState >> 40) / 8388608.0 - 1.0);
     }
 
 private:
-    std::uint64_t m_nState = 42;
+    std::uint64_t m_nState;
 };
+
+// One click of AppendClicks' sound at `start`.
+void AddClick(std::vector<float>& out, int rate, std::size_t start, double gain) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(rate / 100) && start + i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        out[start + i] += static_cast<float>(gain * std::exp(-t * 400.0) * std::sin(2 * std::numbers::pi * 1500.0 * t));
+    }
+}
 
 void AddHit(std::vector<float>& out, int rate, double at, int kind, CNoise& noise) {
     const auto start = static_cast<std::size_t>(std::lround(at * rate));
@@ -84,11 +94,7 @@ void AppendClicks(SSignal& signal, double bpm, double seconds) {
     const double beat = 60.0 / bpm;
     for (int n = 0; n * beat < seconds; ++n) {
         const auto start = from + static_cast<std::size_t>(std::lround(n * beat * rate));
-        const double gain = n % 4 == 0 ? 0.9 : 0.5;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(rate / 100) && start + i < signal.vecMono.size(); ++i) {
-            const double t = static_cast<double>(i) / rate;
-            signal.vecMono[start + i] += static_cast<float>(gain * std::exp(-t * 400.0) * std::sin(2 * std::numbers::pi * 1500.0 * t));
-        }
+        AddClick(signal.vecMono, rate, start, n % 4 == 0 ? 0.9 : 0.5);
     }
 }
 
@@ -115,6 +121,24 @@ void AppendChords(SSignal& signal, double bpm, double seconds, int beatsPerBar) 
             signal.vecMono[start + i] += static_cast<float>(v * std::exp(-t * 6.0));
         }
     }
+}
+
+void AppendRandomClicks(SSignal& signal, double perSecond, double seconds, std::uint64_t seed) {
+    CNoise noise(seed);
+    const std::size_t from = signal.vecMono.size();
+    const int rate = signal.nSampleRate;
+    signal.vecMono.resize(from + static_cast<std::size_t>(std::lround(seconds * rate)), 0.0F);
+    // Exponential gaps: the times of a Poisson process.
+    auto gap = [&] { return -std::log((1.0 - noise.Next()) / 2.0) / perSecond; };
+    for (double at = gap(); at < seconds; at += gap()) {
+        const auto start = from + static_cast<std::size_t>(std::lround(at * rate));
+        AddClick(signal.vecMono, rate, start, 0.6 + 0.3 * noise.Next());
+    }
+}
+
+void AddNoise(SSignal& signal, double level, std::uint64_t seed) {
+    CNoise noise(seed);
+    for (float& v : signal.vecMono) v += static_cast<float>(level * noise.Next());
 }
 
 bool WriteAudio(const std::string& path, const SSignal& signal, int format) {

@@ -5,6 +5,7 @@
 
 #include <sndfile.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ void AppendClicks(SSignal& signal, double bpm, double seconds);
 // A chord struck on each beat, a new one each bar of `beatsPerBar` beats
 // (C, F, G, A minor in turn), a bass note on each bar's first beat.
 void AppendChords(SSignal& signal, double bpm, double seconds, int beatsPerBar);
+// The same clicks at random, `perSecond` of them a second on average, each
+// as loud as a chance of `seed` makes it: no beat at all.
+void AppendRandomClicks(SSignal& signal, double perSecond, double seconds, std::uint64_t seed);
+// White noise of peak `level` added to what the signal holds.
+void AddNoise(SSignal& signal, double level, std::uint64_t seed);
 
 // Returns false when libsndfile cannot write it.
 bool WriteAudio(const std::string& path, const SSignal& signal, int format);

@@ -52,7 +52,7 @@ TEST(TempoFold, each_tempo_folds_into_each_dj_octave_with_its_edges_kept_and_its
         const double length = static_cast<double>(loop.vecMono.size()) / loop.nSampleRate;
         for (std::size_t i = 0; i < kDjOctaves.size(); ++i) {
             SCOPED_TRACE(std::to_string(row.bpm) + " BPM into " + Named(kDjOctaves[i]));
-            const std::optional<STempoEstimate> estimate = analyser.Estimate(kDjOctaves[i], length);
+            const std::optional<STempoEstimate> estimate = analyser.Estimate(kDjOctaves[i], length).tempo;
             ASSERT_TRUE(estimate.has_value());
             EXPECT_TRUE(estimate->bLoop);
             // The length is a whole number of samples: the tempo it implies

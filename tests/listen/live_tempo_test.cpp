@@ -105,7 +105,7 @@ TEST(LiveTempo, FoldsAFastBeatAsTheFileAnalyserDoes) {
     CTempoAnalyser file(kRate);
     file.Push(signal.vecMono.data(), signal.vecMono.size());
     file.Flush();
-    const auto answer = file.Estimate({CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm}, 20.0);
+    const auto answer = file.Estimate({CTempoAnalyser::kDefaultMinBpm, CTempoAnalyser::kDefaultMaxBpm}, 20.0).tempo;
     ASSERT_TRUE(answer.has_value());
     ASSERT_LE(answer->dBpm, CTempoAnalyser::kDefaultMaxBpm);
     const std::vector<SLiveReading> readings = Listen(signal.vecMono);

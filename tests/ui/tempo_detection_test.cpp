@@ -720,6 +720,20 @@ QByteArray ClickTrack(double seconds) {
     return Wav(samples);
 }
 
+// White noise, the same at every run.
+QByteArray Noise(double seconds) {
+    const auto frames = static_cast<qsizetype>(seconds * 44100);
+    QByteArray samples(frames * 2, '\0');
+    quint32 state = 1;
+    for (qsizetype i = 0; i < frames; ++i) {
+        state = state * 1664525U + 1013904223U;
+        const auto sample = static_cast<quint16>((state >> 16) / 4);  // a quarter of full scale
+        samples[i * 2] = static_cast<char>(sample & 0xff);
+        samples[i * 2 + 1] = static_cast<char>(sample >> 8);
+    }
+    return Wav(samples);
+}
+
 // A file that holds no beat opens the box all the same, which says so in
 // its own words and offers nothing to use or write; a tempo the tag holds
 // is still shown.
@@ -757,6 +771,25 @@ TEST_F(TempoDetection, AFileWithoutABeatIsSaidSoInTheBoxWithNothingToUseOrWrite)
         Drop(file);
         ASSERT_TRUE(QTest::qWaitFor([&] { return watchdog.Seen(title) == 1; }, kPatienceMs));
     }
+}
+
+// With the real analyser: noise is analysed, and holds no beat.
+TEST_F(TempoDetection, NoiseThroughTheRealAnalyserHoldsNoBeat) {
+    const QString file = folder.filePath(QStringLiteral("noise.wav"));
+    {
+        QFile wav(file);
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        wav.write(Noise(10.0));
+    }
+    std::optional<AnalysisOutcome> outcome;
+    CTempoAnalysis analysis(dlg, QStringLiteral(TAVORIN_BPM_PROGRAM), QFile::encodeName(file), {},
+                            [&outcome](const AnalysisOutcome& o) { outcome = o; });
+    analysis.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, kPatienceMs));
+    EXPECT_EQ(outcome->kind, AnalysisOutcome::Kind::NoBeat) << outcome->reason;
+    EXPECT_EQ(outcome->reason, "no beat");
+    ASSERT_TRUE(outcome->tag);
+    EXPECT_EQ(outcome->tag->bpm, "");
 }
 
 // With the real analyser: the box's requests are what it takes, and a tempo
