@@ -587,14 +587,21 @@ STempoEstimate Answer(const SEvidence& evidence, const std::vector<STempoReading
     estimate.confidenceEvidence = {readings.front().dChance, steadyShare, seconds * bpm / 60.0, bpm};
     estimate.dConfidence = Confidence(estimate.confidenceEvidence);
 
-    // The chance of another reading: what the answer leaves, shared as the
-    // readings share it. Summed rather than taken from 1: an answer all but
-    // certain leaves less than the others' chances by rounding.
+    // The chance of another reading: the answer's confidence, lowered as
+    // far as the level model has the reading less likely than the answer,
+    // and at most its share of what the answer leaves, shared as the
+    // readings share it. So no alternative is likelier than the answer, and
+    // the doubt of an answer from a few beats is not all handed to the
+    // readings, none of which may be the tempo. Summed rather than taken
+    // from 1: an answer all but certain leaves less than the others'
+    // chances by rounding.
     double others = 0.0;
     for (std::size_t i = 1; i < readings.size(); ++i) others += readings[i].dChance;
     auto chanceOf = [&](double t) {
         for (const STempoReading& r : readings) {
-            if (SameTempo(r.dBpm * scale, t)) return others > 0 ? r.dChance / others * (1.0 - estimate.dConfidence) : 0.0;
+            if (!SameTempo(r.dBpm * scale, t)) continue;
+            const double share = others > 0 ? r.dChance / others * (1.0 - estimate.dConfidence) : 0.0;
+            return std::min(share, estimate.dConfidence * r.dChance / readings.front().dChance);
         }
         return 0.0;
     };

@@ -56,7 +56,8 @@ struct STempoEstimate {
     double dBpm = 0.0;
     double dConfidence = 0.0;  // 0 to 1: the chance that the answer is right
     // Half and double the answer, then every other reading at least a third
-    // as likely as the answer, most likely first; each with its chance.
+    // as likely as the answer, most likely first; each with its chance, no
+    // more than the answer's confidence.
     std::vector<double> vecAlternatives;
     std::vector<double> vecAlternativeChances;
     std::optional<STempoRange> varies;  // the lowest and highest steady tempo when not constant

@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double doubt = 1.0 - t.dConfidence + 1e-9;
     for (double chance : t.vecAlternativeChances) {
         if (!(chance >= 0.0 && chance <= 1.0)) Fail("a chance outside 0 to 1");
+        if (chance > t.dConfidence) Fail("an alternative likelier than the answer");
         doubt -= chance;
     }
     if (doubt < 0.0) Fail("alternatives more likely than the answer leaves");

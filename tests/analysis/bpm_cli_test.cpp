@@ -584,6 +584,34 @@ TEST_F(BpmCli, alternatives_are_only_readings_nearly_as_likely_as_the_answer) {
     EXPECT_LT(Number(first), Number(Field(run.strOut, "confidence"))) << run.strOut;
 }
 
+// An answer from a few beats is doubtful, and so is each of its
+// alternatives: none is likelier than the answer, however little the
+// answer's confidence is (excerpts of a second or two of drums, and of a
+// one drop, that handed most of their doubt to their double or half).
+TEST_F(BpmCli, no_alternative_is_likelier_than_the_answer) {
+    std::vector<std::string> args{"--json", "--"};
+    for (const double bpm : {70.0, 100.0, 180.0}) {
+        SSignal excerpt;
+        AppendDrums(excerpt, bpm, 2.0, 0.13);
+        args.push_back(Write("drums-" + std::to_string(static_cast<int>(bpm)) + ".wav", excerpt,
+                             SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    }
+    SSignal oneDrop;
+    AppendOneDrop(oneDrop, 100.0, 5.0);
+    args.push_back(Write("one-drop.wav", oneDrop, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), args.size() - 2);
+    for (const std::string& line : lines) {
+        const double confidence = Number(Field(line, "confidence"));
+        const QByteArray list = QByteArray::fromStdString(Field(line, "alternative_chances"));
+        const QJsonArray chances = QJsonDocument::fromJson(list).array();
+        EXPECT_FALSE(chances.isEmpty()) << line;
+        for (const QJsonValue chance : chances) EXPECT_LE(chance.toDouble(), confidence) << line;
+    }
+}
+
 TEST_F(BpmCli, confidence_is_lower_for_a_bar_than_for_a_steady_minute) {
     SSignal bar;
     AppendDrums(bar, 120.0, 2.0);
