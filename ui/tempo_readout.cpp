@@ -12,6 +12,7 @@
 
 #include "number_text.h"
 #include "spoken_line.h"
+#include "tempo_analyser.h"
 
 namespace {
 
@@ -37,8 +38,11 @@ bool IsOctave(double alternative, double bpm) {
     return std::abs(alternative - bpm / 2.0) <= kOctaveSlack || std::abs(alternative - bpm * 2.0) <= kOctaveSlack;
 }
 
+bool InRange(double bpm) { return bpm >= CTempoAnalyser::kDefaultMinBpm && bpm <= CTempoAnalyser::kDefaultMaxBpm; }
+
 // The tempi a doubtful reading names besides the detected one, each once and
-// none that reads as the detected one.
+// none that reads as the detected one; never none, so that a doubt always
+// has something to try.
 std::vector<double> OtherTempi(const DetectedTempo& tempo) {
     std::vector<double> others;
     const auto add = [&](double bpm, std::size_t most) {
@@ -48,6 +52,14 @@ std::vector<double> OtherTempi(const DetectedTempo& tempo) {
             others.push_back(bpm);
         }
     };
+    // Half and double the tempo, of those the one a listener may count in
+    // the range the analyser answers in (both, for a tempo from outside it).
+    const auto addOctaves = [&] {
+        const double half = tempo.bpm / 2.0, twice = tempo.bpm * 2.0;
+        const bool either = InRange(half) || InRange(twice);
+        if (!either || InRange(half)) add(half, CTempoReadout::kMostOthers);
+        if (!either || InRange(twice)) add(twice, CTempoReadout::kMostOthers);
+    };
     // The parser gives every alternative a chance, or none.
     if (!tempo.alternatives.empty() && tempo.alternatives.front().chance) {
         std::vector<TempoAlternative> likely;
@@ -56,15 +68,12 @@ std::vector<double> OtherTempi(const DetectedTempo& tempo) {
         std::stable_sort(likely.begin(), likely.end(),
                          [](const TempoAlternative& a, const TempoAlternative& b) { return *a.chance > *b.chance; });
         for (const TempoAlternative& a : likely) add(a.bpm, CTempoReadout::kMostOthers);
-        return others;
+    } else {
+        for (const TempoAlternative& a : tempo.alternatives) {
+            if (!IsOctave(a.bpm, tempo.bpm)) add(a.bpm, kMostCandidatesNamed);
+        }
     }
-    for (const TempoAlternative& a : tempo.alternatives) {
-        if (!IsOctave(a.bpm, tempo.bpm)) add(a.bpm, kMostCandidatesNamed);
-    }
-    if (others.empty()) {
-        add(tempo.bpm / 2.0, CTempoReadout::kMostOthers);
-        add(tempo.bpm * 2.0, CTempoReadout::kMostOthers);
-    }
+    if (others.empty()) addOctaves();
     return others;
 }
 

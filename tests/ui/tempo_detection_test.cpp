@@ -1371,10 +1371,11 @@ TEST(TempoBox, TheDoubtLineAndItsButtonsShowOnlyWhenTheAnalyserIsUnsure) {
         {"just sure", answer("\"confidence\":0.5,\"alternatives\":[62.0,248.0,92.0]"), "", {}},
         {"unsure: the first two other candidates", answer((std::string("\"confidence\":0.49,") + candidates).c_str()),
          "Not sure: it may also be 92.0 or 46.0", {"Use 92.0 instead", "Use 46.0 instead"}},
+        // Half and double of those in the range the analyser answers in, 45 to 190.
         {"unsure, and only half and double heard", answer("\"confidence\":0.3,\"alternatives\":[62.0,248.0]"),
-         "Not sure: it may also be 62.0 or 248.0", {"Use 62.0 instead", "Use 248.0 instead"}},
+         "Not sure: it may also be 62.0", {"Use 62.0 instead"}},
         {"unsure, and nothing else heard", answer("\"confidence\":0.3,\"alternatives\":[]"),
-         "Not sure: it may also be 62.0 or 248.0", {"Use 62.0 instead", "Use 248.0 instead"}},
+         "Not sure: it may also be 62.0", {"Use 62.0 instead"}},
         // The analyser's half and double, each rounded to the tenth.
         {"half and double of a tempo between tenths",
          "{\"bpm\":124.3,\"varies\":null,\"confidence\":0.3,\"alternatives\":[62.2,248.6,93.0]}",
@@ -1386,12 +1387,12 @@ TEST(TempoBox, TheDoubtLineAndItsButtonsShowOnlyWhenTheAnalyserIsUnsure) {
          {"Use 92.0 instead", "Use 248.0 instead", "Use 186.0 instead"}},
         {"chances: none likely",
          answer("\"confidence\":0.3,\"alternatives\":[62.0,248.0],\"alternative_chances\":[0.05,0.09]"),
-         "Not sure of this tempo", {}},
+         "Not sure: it may also be 62.0", {"Use 62.0 instead"}},
         {"chances that do not match the alternatives",
          answer((std::string("\"confidence\":0.3,") + candidates + ",\"alternative_chances\":[0.9]").c_str()),
          "Not sure: it may also be 92.0 or 46.0", {"Use 92.0 instead", "Use 46.0 instead"}},
         {"an alternative that is not a tempo", answer("\"confidence\":0.3,\"alternatives\":[92.0,\"x\"]"),
-         "Not sure: it may also be 62.0 or 248.0", {"Use 62.0 instead", "Use 248.0 instead"}},
+         "Not sure: it may also be 62.0", {"Use 62.0 instead"}},
         {"an older analyser", answer(candidates), "", {}},
         {"a confidence that is not a number", answer((std::string("\"confidence\":\"low\",") + candidates).c_str()),
          "", {}},
@@ -1403,6 +1404,29 @@ TEST(TempoBox, TheDoubtLineAndItsButtonsShowOnlyWhenTheAnalyserIsUnsure) {
         EXPECT_TRUE(Shown(t.box).startsWith(QStringLiteral("Detected BPM 124.")));
         EXPECT_EQ(Doubt(t.box), row.doubt);
         EXPECT_EQ(Others(t.box), row.others);
+    }
+}
+
+// An unsure tempo none of whose alternatives is likely still offers
+// something to try: its half and its double, of those the ones in the range
+// the analyser answers in (45 to 190 BPM), both when neither is.
+TEST(TempoBox, AnUnsureTempoWithoutALikelyAlternativeOffersItsOctavesInTheRange) {
+    const struct {
+        const char* bpm;
+        const char* doubt;
+    } rows[] = {
+        {"60.0", "Not sure: it may also be 120.0"},
+        {"92.0", "Not sure: it may also be 46.0 or 184.0"},
+        {"180.0", "Not sure: it may also be 90.0"},
+        {"400.0", "Not sure: it may also be 200.0 or 800.0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bpm);
+        ShownBox t(std::string("{\"bpm\":") + row.bpm +
+                   ",\"varies\":null,\"confidence\":0.2,\"alternatives\":[1.0,2.0],\"alternative_chances\":[0.01,0.02]}");
+        EXPECT_EQ(Shown(t.box), QStringLiteral("Detected BPM ") + row.bpm);
+        EXPECT_EQ(Doubt(t.box), row.doubt);
+        EXPECT_EQ(Others(t.box).size(), QString::fromUtf8(row.doubt).count(QStringLiteral(" or ")) + 1);
     }
 }
 
