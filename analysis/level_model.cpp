@@ -25,9 +25,11 @@ struct SConfidenceWeights {
     double dBeatsHeld;   // per share of the first eight beats held
     double dOctaves;     // per octave of the answer above 120 BPM (below: negative)
     double dOctavesSquared;
+    double dBeat;        // per share of kFullPeriodicity's logarithm the periodicity holds
 };
-constexpr SConfidenceWeights kConfidenceWeights = {-1.5, 0.44, -1.1, 4.7, -0.51, -3.2};
+constexpr SConfidenceWeights kConfidenceWeights = {-1.59, 0.804, -0.26, -2.84, -0.696, -2.84, 6.73};
 constexpr double kConfidentBeats = 8.0;
+constexpr double kFullPeriodicity = 4.0;
 
 double Logit(double p) {
     const double q = std::clamp(p, 1e-3, 1.0 - 1e-3);
@@ -69,8 +71,10 @@ double Confidence(const SConfidenceEvidence& evidence) {
     const double beatsHeld = std::clamp(evidence.dBeats / kConfidentBeats, 0.0, 1.0);
     // Signed: a wrong answer is far more often a level too fast than too slow.
     const double octaves = std::log2(evidence.dBpm / kPriorCentreBpm);
+    const double beat =
+        std::clamp(std::log(std::max(evidence.dPeriodicity, 1e-6)) / std::log(kFullPeriodicity), 0.0, 1.0);
     const double z = w.dBias + w.dLevelShare * Logit(evidence.dLevelShare) +
                      w.dSteadyShare * std::clamp(evidence.dSteadyShare, 0.0, 1.0) + w.dBeatsHeld * beatsHeld +
-                     w.dOctaves * octaves + w.dOctavesSquared * octaves * octaves;
+                     w.dOctaves * octaves + w.dOctavesSquared * octaves * octaves + w.dBeat * beat;
     return 1.0 / (1.0 + std::exp(-z));
 }

@@ -35,12 +35,16 @@ double LevelScore(const LevelFeatures& features);
 
 // What the confidence is made of: the chance of the chosen reading among
 // all readings, the share of the file's beats that keep its tempo steadily,
-// how many beats the file holds, and the answer's tempo.
+// how many beats the file holds, the answer's tempo, and how far the file
+// holds a beat at all: its onsets' periodicity against their shuffles
+// (SBeatEvidence, tempo_analyser.h), which tells a few seconds of noise
+// from as many of music where the answer alone does not.
 struct SConfidenceEvidence {
     double dLevelShare = 0.0;
     double dSteadyShare = 0.0;
     double dBeats = 0.0;
     double dBpm = 0.0;
+    double dPeriodicity = 0.0;
 };
 
 // The chance, 0 to 1, that the answer is within 4 % of the tempo a

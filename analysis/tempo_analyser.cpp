@@ -556,7 +556,7 @@ double Fold(double bpm, const STempoRange& range) {
 // The answer from the evidence heard and the readings counted in it, most
 // likely first; `loop`: the evidence is a trimmed loop's, `seconds` long.
 STempoEstimate Answer(const SEvidence& evidence, const std::vector<STempoReading>& readings, double seconds, bool loop,
-                      double frameRate, const STempoRange& range) {
+                      double periodicity, double frameRate, const STempoRange& range) {
     const double chosen = readings.front().dBpm;
 
     // A level of the tracker's beats is as steady as they are; a level of
@@ -584,7 +584,7 @@ STempoEstimate Answer(const SEvidence& evidence, const std::vector<STempoReading
     estimate.dBpm = bpm;
     estimate.bLoop = loop;
     estimate.dPulseContrast = Contrast(evidence.acf, frameRate, evidence.acf.Salience(BeatFrames(chosen, frameRate)));
-    estimate.confidenceEvidence = {readings.front().dChance, steadyShare, seconds * bpm / 60.0, bpm};
+    estimate.confidenceEvidence = {readings.front().dChance, steadyShare, seconds * bpm / 60.0, bpm, periodicity};
     estimate.dConfidence = Confidence(estimate.confidenceEvidence);
 
     // The chance of another reading: the answer's confidence, lowered as
@@ -732,17 +732,16 @@ SFileEstimate CTempoAnalyser::Estimate(const STempoRange& range, double seconds)
     if (!file) return result;
     // Judged on the file as it is: any file repeated as a loop repeats.
     result.beat.dLoudnessChange = LoudnessChange(m_vecEnergy.data() + kSkippedFrames, frames);
-    if (seconds >= SBeatEvidence::kJudgedSeconds) {
-        double periodicity = Periodicity(file->vecOnsets, file->acf, m_dFrameRate);
-        if (periodicity < SBeatEvidence::kMinPeriodicity && seconds >= 2 * SBeatEvidence::kJudgedSeconds) {
-            periodicity = std::max(periodicity, LocalPeriodicity(file->vecOnsets, m_dFrameRate));
-        }
-        result.beat.periodicity = periodicity;
+    result.beat.dPeriodicity = Periodicity(file->vecOnsets, file->acf, m_dFrameRate);
+    if (result.beat.dPeriodicity < SBeatEvidence::kMinPeriodicity && seconds >= 2 * SBeatEvidence::kJudgedSeconds) {
+        result.beat.dPeriodicity = std::max(result.beat.dPeriodicity, LocalPeriodicity(file->vecOnsets, m_dFrameRate));
     }
+    result.beat.dSeconds = seconds;
     if (!result.beat.HasBeat()) return result;
     const std::optional<SLoop> loop = LoopEvidence(*file, m_vecDf, m_dFrameRate, m_nHop, seconds);
-    result.tempo = loop ? Answer(loop->heard, loop->vecCounted, seconds, true, m_dFrameRate, range)
-                        : Answer(*file, file->vecReadings, seconds, false, m_dFrameRate, range);
+    const double periodicity = result.beat.dPeriodicity;
+    result.tempo = loop ? Answer(loop->heard, loop->vecCounted, seconds, true, periodicity, m_dFrameRate, range)
+                        : Answer(*file, file->vecReadings, seconds, false, periodicity, m_dFrameRate, range);
     return result;
 }
 
@@ -780,7 +779,8 @@ std::optional<STempoEstimate> CTempoAnalyser::EstimateRecent(const STempoRange& 
     if (n < 8) return std::nullopt;
     const std::optional<SEvidence> heard = Weigh(m_vecDf.data() + (m_vecDf.size() - n), n, m_dFrameRate, m_nHop);
     if (!heard) return std::nullopt;
-    return Answer(*heard, heard->vecReadings, static_cast<double>(n) / m_dFrameRate, false, m_dFrameRate, range);
+    return Answer(*heard, heard->vecReadings, static_cast<double>(n) / m_dFrameRate, false,
+                  Periodicity(heard->vecOnsets, heard->acf, m_dFrameRate), m_dFrameRate, range);
 }
 
 void CTempoAnalyser::Forget(std::size_t keep) {

@@ -83,10 +83,13 @@ struct SBeatEvidence {
     // the same onsets shuffled in time, in blocks shorter than any beat:
     // near 1 for noise and clicks at random, at most 1.7 in 500 such files
     // of 5 to 60 s, and 2.8 or more in every piece and loop of the corpus
-    // from 10 s on. Empty for a file shorter than kJudgedSeconds, where a
-    // loop repeats too few times to stand out of its own onsets shuffled
-    // (a bar or two of drums reads 0.7 to 2.4).
-    std::optional<double> periodicity;
+    // from 10 s on. It decides nothing for a file shorter than
+    // kJudgedSeconds, where a loop repeats too few times to stand out of
+    // its own onsets shuffled (a bar or two of drums reads 0.7 to 2.4):
+    // there it only lowers the confidence, as it does at any length
+    // (level_model.h).
+    double dPeriodicity = 0.0;
+    double dSeconds = 0.0;  // of the audio judged
 
     // The least of each that holds a beat: about twice what a sound
     // without one reaches, and under what music does.
@@ -95,7 +98,7 @@ struct SBeatEvidence {
     // Four bars at 120 BPM.
     static constexpr double kJudgedSeconds = 8.0;
     bool HasBeat() const {
-        return dLoudnessChange >= kMinLoudnessChange && (!periodicity || *periodicity >= kMinPeriodicity);
+        return dLoudnessChange >= kMinLoudnessChange && (dSeconds < kJudgedSeconds || dPeriodicity >= kMinPeriodicity);
     }
 };
 

@@ -6,6 +6,7 @@ judged alike.
   bench/fit_level_model.py CORPUS [--features FILE] [--exe PATH] [--jobs N]
                            [--use NAME,...] [--against NAME,...] [--pooled]
                            [--log VARIANT] [--test] [--errors] [--sets DIR]
+                           [--beatless DIR]
 
 CORPUS holds truth.tsv (file, bpm, kind, seconds, part, meter, source, ...)
 and the files it names, as the audio tools' make_corpus.sh builds it. The
@@ -41,7 +42,17 @@ Protocol:
 
 Last come the numbers fitted on the whole development set, as
 level_model.cpp and tempo_analyser.h spell them, and the reliability of the
-confidence, calibrated on held-out answers only.
+confidence, calibrated on held-out answers only; the confidence weights are
+also given for the level weights level_model.cpp holds, calibrated on their
+answers, since those weights' shares are what the confidence is computed
+from. A file the analyser finds no beat in gets no answer: it counts as
+wrong and is given no confidence; the corpus' such files are listed.
+
+--beatless DIR adds the sound without a beat that bench/beatless.py writes
+into DIR to the calibration, each kind (noise, tones, sweeps, clicks at
+random) held out as one: every tempo given to one is a wrong answer, in the
+reliability table with the rest. Its evidence is kept in
+DIR/level_features.jsonl.
 
 --sets DIR scores the level choice on the trimmed loops and excerpts that
 bench/loop_precision.py writes into DIR, held out in the same way: a loop's
@@ -61,6 +72,7 @@ TOPS = (160.0, 170.0, 180.0, 190.0, 200.0, 210.0, 220.0)
 WIDEST = max(TOPS)
 PENALTIES = (0.1, 0.3, 1.0, 3.0, 10.0)
 CONFIDENT_BEATS = 8.0
+FULL_PERIODICITY = 4.0
 BOOTSTRAPS = 2000
 TEST_MODULUS = 5
 LOG = os.path.join(HERE, 'level_variants.md')
@@ -130,8 +142,12 @@ class File:
         self.source = row['kind'] if row['part'] == 'synth' else row['source'].split()[0]
         self.band = band(self.truth)
         self.seconds = d['seconds'] if d else 0.0
-        self.steady = d['steady_share'] if d else 0.0
-        readings = d['readings'] if d else []
+        # A file found to hold no beat is given no tempo: no readings, and
+        # no confidence.
+        self.answered = bool(d) and d['bpm'] is not None
+        self.steady = d['steady_share'] if self.answered else 0.0
+        self.periodicity = d['periodicity'] if d else 0.0
+        readings = d['readings'] if self.answered else []
         self.bpm = np.array([r['bpm'] for r in readings])
         self.x = np.array([r['features'] for r in readings]).reshape(len(readings), len(names))
 
@@ -377,12 +393,15 @@ def log_row(args, name, use, r, against=None):
         f.write('| %s |\n' % ' | '.join(row[c] for c in LOG_COLUMNS))
 
 
-def calibration_inputs(share, answer, seconds, steady):
+def calibration_inputs(share, answer, seconds, steady, periodicity):
     q = min(max(share, 1e-3), 1 - 1e-3)
     beats = min(1.0, seconds * (answer or 0) / 60.0 / CONFIDENT_BEATS)
     # Signed: a wrong answer is far more often a level too fast than too slow.
     octaves = math.log2((answer or 120.0) / 120.0)
-    return np.array([1.0, math.log(q / (1 - q)), min(max(steady, 0), 1), beats, octaves, octaves ** 2])
+    # The onsets' periodicity over that of their shuffles, from none at 1 to
+    # all at FULL_PERIODICITY: how far the file holds a beat at all.
+    beat = min(1.0, max(0.0, math.log(max(periodicity, 1e-6)) / math.log(FULL_PERIODICITY)))
+    return np.array([1.0, math.log(q / (1 - q)), min(max(steady, 0), 1), beats, octaves, octaves ** 2, beat])
 
 
 def fit_logistic(x, y, l2=1e-2):
@@ -411,21 +430,51 @@ def answer_share(s, i, w, top):
     return fold(b[best], top), float(p[np.abs(b - b[best]) <= 0.03 * b[best]].sum())
 
 
-def confidence(s, models, right):
-    """Calibrated on held-out answers of the other kinds; returns the
-    weights fitted on all and the reliability table's rows."""
-    x = []
-    for i in range(s.n):
-        answer, share = answer_share(s, i, *models[s.kind[i]][:2])
-        x.append(calibration_inputs(share, answer, s.files[i].seconds, s.files[i].steady))
-    x = np.array(x)
-    y = right.astype(float)
-    given = np.zeros(s.n)
-    for k in sorted(set(s.kind)):
-        out = s.kind == k
+def calibration_rows(s, models, right, beatless, final):
+    """What the confidence is calibrated on: each answer's inputs, whether
+    it is right, and its kind. `models` gives each kind of `s` the weights
+    and fastest answer that answer it; sound without a beat, every tempo of
+    which is wrong, is answered by `final`, weights no such file is fitted
+    on, its kinds named apart. A file answered with no beat is given no
+    confidence and is no row."""
+    x, y, kinds = [], [], []
+    for group, chosen, truth in ((s, lambda i: models(s.kind[i]), right), (beatless, lambda i: final, None)):
+        for i in range(group.n if group else 0):
+            f = group.files[i]
+            if not f.answered:
+                continue
+            answer, share = answer_share(group, i, *chosen(i))
+            x.append(calibration_inputs(share, answer, f.seconds, f.steady, f.periodicity))
+            y.append(float(truth[i]) if truth is not None else 0.0)
+            kinds.append(f.kind if truth is not None else 'beatless ' + f.kind)
+    return np.array(x), np.array(y), np.array(kinds)
+
+
+def confidence(s, models, right, beatless, final):
+    """Calibrated on held-out answers of the other kinds, each kind of sound
+    without a beat among them; returns the reliability table's rows."""
+    x, y, kinds = calibration_rows(s, lambda k: models[k][:2], right, beatless, final)
+    given = np.zeros(len(y))
+    for k in sorted(set(kinds)):
+        out = kinds == k
         c = fit_logistic(x[~out], y[~out])
         given[out] = 1 / (1 + np.exp(-(x[out] @ c)))
-    return fit_logistic(x, y), given, y
+    return given, y
+
+
+def calibration(s, w, top, beatless):
+    """The confidence weights for the level weights `w` and fastest answer
+    `top`, fitted on their own answers, and the largest gap of their
+    reliability in sample in a band of 20 answers or more."""
+    x, y, _ = calibration_rows(s, lambda k: (w, top), outcome(s, w, top)[0], beatless, (w, top))
+    c = fit_logistic(x, y)
+    given = 1 / (1 + np.exp(-(x @ c)))
+    worst = 0.0
+    for lo in np.arange(0.0, 1.0, 0.1):
+        sel = (given >= lo) & ((given < lo + 0.1) | (lo >= 0.9))
+        if sel.sum() >= 20:
+            worst = max(worst, abs(given[sel].mean() - y[sel].mean()))
+    return c, worst
 
 
 def committed(name):
@@ -488,6 +537,7 @@ def main():
     ap.add_argument('--test', action='store_true', help='score the final test sources too (once per shipped change)')
     ap.add_argument('--errors', action='store_true', help='list the held-out misses')
     ap.add_argument('--sets', help='a folder of loop and excerpt sets, as bench/loop_precision.py writes it')
+    ap.add_argument('--beatless', help='a folder of sound without a beat, as bench/beatless.py writes it')
     args = ap.parse_args()
     with open(os.path.join(args.corpus, 'truth.tsv')) as f:
         rows = [r for r in csv.DictReader(f, delimiter='\t') if r['file']]
@@ -560,8 +610,25 @@ def main():
     if args.sets:
         score_sets(args, dev, models, columns, names, (final_w, final_top))
 
-    c_all, given, y = confidence(dev, models, right)
-    print('\nreliability of the held-out confidence (development set):')
+    beatless = None
+    if args.beatless:
+        with open(os.path.join(args.beatless, 'truth.tsv')) as f:
+            quiet = [dict(r, bpm='0', part='beatless', source=r['kind']) for r in csv.DictReader(f, delimiter='\t')]
+        _, heard = evidence(args.beatless, quiet, os.path.join(args.beatless, 'level_features.jsonl'), args.exe,
+                            args.jobs)
+        beatless = Set([File(r, heard.get(r['file']), names) for r in quiet], columns)
+        print('\nsound without a beat (%s): %d files; no beat: %s; a tempo, each a wrong answer below: %s' % (
+            args.beatless, beatless.n,
+            ', '.join('%s %d of %d' % (k, sum(not f.answered for f in beatless.files if f.kind == k),
+                                       sum(f.kind == k for f in beatless.files)) for k in sorted(set(beatless.kind))),
+            ', '.join(sorted('%s' % os.path.basename(f.name) for f in beatless.files if f.answered)) or 'none'))
+    flips = sorted(f.name for f in dev.files + test.files if not f.answered)
+    print('\npieces and loops of the corpus answered with no beat: %d of %d%s' % (
+        len(flips), len(files), (': ' + ', '.join(flips)) if flips else ''))
+
+    given, y = confidence(dev, models, right, beatless, (final_w, final_top))
+    print('\nreliability of the held-out confidence (development set%s):' % (
+        ' and the sound without a beat given a tempo' if beatless else ''))
     print('  %-11s %6s %12s %10s' % ('confidence', 'files', 'mean given', 'share right'))
     worst = 0.0
     for lo in np.arange(0.0, 1.0, 0.1):
@@ -583,10 +650,17 @@ def main():
 
     spelled, spelled_top = committed_weights(len(names)), committed_top()
     if spelled is not None and spelled_top is not None:
-        c_right, c_level = outcome(dev, np.array([spelled[c] for c in columns]), spelled_top)
+        spelled_w = np.array([spelled[c] for c in columns])
+        c_right, c_level = outcome(dev, spelled_w, spelled_top)
         print('\nthe weights level_model.cpp holds now, with --max %g, in sample on the development set: band mean '
               '%.1f, pooled Acc1 %.1f / Acc2 %.1f' % (spelled_top, 100.0 * band_mean(c_right, dev.band, dev.real)[0],
                                                      100.0 * c_right[dev.real].mean(), 100.0 * c_level[dev.real].mean()))
+        # The confidence is computed from the shares of the level weights
+        # that ship, and is calibrated on their answers.
+        c_spelled, gap = calibration(dev, spelled_w, spelled_top, beatless)
+        print('the confidence for them, fitted on their answers (largest gap in sample in a band of 20 or more '
+              '%.3f):\nconstexpr SConfidenceWeights kConfidenceWeights = {%s};' % (
+                  gap, ', '.join('%.3g' % v for v in c_spelled)))
 
     print('\nfitted on the whole development set (penalty %g), for level_model.cpp:' % final_l2)
     full = np.zeros(len(names))
@@ -594,7 +668,9 @@ def main():
         full[c] = final_w[i]
     print('constexpr LevelFeatures kLevelWeights = {%s};' % ', '.join('%.3g' % v for v in full))
     print('  (' + ', '.join('%s %.3g' % (n, v) for n, v in zip(names, full)) + ')')
-    print('constexpr SConfidenceWeights kConfidenceWeights = {%s};' % ', '.join('%.3g' % v for v in c_all))
+    c_all, gap = calibration(dev, final_w, final_top, beatless)
+    print('constexpr SConfidenceWeights kConfidenceWeights = {%s};  (largest gap in sample %.3f)' % (
+        ', '.join('%.3g' % v for v in c_all), gap))
     print('and for tempo_analyser.h: static constexpr double kDefaultMaxBpm = %.1f;' % final_top)
 
 

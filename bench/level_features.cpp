@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         const SAnalysis& a = *outcome.analysis;
         std::string line = "{\"path\":" + JsonString(argv[i]) + ",\"seconds\":" + Number(a.dSeconds) +
                            ",\"loudness_change\":" + Number(a.beat.dLoudnessChange) +
-                           ",\"periodicity\":" + (a.beat.periodicity ? Number(*a.beat.periodicity) : "null");
+                           ",\"periodicity\":" + Number(a.beat.dPeriodicity);
         if (!a.tempo) {
             std::fputs((line + ",\"bpm\":null,\"reason\":" + JsonString(NoTempoReason(a)) + "}\n").c_str(), stdout);
             continue;

@@ -711,6 +711,44 @@ TEST_F(BpmCli, noise_tones_sweeps_and_clicks_at_random_hold_no_beat_and_rhythms_
     }
 }
 
+// A file too short to tell noise from a bar or two of drums by its onsets
+// alone holds no beat where its loudness holds steady, as white noise's
+// does, and else keeps the tempo it is heard at, with a confidence that
+// says how little that is worth: below what --min-confidence 0.8 writes,
+// where a drum pattern as short is sure.
+TEST_F(BpmCli, sound_too_short_to_judge_gets_a_doubtful_tempo) {
+    std::vector<std::string> noise;
+    for (const char* colour : {"whitenoise", "pinknoise"}) {
+        const std::string name = std::string(colour) + ".wav";
+        ASSERT_TRUE(RunTool({"sox", "-R", "-n", "-r", "44100", "-c", "1", name, "synth", "5", colour, "vol", "0.3"}));
+        noise.push_back(name);
+    }
+    for (const auto& [perSecond, seed] : {std::pair{1.5, 1}, std::pair{4.0, 2}}) {
+        SSignal clicks;
+        AppendRandomClicks(clicks, perSecond, 5.0, static_cast<std::uint64_t>(seed));
+        noise.push_back(
+            Write("random-clicks-" + std::to_string(seed) + ".wav", clicks, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    }
+    std::vector<std::string> args{"--json", "--"};
+    args.insert(args.end(), noise.begin(), noise.end());
+    args.push_back(Write("drums.wav", Drums(120.0, 5.0), SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), noise.size() + 1);
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        SCOPED_TRACE(noise[i]);
+        if (Field(lines[i], "bpm") == "null") {
+            EXPECT_TRUE(Matches(lines[i], kNoBeatJsonLine)) << lines[i];
+        } else {
+            EXPECT_TRUE(Matches(lines[i], kJsonLine)) << lines[i];
+            EXPECT_LT(Number(Field(lines[i], "confidence")), 0.5) << lines[i];
+        }
+    }
+    EXPECT_NEAR(Number(Field(lines.back(), "bpm")), 120.0, 1.2) << lines.back();
+    EXPECT_GE(Number(Field(lines.back(), "confidence")), 0.8) << lines.back();
+}
+
 // The plain line says why there is no tempo in its place, and --write-tags
 // leaves such a file as it is, saying why, with no failure.
 TEST_F(BpmCli, a_file_without_a_beat_says_so_and_is_not_tagged) {
