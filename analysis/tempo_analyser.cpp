@@ -92,6 +92,15 @@ constexpr int kShuffles = 8;
 constexpr double kClearPeriodicity = 3.0;
 constexpr std::uint32_t kShuffleSeed = 20240229;
 
+// A steady run of this many tracked beats, four times the furthest multiple
+// the onsets' repetition is refined at, times the tempo more finely than the
+// repetition does, where the two agree to this share: a few times what the
+// repetition errs by on a steady click track.
+constexpr std::size_t kFineRunBeats = 32;
+constexpr double kFineAgreement = 5e-4;
+// So many of such a run's standard errors may a loop's tempo lie from it.
+constexpr double kLoopTimings = 4.0;
+
 // A trimmed loop holds 1 to 16 bars of 3 or 4 beats.
 constexpr int kShortestBar = 3;
 constexpr int kMaxLoopBars = 16;
@@ -128,6 +137,28 @@ double FitPeriod(const std::vector<double>& beats, std::size_t first, std::size_
     return den > 0 ? (n * sxy - sx * sy) / den : 0.0;
 }
 
+// The standard error of a run's fitted period, relative to it: from how far
+// its beats lie from the line, and no less than their rounding to frames.
+double RelativePeriodError(const std::vector<double>& beats, const SRun& run) {
+    const std::size_t first = run.nFirst;
+    const double n = static_cast<double>(run.Beats());
+    if (n < 3 || run.dPeriod <= 0) return 1.0;
+    double meanX = 0, meanY = 0;
+    for (std::size_t i = first; i <= run.nLast; ++i) {
+        meanX += static_cast<double>(i - first);
+        meanY += beats[i];
+    }
+    meanX /= n;
+    meanY /= n;
+    double squares = 0;
+    for (std::size_t i = first; i <= run.nLast; ++i) {
+        const double off = beats[i] - (meanY + run.dPeriod * (static_cast<double>(i - first) - meanX));
+        squares += off * off;
+    }
+    const double variance = std::max(squares / (n - 2), 1.0 / 12.0);
+    return std::sqrt(variance * 12.0 / (n * (n * n - 1))) / run.dPeriod;
+}
+
 // Maximal runs of beats that each lie near the line through the run so far.
 std::vector<SRun> SteadyRuns(const std::vector<double>& beats, double frameRate) {
     std::vector<SRun> runs;
@@ -153,10 +184,13 @@ struct SSteadyTempo {
 };
 
 // What the beat tracker makes of a file: the tempo of its longest steady
-// run of beats (0 when there is none), the share of the tracked time that
-// keeps that tempo, and the other steady tempi long enough to count.
+// run of beats (0 when there is none), how many beats the run holds and how
+// finely they time it, the share of the tracked time that keeps that tempo,
+// and the other steady tempi long enough to count.
 struct STrackerTempo {
     double dBpm = 0.0;
+    std::size_t nRunBeats = 0;
+    double dRelativeError = 1.0;  // of dBpm
     double dSteadyShare = 0.0;
     std::vector<SSteadyTempo> vecOtherTempi;
 };
@@ -209,6 +243,8 @@ STrackerTempo TrackerTempo(const float* df, std::size_t frames, double frameRate
         if (!otherLevel) result.vecOtherTempi.push_back({t, span});
     }
     result.dBpm = base;
+    result.nRunBeats = longest->Beats();
+    result.dRelativeError = RelativePeriodError(beats, *longest);
     result.dSteadyShare = total > 0 ? std::min(1.0, agreeing / total) : 0.0;
     return result;
 }
@@ -534,6 +570,17 @@ std::optional<SLoop> LoopEvidence(const SEvidence& file, const std::vector<float
         return GridStartsWithFile(file.vecOnsets, frameRate, origin, seconds, n);
     });
     if (!loop) return std::nullopt;
+    // A file whose tracked beats time their tempo finely is a loop only if
+    // that tempo is the one its length implies, at some octave: a piece cut
+    // anywhere may end within a tracked beat's timing error of whole bars
+    // (127.93 BPM cut at 30 s is within 17 ms of 16 bars at 128).
+    const STrackerTempo& run = file.tracker;
+    if (run.dBpm > 0 && run.nRunBeats >= kFineRunBeats) {
+        const double implied = 60.0 * beats / seconds;
+        const double ratio = implied / run.dBpm;
+        const double octaves = std::round(std::log2(ratio));
+        if (std::fabs(ratio / std::exp2(octaves) - 1.0) > kLoopTimings * run.dRelativeError) return std::nullopt;
+    }
     std::vector<STempoReading> kept;
     std::copy_if(readings.begin(), readings.end(), std::back_inserter(kept),
                  [&](const STempoReading& r) { return counted(r) && beatsAt(r.dBpm) >= beats; });
@@ -574,9 +621,18 @@ STempoEstimate Answer(const SEvidence& evidence, const std::vector<STempoReading
     } else {
         // The onsets' repetition at the furthest multiple of the beat that
         // still peaks times the tempo more finely than a short run of
-        // tracked beats.
+        // tracked beats; a run longer than that multiple, where the two
+        // agree, more finely still. A tempo that lies near the middle of two
+        // tenths is otherwise given the one or the other as a codec's noise
+        // moves the repetition's peak.
         const double refined = TempoOfBeat(evidence.acf.Refine(BeatFrames(chosen, frameRate)), frameRate);
-        bpm = Fold(SameTempo(chosen, refined) ? refined : chosen, range);
+        double measured = SameTempo(chosen, refined) ? refined : chosen;
+        if (levelOfBeats && tracker.nRunBeats >= kFineRunBeats) {
+            const double ratio = chosen / tracker.dBpm;
+            const double run = ratio >= 1.0 ? tracker.dBpm * std::round(ratio) : tracker.dBpm / std::round(1.0 / ratio);
+            if (std::fabs(run - refined) <= kFineAgreement * refined) measured = run;
+        }
+        bpm = Fold(measured, range);
     }
     const double scale = bpm / chosen;
 

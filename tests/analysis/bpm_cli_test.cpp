@@ -254,6 +254,38 @@ TEST_F(BpmCli, finds_the_tempo_of_drums_and_clicks_in_every_format) {
     }
 }
 
+// A click track of 127.93 BPM is 127.9 in every format and at either
+// length, each made by the encoder most such files come from: its tempo
+// lies near the middle of two tenths, where the onsets' repetition alone
+// timed it 127.95 from a WAV and 127.89 from an Opus file, and 30 s of it
+// end within 17 ms of 16 bars at 128.
+TEST_F(BpmCli, a_click_track_has_one_tempo_in_every_format) {
+    std::vector<std::string> args{"-j", "4", "--"};
+    for (const char* seconds : {"60", "30"}) {
+        SSignal clicks;
+        AppendClicks(clicks, 127.93, std::stod(seconds));
+        const std::string stem = std::string("clicks-") + seconds;
+        const std::string wav = Write(stem + ".wav", clicks, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+        args.push_back(wav);
+        args.push_back(Write(stem + ".aiff", clicks, SF_FORMAT_AIFF | SF_FORMAT_PCM_16));
+        const std::pair<std::string, std::vector<std::string>> encoded[] = {
+            {stem + ".flac", {"flac", "--silent", "-o", stem + ".flac", wav}},
+            {stem + ".mp3", {"lame", "--quiet", wav, stem + ".mp3"}},
+            {stem + ".ogg", {"oggenc", "--quiet", "-o", stem + ".ogg", wav}},
+            {stem + ".opus", {"opusenc", "--quiet", wav, stem + ".opus"}},
+        };
+        for (const auto& [name, encoder] : encoded) {
+            ASSERT_TRUE(RunTool(encoder)) << name;
+            args.push_back(name);
+        }
+    }
+    const SRun run = Run(args);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = Lines(run.strOut);
+    ASSERT_EQ(lines.size(), args.size() - 3) << run.strOut;
+    for (const std::string& line : lines) EXPECT_EQ(line.substr(0, line.find('\t')), "127.9") << line;
+}
+
 #if TAVORIN_FFMPEG
 // What FFmpeg reads, made by its command line from drums at 124 BPM: what
 // music stores sell and players keep, and the audio of video files, whose
