@@ -76,14 +76,18 @@ struct STempoEstimate {
 // first.
 struct SBeatEvidence {
     // The change of loudness from one tenth of a second to the next that
-    // one change in ten exceeds, in dB: under 0.3 for tones, sweeps and
-    // chords, above 1 in every piece and loop of the corpus.
+    // one change in ten exceeds, in dB: under 0.3 for tones of any timbre,
+    // sweeps and chords, above 1 in every piece and loop of the corpus, and
+    // under 0.5 in 6 of 599 stretches cut from its pieces (a held chord, a
+    // pad that hides the drums).
     double dLoudnessChange = 0.0;
     // The onsets' repetition at their strongest pulse over its mean with
     // the same onsets shuffled in time, in blocks shorter than any beat:
-    // near 1 for noise and clicks at random, at most 1.7 in 500 such files
-    // of 5 to 60 s, and 2.8 or more in every piece and loop of the corpus
-    // from 10 s on. It decides nothing for a file shorter than
+    // near 1 for noise and clicks at random, at most 1.7 in 600 such files
+    // of 8 to 60 s, 2.8 or more in every piece and loop of the corpus from
+    // 10 s on, and below 1.8 in 9 of 572 stretches of 8 to 30 s cut from
+    // its pieces (an intro, a few bars of a score whose notes hardly mark
+    // the beat). It decides nothing for a file shorter than
     // kJudgedSeconds, where a loop repeats too few times to stand out of
     // its own onsets shuffled (a bar or two of drums reads 0.7 to 2.4):
     // there it only lowers the confidence, as it does at any length
@@ -91,10 +95,10 @@ struct SBeatEvidence {
     double dPeriodicity = 0.0;
     double dSeconds = 0.0;  // of the audio judged
 
-    // The least of each that holds a beat: about twice what a sound
-    // without one reaches, and under what music does.
+    // The least of each that holds a beat: twice what a tone reaches, and
+    // above what noise does.
     static constexpr double kMinLoudnessChange = 0.5;
-    static constexpr double kMinPeriodicity = 2.0;
+    static constexpr double kMinPeriodicity = 1.8;
     // Four bars at 120 BPM.
     static constexpr double kJudgedSeconds = 8.0;
     bool HasBeat() const {
