@@ -50,7 +50,7 @@ constexpr int kBeatlessUpdates = 6;
 // The tempo shown is current while it was heard this recently.
 constexpr double kCurrentSeconds = 1.5;
 // Updates whose support makes the confidence.
-constexpr std::size_t kSupportKept = 8;
+constexpr auto kSupportKept = static_cast<std::size_t>(CLiveTempo::kSupportSeconds / CLiveTempo::kUpdateSeconds);
 
 double Median(std::vector<double> values) {
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
@@ -107,17 +107,23 @@ double CLiveTempo::HeldLevel(double bpm, double* ratio) const {
     return 0.0;
 }
 
+// Averaged over the updates held, not over kSupportKept: a tempo that has
+// just settled is borne out by every estimate since its evidence began.
 double CLiveTempo::Confidence() const {
     if (m_dequeSupport.empty()) return 0.0;
     return std::accumulate(m_dequeSupport.begin(), m_dequeSupport.end(), 0.0) /
-           static_cast<double>(kSupportKept);
+           static_cast<double>(m_dequeSupport.size());
 }
 
-// A new tempo: what was heard before it no longer times it.
-void CLiveTempo::Settle(double bpm) {
-    m_shown = bpm;
+// A new tempo, the latest of the rivals that agree on it: what was heard
+// before it no longer times it, and the rivals before the latest are its
+// support so far.
+void CLiveTempo::Settle() {
+    m_shown = m_dequeRival.back().dBpm;
     m_dSettledAt = m_dTime;
     m_dHeardAt = m_dTime;
+    m_dequeSupport.clear();
+    for (std::size_t i = 0; i + 1 < m_dequeRival.size(); ++i) m_dequeSupport.push_back(m_dequeRival[i].dConfidence);
     m_dequeRival.clear();
     m_dequeAgreeing.clear();
     m_nOtherLevelUpdates = 0;
@@ -190,14 +196,15 @@ void CLiveTempo::Update() {
                 m_nOtherLevelUpdates = 0;
             }
         } else if (beat) {
-            m_dequeRival.push_back(m_shown ? FoldToward(recent->dBpm, *m_shown) : recent->dBpm);
+            m_dequeRival.push_back({m_shown ? FoldToward(recent->dBpm, *m_shown) : recent->dBpm, recent->dConfidence});
             if (m_dequeRival.size() > kRivalUpdates) m_dequeRival.pop_front();
             if (m_dequeRival.size() == kRivalUpdates) {
-                const double median = Median({m_dequeRival.begin(), m_dequeRival.end()});
-                if (std::all_of(m_dequeRival.begin(), m_dequeRival.end(),
-                                [&](double bpm) { return Near(bpm, median, kAgree); })) {
+                std::vector<double> tempi;
+                for (const SRival& r : m_dequeRival) tempi.push_back(r.dBpm);
+                const double median = Median(tempi);
+                if (std::all_of(tempi.begin(), tempi.end(), [&](double bpm) { return Near(bpm, median, kAgree); })) {
                     // The latest holds the least of what came before.
-                    Settle(m_dequeRival.back());
+                    Settle();
                     support = recent->dConfidence;
                 }
             }

@@ -39,7 +39,11 @@ struct SLiveReading {
     double dTime = 0.0;  // seconds of audio heard when the reading was made
     ELiveState state = ELiveState::kListening;
     double dBpm = 0.0;             // the tempo shown; 0 until one settles, then kept
-    double dConfidence = 0.0;      // 0 to 1: how much of the recent evidence bears it out
+    // 0 to 1, how sure the tempo shown is: the mean, over the estimates of
+    // the last kSupportSeconds since the evidence for it began, of each
+    // one's own chance of being right where it bears the tempo out, and 0
+    // where it does not; 0 unless the tempo is being heard.
+    double dConfidence = 0.0;
     double dSteadySeconds = 0.0;   // since the tempo shown settled at this value, within a dead band
     double dAgeSeconds = 0.0;      // since the tempo shown was last heard
     double dLevelDb = -120.0;      // RMS of the last half second, dB below full scale
@@ -52,6 +56,8 @@ public:
 
     // Seconds of audio between readings.
     static constexpr double kUpdateSeconds = 0.5;
+    // How far back the confidence looks.
+    static constexpr double kSupportSeconds = 4.0;
     // Quieter than this, RMS in dB below full scale, is silence.
     static constexpr double kSilenceDb = -65.0;
 
@@ -71,7 +77,7 @@ public:
 
 private:
     void Update();
-    void Settle(double bpm);
+    void Settle();
     double HeldLevel(double bpm, double* ratio) const;
     double Confidence() const;
 
@@ -91,11 +97,17 @@ private:
     // Updates since the last one with sound, and since the last one with a beat.
     int m_nSilentUpdates = 0;
     int m_nBeatlessUpdates = 0;
-    // Short estimates in a row that disagree with the tempo shown.
-    std::deque<double> m_dequeRival;
+    // Short estimates in a row that disagree with the tempo shown, each
+    // with its confidence.
+    struct SRival {
+        double dBpm;
+        double dConfidence;
+    };
+    std::deque<SRival> m_dequeRival;
     // Recent estimates at the held level that agree with the tempo shown.
     std::deque<double> m_dequeAgreeing;
-    // Per recent update: the confidence of an agreeing estimate, else 0.
+    // Per recent update since the evidence for the tempo shown began: the
+    // confidence of an estimate that bears it out, else 0.
     std::deque<double> m_dequeSupport;
     // Updates in a row whose estimates read another level of the tempo shown, and that level.
     int m_nOtherLevelUpdates = 0;

@@ -103,10 +103,6 @@
         <translation>%1 BPM</translation>
     </message>
     <message>
-        <source>Confidence %1 %, steady for %2 s</source>
-        <translation>Sicherheit %1 %, seit %2 s stabil</translation>
-    </message>
-    <message>
         <source>No beat</source>
         <translation>Kein Beat</translation>
     </message>
@@ -133,6 +129,14 @@
     <message>
         <source>The input cannot be heard: %1. Trying again every second.</source>
         <translation>Der Eingang ist nicht zu hören: %1. Neuer Versuch jede Sekunde.</translation>
+    </message>
+    <message>
+        <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
+        <translation>Die Sicherheit, von 0 bis 1, sagt, wie sicher das angezeigte Tempo ist: die Wahrscheinlichkeit, richtig zu liegen, die ihm die Schätzungen der letzten %1 Sekunden geben, gemittelt; eine Schätzung eines anderen Tempos zählt 0.</translation>
+    </message>
+    <message>
+        <source>Confidence %1, steady for %2 s</source>
+        <translation>Sicherheit %1, seit %2 s stabil</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>%1 BPM</translation>
     </message>
     <message>
-        <source>Confidence %1 %, steady for %2 s</source>
-        <translation>Confianza %1 %, estable desde hace %2 s</translation>
-    </message>
-    <message>
         <source>No beat</source>
         <translation>Sin pulso</translation>
     </message>
@@ -133,6 +129,14 @@
     <message>
         <source>The input cannot be heard: %1. Trying again every second.</source>
         <translation>No se puede escuchar la entrada: %1. Se reintenta cada segundo.</translation>
+    </message>
+    <message>
+        <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
+        <translation>La confianza, de 0 a 1, indica cuán seguro es el tempo mostrado: la probabilidad de acierto que le dan las estimaciones de los últimos %1 segundos, en promedio; una estimación de otro tempo cuenta 0.</translation>
+    </message>
+    <message>
+        <source>Confidence %1, steady for %2 s</source>
+        <translation>Confianza %1, estable desde hace %2 s</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>%1 BPM</translation>
     </message>
     <message>
-        <source>Confidence %1 %, steady for %2 s</source>
-        <translation>Confiance %1 %, stable depuis %2 s</translation>
-    </message>
-    <message>
         <source>No beat</source>
         <translation>Aucune pulsation</translation>
     </message>
@@ -133,6 +129,14 @@
     <message>
         <source>The input cannot be heard: %1. Trying again every second.</source>
         <translation>L&apos;entrée est inaudible : %1. Nouvel essai chaque seconde.</translation>
+    </message>
+    <message>
+        <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
+        <translation>La confiance, de 0 à 1, dit à quel point le tempo affiché est sûr : la probabilité d&apos;être juste que lui donnent les estimations des %1 dernières secondes, en moyenne, une estimation d&apos;un autre tempo comptant pour 0.</translation>
+    </message>
+    <message>
+        <source>Confidence %1, steady for %2 s</source>
+        <translation>Confiance %1, stable depuis %2 s</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>%1 BPM</translation>
     </message>
     <message>
-        <source>Confidence %1 %, steady for %2 s</source>
-        <translation>Affidabilità %1 %, stabile da %2 s</translation>
-    </message>
-    <message>
         <source>No beat</source>
         <translation>Nessun battito</translation>
     </message>
@@ -133,6 +129,14 @@
     <message>
         <source>The input cannot be heard: %1. Trying again every second.</source>
         <translation>L&apos;ingresso non si sente: %1. Nuovo tentativo ogni secondo.</translation>
+    </message>
+    <message>
+        <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
+        <translation>L&apos;affidabilità, da 0 a 1, dice quanto è sicuro il tempo mostrato: la probabilità di essere giusto che gli danno le stime degli ultimi %1 secondi, in media; una stima di un altro tempo conta 0.</translation>
+    </message>
+    <message>
+        <source>Confidence %1, steady for %2 s</source>
+        <translation>Affidabilità %1, stabile da %2 s</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>%1 BPM</translation>
     </message>
     <message>
-        <source>Confidence %1 %, steady for %2 s</source>
-        <translation>信頼度 %1 %、%2 秒間安定</translation>
-    </message>
-    <message>
         <source>No beat</source>
         <translation>ビートなし</translation>
     </message>
@@ -133,6 +129,14 @@
     <message>
         <source>The input cannot be heard: %1. Trying again every second.</source>
         <translation>入力を聴き取れません: %1。毎秒再試行します。</translation>
+    </message>
+    <message>
+        <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
+        <translation>信頼度（0〜1）は表示中のテンポの確かさです: 直近 %1 秒間の推定がそのテンポに与える正しさの確率の平均で、別のテンポを示す推定は 0 と数えます。</translation>
+    </message>
+    <message>
+        <source>Confidence %1, steady for %2 s</source>
+        <translation>信頼度 %1、%2 秒間安定</translation>
     </message>
 </context>
 <context>

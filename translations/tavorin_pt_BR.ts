@@ -103,10 +103,6 @@
         <translation>%1 BPM</translation>
     </message>
     <message>
-        <source>Confidence %1 %, steady for %2 s</source>
-        <translation>Confiança %1 %, estável há %2 s</translation>
-    </message>
-    <message>
         <source>No beat</source>
         <translation>Sem pulso</translation>
     </message>
@@ -133,6 +129,14 @@
     <message>
         <source>The input cannot be heard: %1. Trying again every second.</source>
         <translation>Não é possível escutar a entrada: %1. Tentando de novo a cada segundo.</translation>
+    </message>
+    <message>
+        <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
+        <translation>A confiança, de 0 a 1, diz o quanto o andamento mostrado é seguro: a chance de estar certo que lhe dão as estimativas dos últimos %1 segundos, em média; uma estimativa de outro andamento conta 0.</translation>
+    </message>
+    <message>
+        <source>Confidence %1, steady for %2 s</source>
+        <translation>Confiança %1, estável há %2 s</translation>
     </message>
 </context>
 <context>

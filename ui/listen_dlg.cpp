@@ -15,6 +15,7 @@
 #include <cmath>
 #include <utility>
 
+#include "live_tempo.h"
 #include "number_text.h"
 #include "program_icon.h"
 #include "spoken_line.h"
@@ -61,6 +62,11 @@ CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTemp
     // Its text changes every second; a fixed name keeps a screen reader
     // from reading it out each time.
     m_details->setAccessibleName(tr("Tempo details"));
+    // The confidence as tavorin-bpm --listen gives it, on the same scale.
+    m_details->setToolTip(tr("Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that "
+                             "the estimates of the last %1 seconds give it, averaged, an estimate of another tempo "
+                             "counting 0.")
+                              .arg(CLiveTempo::kSupportSeconds));
     layout->addWidget(m_details);
     m_problem = NewPlainLine(this);
     m_problem->setWordWrap(true);
@@ -167,8 +173,8 @@ void CListenDlg::ShowTempo() {
     const auto seconds = [](double s) { return QString::number(static_cast<long long>(std::floor(s))); };
     if (known && reading.state == ELiveState::kTempo) {
         tempo = tr("%1 BPM").arg(bpm);
-        details = tr("Confidence %1 %, steady for %2 s")
-                      .arg(QString::number(static_cast<int>(std::lround(reading.dConfidence * 100.0))),
+        details = tr("Confidence %1, steady for %2 s")
+                      .arg(QString::fromStdString(tavorin::FixedText(std::clamp(reading.dConfidence, 0.0, 1.0), 2)),
                            seconds(reading.dSteadySeconds));
     } else {
         tempo = reading.state == ELiveState::kNoBeat ? tr("No beat") : tr("Listening…");

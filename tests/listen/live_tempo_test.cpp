@@ -90,6 +90,32 @@ TEST_P(SteadyTempo, SettlesWithinAFewSecondsAndThenHoldsStill) {
     EXPECT_DOUBLE_EQ(last.dTime, 20.0);
 }
 
+// The confidence says how sure the tempo shown is from the reading it
+// settles on, where the estimates that made it settle bear it out, as sure
+// as each of them is: it read about a tenth there, counting the updates from
+// before the tempo settled against it. Once the music moves on, each
+// estimate of the new tempo weighs against the old one, until the new one
+// settles.
+TEST(LiveTempo, TheConfidenceOfATempoIsThatOfTheEstimatesThatBearItOut) {
+    SSignal signal;
+    AppendDrums(signal, 120.0, 12.0);
+    AppendDrums(signal, 150.0, 12.0);
+    const std::vector<SLiveReading> readings = Listen(signal.vecMono);
+    const auto first = std::find_if(readings.begin(), readings.end(),
+                                    [](const SLiveReading& r) { return r.state == ELiveState::kTempo; });
+    ASSERT_NE(first, readings.end());
+    EXPECT_TRUE(Within(first->dBpm, 120.0, 0.01)) << first->dBpm;
+    EXPECT_GE(first->dConfidence, 0.6) << "at " << first->dTime << " s";
+    const auto moved =
+        std::find_if(first, readings.end(), [](const SLiveReading& r) { return Within(r.dBpm, 150.0, 0.01); });
+    ASSERT_NE(moved, readings.end());
+    const SLiveReading& held = *(moved - 1);
+    const auto steady = std::find_if(first, readings.end(), [](const SLiveReading& r) { return r.dTime >= 12.0; });
+    EXPECT_LT(held.dConfidence, steady->dConfidence - 0.3) << "the old tempo at " << held.dTime << " s";
+    EXPECT_GT(moved->dConfidence, held.dConfidence) << "the new tempo as it settles at " << moved->dTime << " s";
+    EXPECT_GE(readings.back().dConfidence, 0.6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Patterns, SteadyTempo,
                          ::testing::Values(SPattern{"drums_96", 96.0, Drums}, SPattern{"drums_128", 128.0, Drums},
                                            SPattern{"drums_174", 174.0, Drums},

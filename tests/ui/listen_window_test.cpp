@@ -148,7 +148,11 @@ TEST_F(ListenWindow, ShowsListeningThenTheTempoThenNoBeatWithTheTemposAge) {
     Send(ELiveState::kTempo, 126.04, 12.7);
     EXPECT_EQ(tempo->text(), "126.0 BPM");
     EXPECT_EQ(tempo->accessibleName(), "Tempo 126.0 BPM");
-    EXPECT_EQ(Details()->text(), "Confidence 87 %, steady for 12 s");
+    // On tavorin-bpm --listen's scale, with what it means a hover away.
+    EXPECT_EQ(Details()->text(), "Confidence 0.87, steady for 12 s");
+    EXPECT_EQ(Details()->toolTip(),
+              "Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates "
+              "of the last 4 seconds give it, averaged, an estimate of another tempo counting 0.");
     EXPECT_TRUE(ListenButton("Use as Original BPM")->isEnabled());
 
     Send(ELiveState::kNoBeat, 126.04, 12.7, 8.2);
@@ -172,7 +176,7 @@ TEST_F(ListenWindow, TheTempoLinesNameChangesWhenTheTempoSettlesOrChangesOnly) {
     }
     EXPECT_EQ(seen, "Tempo 126.0 BPM|Tempo 126.0 BPM|Tempo 126.0 BPM|Tempo 126.0 BPM|");
     EXPECT_EQ(Details()->accessibleName(), "Tempo details") << "the line that changes every second keeps its name";
-    EXPECT_EQ(Details()->accessibleDescription(), "Confidence 87 %, steady for 2 s");
+    EXPECT_EQ(Details()->accessibleDescription(), "Confidence 0.87, steady for 2 s");
     Send(ELiveState::kTempo, 118.0, 0.0);
     EXPECT_EQ(tempo->accessibleName(), "Tempo 118.0 BPM");
 }
