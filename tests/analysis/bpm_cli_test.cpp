@@ -682,10 +682,15 @@ TEST_F(BpmCli, noise_tones_sweeps_and_clicks_at_random_hold_no_beat_and_rhythms_
     for (const char* seconds : {"10", "30"}) {
         const std::string length(seconds);
         const std::vector<std::vector<std::string>> sounds = {
-            {"whitenoise"},     {"pinknoise"},
-            {"brownnoise"},     {"sine", "440"},
-            {"sine", "1000"},   {"sine", "100-8000"},
-            {"sine", "50:10000"}, {"sine", "220", "sine", "277", "sine", "330"},
+            {"whitenoise"},
+            {"pinknoise"},
+            {"brownnoise"},
+            {"sine", "440"},
+            {"sine", "1000"},
+            {"sine", "100-8000"},                          // a sweep, and one by octaves
+            {"sine", "50:10000"},
+            {"sine", "220", "sine", "277", "sine", "330"},  // a chord
+            {"sawtooth", "220"},
         };
         for (std::size_t i = 0; i < sounds.size(); ++i) {
             for (const char* skip : {"0", "7"}) {
