@@ -770,9 +770,14 @@ void CTempoAnalyser::PushDecimated(const float* samples, std::size_t count) {
             }
             for (std::size_t c = 0; c < kBarFeatures; ++c) m_vecChroma.push_back(static_cast<float>(features[c]));
         }
-        double energy = 0.0;
-        for (std::size_t i = m_nWindow - m_nHop; i < m_nWindow; ++i) energy += m_vecFrame[i] * m_vecFrame[i];
-        m_vecEnergy.push_back(static_cast<float>(energy));
+        // Four running sums keep the additions independent.
+        double energy[4] = {};
+        std::size_t i = m_nWindow - m_nHop;
+        for (; i + 4 <= m_nWindow; i += 4) {
+            for (std::size_t k = 0; k < 4; ++k) energy[k] += m_vecFrame[i + k] * m_vecFrame[i + k];
+        }
+        for (; i < m_nWindow; ++i) energy[0] += m_vecFrame[i] * m_vecFrame[i];
+        m_vecEnergy.push_back(static_cast<float>((energy[0] + energy[1]) + (energy[2] + energy[3])));
         std::copy(m_vecFrame.begin() + static_cast<std::ptrdiff_t>(m_nHop), m_vecFrame.end(), m_vecFrame.begin());
         m_nFill = m_nWindow - m_nHop;
     }
