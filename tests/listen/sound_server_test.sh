@@ -49,6 +49,8 @@ skip() {
     exit 77
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/private_pulse.sh"
+
 # A click every beat at kBpm, 60 s, stereo: what the player plays.
 track="$work/clicks.wav"
 period=$(awk -v b="$kBpm" 'BEGIN { printf "%.6f", 60 / b - 0.02 }')
@@ -73,36 +75,13 @@ assert last["level"] > -40, last
 EOF
 }
 
-start_pulse() {
-    local runtime="$work/pulse"
-    mkdir -p "$runtime"
-    chmod 700 "$runtime"
-    cat >"$work/pulse.pa" <<EOF
-load-module module-null-sink sink_name=tavorin_test rate=44100
-load-module module-native-protocol-unix auth-anonymous=1 socket=$runtime/native
-EOF
-    HOME="$work" XDG_RUNTIME_DIR="$runtime" pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-        -F "$work/pulse.pa" --use-pid-file=no --log-target=stderr >>"$work/pulse.log" 2>&1 &
-    pulse_pid=$!
-    pids+=("$pulse_pid")
-    for _ in $(seq 50); do
-        pactl info >/dev/null 2>&1 && return 0
-        kill -0 "$pulse_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    return 1
-}
-
 play_pulse() {
     paplay --device=tavorin_test "$track" &
     pids+=("$!")
 }
 
-export HOME="$work" XDG_RUNTIME_DIR="$work/pulse"
-export PULSE_SERVER="unix:$work/pulse/native"
 # A client never starts a server of its own; JACK clients never start one either.
-printf 'autospawn = no\n' >"$work/client.conf"
-export PULSE_CLIENTCONFIG="$work/client.conf"
+use_private_pulse
 export JACK_NO_START_SERVER=1
 
 case "$case_name" in
