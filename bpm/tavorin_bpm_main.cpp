@@ -44,11 +44,16 @@
 #include "path_text.h"
 #include "reasons.h"
 #include "release_version.h"
+#include "sync_session.h"
 #include "temp_files.h"
 #include "tempo_map.h"
 #if TAVORIN_LISTEN
 #include "audio_capture.h"
 #include "listener.h"
+#endif
+#if TAVORIN_LINK
+#include "link_session.h"
+#include "steady_tempo.h"
 #endif
 
 namespace {
@@ -62,6 +67,15 @@ constexpr double kHighestMax = 400.0;
 constexpr double kOctaveShortfall = 1.0;
 // Progress lines per file at most this often, besides the first and last.
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+// --link-tempo: how long Link's discovery is given to find the peers, and
+// how long after the first it waits for others answering the same call.
+constexpr double kFindPeersSeconds = 3.0;
+constexpr auto kMorePeersWait = std::chrono::milliseconds(500);
+// The tempo proposed reaches the peers in Link's next message, sent at once;
+// leaving before it goes would take it back.
+constexpr auto kProposalWait = std::chrono::milliseconds(200);
+// A session's tempo before the first heard is sent, when no peer has one.
+constexpr double kLinkStartBpm = 120.0;
 
 struct SOptions {
     bool bJson = false;
@@ -90,6 +104,10 @@ struct SOptions {
     bool bBeats = false;
     std::string strTempoMap;
     ETempoMapFormat tempoMapFormat = ETempoMapFormat::kMidi;
+    // --link: the tempo heard drives a Link session.
+    bool bLink = false;
+    // --link-tempo: this tempo becomes the Link session's, with no audio.
+    std::optional<double> linkTempo;
 };
 
 // One file's analysis and, with --write-tags, what was done with its tag.
@@ -137,6 +155,10 @@ void WriteOutput(std::string_view text) {
 std::string HelpText() {
     const std::string min = tavorin::FixedText(CTempoAnalyser::kDefaultMinBpm, 0);
     const std::string max = tavorin::FixedText(CTempoAnalyser::kDefaultMaxBpm, 0);
+#if TAVORIN_LINK
+    const std::string steady = tavorin::FixedText(CSteadyTempo::kSteadySeconds, 0);
+    const std::string find = tavorin::FixedText(kFindPeersSeconds, 0);
+#endif
     return "Usage: tavorin-bpm [OPTION]... [--] FILE...\n"
            "  or:  tavorin-bpm --listen [OPTION]...\n"
 #if TAVORIN_FFMPEG
@@ -187,6 +209,10 @@ std::string HelpText() {
            "  --seconds N     with --listen: stop after N seconds\n"
            "  --beats         list each file's beats after its line, then an empty line\n"
            "  --tempo-map OUT write the file's tempo map to OUT: .mid, .csv or .json\n"
+#if TAVORIN_LINK
+           "  --link          with --listen: give the Ableton Link session each steady tempo\n"
+           "  --link-tempo BPM  give the Ableton Link session this tempo, then leave\n"
+#endif
            "  -h, --help      show this help and exit\n"
            "  --version       show the version and exit\n"
            "\n"
@@ -368,6 +394,11 @@ SOptions ParseArguments(int argc, char** argv) {
                 UsageError("--tempo-map wants a name ending in .mid, .csv or .json, not '" + options.strTempoMap + "'");
             }
             options.tempoMapFormat = *format;
+        } else if (arg == "--link") {
+            options.bLink = true;
+            needsListen = "--link";
+        } else if (is("--link-tempo")) {
+            options.linkTempo = ParseBpm("--link-tempo", value("--link-tempo", 12));
         } else if (arg == "-h" || arg == "--help") {
             WriteOutput(HelpText());
             Exit(0);
@@ -400,6 +431,15 @@ SOptions ParseArguments(int argc, char** argv) {
         }
         if (!options.strTempoMap.empty() && options.vecFiles.size() != 1) UsageError("--tempo-map is of one file");
     }
+#if !TAVORIN_LINK
+    if (options.bLink || options.linkTempo) UsageError("this build has no Ableton Link");
+#endif
+    if (options.linkTempo) {
+        if (options.bListen || !options.vecFiles.empty() || options.bReadTags || options.bWriteTags) {
+            UsageError("--link-tempo is given alone, or with --json");
+        }
+        return options;
+    }
     if (options.bListen) {
 #if !TAVORIN_LISTEN
         UsageError("this build cannot listen: it was made without a sound input library");
@@ -407,6 +447,7 @@ SOptions ParseArguments(int argc, char** argv) {
         if (!options.vecFiles.empty()) UsageError("--listen takes no file");
         if (options.bReadTags || options.bWriteTags) UsageError("--listen cannot be given with --read-tags or --write-tags");
         if (options.bListDevices && !options.strDevice.empty()) UsageError("--list-devices and --device cannot be given together");
+        if (options.bListDevices && options.bLink) UsageError("--list-devices and --link cannot be given together");
         return options;
     }
     if (options.vecFiles.empty()) UsageError("no audio file given");
@@ -666,8 +707,14 @@ std::string CaptureName(ECaptureState state) {
     return {};
 }
 
-// `time`: seconds since listening started.
-std::string JsonStatusLine(double time, const SListenStatus& status) {
+// What a JSON line says of a Link session.
+std::string JsonSessionFields(const SSessionState& session) {
+    return "\"link_peers\": " + std::to_string(session.nPeers) + ", \"session_bpm\": " + tavorin::FixedText(session.dBpm, 2);
+}
+
+// `time`: seconds since listening started; `session`: the Link session the
+// tempo heard drives, if any.
+std::string JsonStatusLine(double time, const SListenStatus& status, const std::optional<SSessionState>& session) {
     const SLiveReading& r = status.reading;
     const bool tempo = r.dBpm > 0.0;
     return "{\"time\": " + tavorin::FixedText(time, 1) +
@@ -677,7 +724,8 @@ std::string JsonStatusLine(double time, const SListenStatus& status) {
            ", \"age_seconds\": " + tavorin::FixedText(r.dAgeSeconds, 1) +
            ", \"level\": " + tavorin::FixedText(r.dLevelDb, 1) +
            ", \"state\": " + JsonString(StateName(r.state)) +
-           ", \"input\": " + JsonString(CaptureName(status.capture)) + "}\n";
+           ", \"input\": " + JsonString(CaptureName(status.capture)) +
+           (session ? ", " + JsonSessionFields(*session) : std::string()) + "}\n";
 }
 
 [[noreturn]] void ListDevices() {
@@ -706,9 +754,28 @@ std::string JsonStatusLine(double time, const SListenStatus& status) {
     std::optional<double> lastBpm;
     std::optional<ELiveState> lastState;
     ECaptureState lastCapture = ECaptureState::kOpening;
+#if TAVORIN_LINK
+    std::unique_ptr<CSyncSession> session;
+    CSteadyTempo steady;
+    if (options.bLink) {
+        session = MakeLinkSession(kLinkStartBpm);
+        session->SetJoined(true);
+    }
+#endif
     auto notify = [&](const SListenStatus& status) {
         const std::lock_guard lock(mutex);
         latest = status;
+#if TAVORIN_LINK
+        const SLiveReading& heard = status.reading;
+        const std::optional<double> sent =
+            session && status.bNewReading
+                ? steady.Take(heard.state == ELiveState::kTempo, heard.dBpm, heard.dSteadySeconds)
+                : std::nullopt;
+        if (sent) {
+            session->ProposeTempo(*sent);
+            WriteError(std::string(kProgram) + ": the Link session's tempo is now " + tavorin::FixedText(*sent, 1) + " BPM");
+        }
+#endif
         if (status.capture != lastCapture) {
             if (status.capture == ECaptureState::kCapturing) {
                 WriteError(std::string(kProgram) + ": listening to " + status.strDevice);
@@ -753,7 +820,11 @@ std::string JsonStatusLine(double time, const SListenStatus& status) {
             status = 1;
             break;
         }
-        if (options.bJson) WriteOutput(JsonStatusLine(end, latest));
+        std::optional<SSessionState> shared;
+#if TAVORIN_LINK
+        if (session) shared = session->State(CSyncSession::Clock::now());
+#endif
+        if (options.bJson) WriteOutput(JsonStatusLine(end, latest, shared));
         if (options.listenSeconds && end >= *options.listenSeconds) break;
     }
     listener.reset();
@@ -761,6 +832,39 @@ std::string JsonStatusLine(double time, const SListenStatus& status) {
 }
 
 #endif  // TAVORIN_LISTEN
+
+#if TAVORIN_LINK
+std::string PeersText(std::size_t peers) { return std::to_string(peers) + (peers == 1 ? " peer" : " peers"); }
+
+// --link-tempo: the peers found, the tempo given to them, and gone.
+[[noreturn]] void SetLinkTempo(const SOptions& options) {
+    const std::unique_ptr<CSyncSession> session = MakeLinkSession(*options.linkTempo);
+    session->SetJoined(true);
+    using Clock = CSyncSession::Clock;
+    const Clock::time_point start = Clock::now();
+    const auto findEnd = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFindPeersSeconds));
+    std::optional<Clock::time_point> firstFound;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (!firstFound && session->State(now).nPeers > 0) firstFound = now;
+        if (now >= findEnd || (firstFound && now >= *firstFound + kMorePeersWait)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Joining takes the session's tempo: the one given replaces it.
+    session->ProposeTempo(*options.linkTempo);
+    std::this_thread::sleep_for(kProposalWait);
+    const SSessionState state = session->State(Clock::now());
+    session->SetJoined(false);
+    WriteOutput(options.bJson ? "{" + JsonSessionFields(state) + "}\n"
+                              : "session " + tavorin::FixedText(state.dBpm, 1) + " BPM\t" + PeersText(state.nPeers) + "\n");
+    if (state.nPeers == 0) {
+        WriteError(std::string(kProgram) + ": no other program joined the Link session within " +
+                   tavorin::FixedText(kFindPeersSeconds, 0) + " s");
+        Exit(1);
+    }
+    Exit(0);
+}
+#endif  // TAVORIN_LINK
 
 }  // namespace
 
@@ -780,6 +884,9 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 #endif
     const SOptions options = ParseArguments(argc, argv);
+#if TAVORIN_LINK
+    if (options.linkTempo) SetLinkTempo(options);
+#endif
 #if TAVORIN_LISTEN
     if (options.bListen) Listen(options);
 #endif

@@ -10,7 +10,7 @@
 class CSteadyTempo {
 public:
     // A tempo held this long is steady.
-    static constexpr double kSteadySeconds = 2.0;
+    static constexpr double kSteadySeconds = 1.0;
 
     // One reading: whether its tempo is heard now, the tempo, and how long it
     // has held it. The tempo to send, if any: a steady one whose shown

@@ -21,17 +21,17 @@ TEST(SteadyTempo, SendsATempoOnceSteadyAndAgainOnlyWhenItSettlesOnAnother) {
     const SReadingCase cases[] = {
         {"nothing settled yet", false, 0.0, 0.0, std::nullopt},
         {"just settled", true, 128.04, 0.0, std::nullopt},
-        {"not yet steady", true, 128.04, 1.9, std::nullopt},
-        {"steady", true, 128.04, 2.0, 128.04},
+        {"not yet steady", true, 128.04, 0.5, std::nullopt},
+        {"steady", true, 128.04, 1.0, 128.04},
         {"held", true, 128.04, 3.0, std::nullopt},
         {"refined within its figure", true, 128.01, 3.5, std::nullopt},
         {"refined to another figure", true, 127.93, 4.0, 127.93},
         {"no longer heard", false, 127.93, 4.5, std::nullopt},
-        {"a new tempo settling", true, 140.0, 0.5, std::nullopt},
-        {"a new tempo not yet steady", true, 140.0, 1.5, std::nullopt},
-        {"a new tempo, steady", true, 140.0, 2.5, 140.0},
-        {"back to the first, not yet steady", true, 127.93, 1.0, std::nullopt},
-        {"back to the first, steady", true, 127.93, 2.0, 127.93},
+        {"a new tempo settling", true, 140.0, 0.0, std::nullopt},
+        {"a new tempo not yet steady", true, 140.0, 0.5, std::nullopt},
+        {"a new tempo, steady", true, 140.0, 1.5, 140.0},
+        {"back to the first, not yet steady", true, 127.93, 0.5, std::nullopt},
+        {"back to the first, steady", true, 127.93, 1.0, 127.93},
     };
     CSteadyTempo steady;
     for (const SReadingCase& c : cases) {
