@@ -69,6 +69,10 @@ public:
     void ResetTaps();
     // Taps per minute over the current measurement; 0.0 before its second tap.
     double GetTapBpm() const;
+    // Taps in the current measurement, its first included; 0 before any.
+    std::int64_t GetTapCount() const { return m_bTapping ? m_nTapCount + 1 : 0; }
+    // The current measurement's last tap, as it was registered.
+    TapTime GetLastTap() const { return m_tLastTap; }
     // `v` rounded to whole, half or tenth BPM by the rounding mode, as text;
     // "----------" when `v` is not finite or its whole part does not fit 64 bits.
     std::string GetBpmText(double v) const;

@@ -99,6 +99,7 @@ const MenuItemTemplate kPreferencesMenu[] = {
 const MenuItemTemplate kViewMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Note Length Table"), ID_VIEW_NOTE_TABLE, "Ctrl+T"},
     {QT_TRANSLATE_NOOP("CTavorinDlg", "&Listen"), ID_VIEW_LISTEN, "Ctrl+L"},
+    {QT_TRANSLATE_NOOP("CTavorinDlg", "&Sync"), ID_VIEW_SYNC, "Ctrl+K"},
 };
 const MenuItemTemplate kHelpMenu[] = {
     {QT_TRANSLATE_NOOP("CTavorinDlg", "Tavorin &Manual"), ID_HELP_MANUAL, "F1"},

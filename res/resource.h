@@ -80,6 +80,7 @@ enum {
     ID_PREFERENCES_RANGE_78_155 = 32793,
     ID_PREFERENCES_RANGE_88_175 = 32794,
     ID_PREFERENCES_RANGE_98_195 = 32795,
+    ID_VIEW_SYNC = 32778,
 
     IDM_ABOUTBOX = 0x0010,  // system-menu command; the low four bits are the system's
 };

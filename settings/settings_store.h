@@ -54,13 +54,15 @@ inline constexpr Setting kNoteTableY{"NOTE_TABLE_Y", nullptr};
 // The tempo range asked of the analyser, "78-155"; files from before it
 // lack it, and an empty or unknown text reads as the analyser's own range.
 inline constexpr Setting kTempoRange{"TEMPO_RANGE", nullptr};
+// "Join Link session", as the Sync window last left it; written as it changes.
+inline constexpr Setting kLinkJoined{"LINK_JOINED", nullptr};
 
 // Every value; the defaulted ones are written in this order.
 inline constexpr const Setting* kAll[] = {
     &kVersion,       &kOriginalBpm, &kTargetBpm,      &kTapTempoBpm,   &kUseNoteMeasure,
     &kBpmRounding,   &kSampleRate,  &kNoteLengthBpm,  &kNoteType,      &kNoteMultiplier,
     &kDisplayType,   &kNumberOfNotes, &kNumberOfMeasures, &kNoteLength, &kMeasureLength,
-    &kNoteTableOpen, &kNoteTableX,    &kNoteTableY,     &kTempoRange,
+    &kNoteTableOpen, &kNoteTableX,    &kNoteTableY,     &kTempoRange, &kLinkJoined,
 };
 
 }  // namespace settings

@@ -131,6 +131,14 @@
         <translation>Der Eingang ist nicht zu hören: %1. Neuer Versuch jede Sekunde.</translation>
     </message>
     <message>
+        <source>&amp;Drive the session</source>
+        <translation>&amp;Sitzung führen</translation>
+    </message>
+    <message>
+        <source>Drive the session</source>
+        <translation>Sitzung führen</translation>
+    </message>
+    <message>
         <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
         <translation>Die Sicherheit, von 0 bis 1, sagt, wie sicher das angezeigte Tempo ist: die Wahrscheinlichkeit, richtig zu liegen, die ihm die Schätzungen der letzten %1 Sekunden geben, gemittelt; eine Schätzung eines anderen Tempos zählt 0.</translation>
     </message>
@@ -546,6 +554,10 @@
         <translation>&amp;Zuhören</translation>
     </message>
     <message>
+        <source>&amp;Sync</source>
+        <translation>&amp;Synchronisation</translation>
+    </message>
+    <message>
         <source>Tavorin &amp;Manual</source>
         <translation>Tavorin-&amp;Handbuch</translation>
     </message>
@@ -847,6 +859,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Nicht geschrieben: die Datei enthält schon BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to Link</source>
+        <translation>An Link senden</translation>
+    </message>
+    <message>
+        <source>Sent BPM %1 to the Link session.</source>
+        <translation>BPM %1 an die Link-Sitzung gesendet.</translation>
     </message>
     <message>
         <source>No beat detected: the file is silent</source>
@@ -1298,6 +1318,57 @@
     <message>
         <source>%1 (--allow-owner-change allows it)</source>
         <translation>%1 (--allow-owner-change erlaubt es)</translation>
+    </message>
+</context>
+<context>
+    <name>CSyncDlg</name>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>&amp;Join Link session</source>
+        <translation>Link-Sitzung &amp;beitreten</translation>
+    </message>
+    <message>
+        <source>Join Link session</source>
+        <translation>Link-Sitzung beitreten</translation>
+    </message>
+    <message>
+        <source>Beat in the bar</source>
+        <translation>Schlag im Takt</translation>
+    </message>
+    <message>
+        <source>&amp;Use for note / measure</source>
+        <translation>Für Note / Takt &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Use for note / measure</source>
+        <translation>Für Note / Takt verwenden</translation>
+    </message>
+    <message>
+        <source>Link cannot be loaded: %1</source>
+        <translation>Link kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be remembered: %1</source>
+        <translation>Die Wahl konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Not in a Link session</source>
+        <translation>Nicht in einer Link-Sitzung</translation>
+    </message>
+    <message>
+        <source>Peers: %1</source>
+        <translation>Teilnehmer: %1</translation>
+    </message>
+    <message>
+        <source>Session tempo: %1 BPM</source>
+        <translation>Sitzungstempo: %1 BPM</translation>
+    </message>
+    <message>
+        <source>Beat %1 of %2</source>
+        <translation>Schlag %1 von %2</translation>
     </message>
 </context>
 </TS>

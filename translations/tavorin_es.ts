@@ -131,6 +131,14 @@
         <translation>No se puede escuchar la entrada: %1. Se reintenta cada segundo.</translation>
     </message>
     <message>
+        <source>&amp;Drive the session</source>
+        <translation>&amp;Dirigir la sesión</translation>
+    </message>
+    <message>
+        <source>Drive the session</source>
+        <translation>Dirigir la sesión</translation>
+    </message>
+    <message>
         <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
         <translation>La confianza, de 0 a 1, indica cuán seguro es el tempo mostrado: la probabilidad de acierto que le dan las estimaciones de los últimos %1 segundos, en promedio; una estimación de otro tempo cuenta 0.</translation>
     </message>
@@ -546,6 +554,10 @@
         <translation>&amp;Escuchar</translation>
     </message>
     <message>
+        <source>&amp;Sync</source>
+        <translation>&amp;Sincronización</translation>
+    </message>
+    <message>
         <source>Tavorin &amp;Manual</source>
         <translation>&amp;Manual de Tavorin</translation>
     </message>
@@ -847,6 +859,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>No se escribió: el archivo ya contiene BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to Link</source>
+        <translation>Enviar a Link</translation>
+    </message>
+    <message>
+        <source>Sent BPM %1 to the Link session.</source>
+        <translation>BPM %1 enviado a la sesión Link.</translation>
     </message>
     <message>
         <source>No beat detected: the file is silent</source>
@@ -1298,6 +1318,57 @@
     <message>
         <source>%1 (--allow-owner-change allows it)</source>
         <translation>%1 (--allow-owner-change lo permite)</translation>
+    </message>
+</context>
+<context>
+    <name>CSyncDlg</name>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>&amp;Join Link session</source>
+        <translation>&amp;Unirse a la sesión Link</translation>
+    </message>
+    <message>
+        <source>Join Link session</source>
+        <translation>Unirse a la sesión Link</translation>
+    </message>
+    <message>
+        <source>Beat in the bar</source>
+        <translation>Tiempo en el compás</translation>
+    </message>
+    <message>
+        <source>&amp;Use for note / measure</source>
+        <translation>Usar para nota / &amp;compás</translation>
+    </message>
+    <message>
+        <source>Use for note / measure</source>
+        <translation>Usar para nota / compás</translation>
+    </message>
+    <message>
+        <source>Link cannot be loaded: %1</source>
+        <translation>No se puede cargar Link: %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be remembered: %1</source>
+        <translation>No se pudo recordar la elección: %1</translation>
+    </message>
+    <message>
+        <source>Not in a Link session</source>
+        <translation>Fuera de una sesión Link</translation>
+    </message>
+    <message>
+        <source>Peers: %1</source>
+        <translation>Pares: %1</translation>
+    </message>
+    <message>
+        <source>Session tempo: %1 BPM</source>
+        <translation>Tempo de la sesión: %1 BPM</translation>
+    </message>
+    <message>
+        <source>Beat %1 of %2</source>
+        <translation>Tiempo %1 de %2</translation>
     </message>
 </context>
 </TS>

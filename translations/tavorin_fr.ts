@@ -131,6 +131,14 @@
         <translation>L&apos;entrée est inaudible : %1. Nouvel essai chaque seconde.</translation>
     </message>
     <message>
+        <source>&amp;Drive the session</source>
+        <translation>&amp;Mener la session</translation>
+    </message>
+    <message>
+        <source>Drive the session</source>
+        <translation>Mener la session</translation>
+    </message>
+    <message>
         <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
         <translation>La confiance, de 0 à 1, dit à quel point le tempo affiché est sûr : la probabilité d&apos;être juste que lui donnent les estimations des %1 dernières secondes, en moyenne, une estimation d&apos;un autre tempo comptant pour 0.</translation>
     </message>
@@ -546,6 +554,10 @@
         <translation>É&amp;couter</translation>
     </message>
     <message>
+        <source>&amp;Sync</source>
+        <translation>&amp;Synchronisation</translation>
+    </message>
+    <message>
         <source>Tavorin &amp;Manual</source>
         <translation>&amp;Manuel de Tavorin</translation>
     </message>
@@ -847,6 +859,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Non écrit : le fichier contient déjà le BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to Link</source>
+        <translation>Envoyer à Link</translation>
+    </message>
+    <message>
+        <source>Sent BPM %1 to the Link session.</source>
+        <translation>BPM %1 envoyé à la session Link.</translation>
     </message>
     <message>
         <source>No beat detected: the file is silent</source>
@@ -1298,6 +1318,57 @@
     <message>
         <source>%1 (--allow-owner-change allows it)</source>
         <translation>%1 (--allow-owner-change le permet)</translation>
+    </message>
+</context>
+<context>
+    <name>CSyncDlg</name>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>&amp;Join Link session</source>
+        <translation>&amp;Rejoindre la session Link</translation>
+    </message>
+    <message>
+        <source>Join Link session</source>
+        <translation>Rejoindre la session Link</translation>
+    </message>
+    <message>
+        <source>Beat in the bar</source>
+        <translation>Temps dans la mesure</translation>
+    </message>
+    <message>
+        <source>&amp;Use for note / measure</source>
+        <translation>&amp;Pour note / mesure</translation>
+    </message>
+    <message>
+        <source>Use for note / measure</source>
+        <translation>Pour note / mesure</translation>
+    </message>
+    <message>
+        <source>Link cannot be loaded: %1</source>
+        <translation>Link ne peut pas être chargé : %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be remembered: %1</source>
+        <translation>Le choix n&apos;a pas pu être mémorisé : %1</translation>
+    </message>
+    <message>
+        <source>Not in a Link session</source>
+        <translation>Hors session Link</translation>
+    </message>
+    <message>
+        <source>Peers: %1</source>
+        <translation>Pairs : %1</translation>
+    </message>
+    <message>
+        <source>Session tempo: %1 BPM</source>
+        <translation>Tempo de la session : %1 BPM</translation>
+    </message>
+    <message>
+        <source>Beat %1 of %2</source>
+        <translation>Temps %1 sur %2</translation>
     </message>
 </context>
 </TS>

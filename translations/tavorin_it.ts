@@ -131,6 +131,14 @@
         <translation>L&apos;ingresso non si sente: %1. Nuovo tentativo ogni secondo.</translation>
     </message>
     <message>
+        <source>&amp;Drive the session</source>
+        <translation>&amp;Guida la sessione</translation>
+    </message>
+    <message>
+        <source>Drive the session</source>
+        <translation>Guida la sessione</translation>
+    </message>
+    <message>
         <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
         <translation>L&apos;affidabilità, da 0 a 1, dice quanto è sicuro il tempo mostrato: la probabilità di essere giusto che gli danno le stime degli ultimi %1 secondi, in media; una stima di un altro tempo conta 0.</translation>
     </message>
@@ -546,6 +554,10 @@
         <translation>&amp;Ascolta</translation>
     </message>
     <message>
+        <source>&amp;Sync</source>
+        <translation>&amp;Sincronizzazione</translation>
+    </message>
+    <message>
         <source>Tavorin &amp;Manual</source>
         <translation>&amp;Manuale di Tavorin</translation>
     </message>
@@ -847,6 +859,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Non scritto: il file contiene già BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to Link</source>
+        <translation>Invia a Link</translation>
+    </message>
+    <message>
+        <source>Sent BPM %1 to the Link session.</source>
+        <translation>BPM %1 inviato alla sessione Link.</translation>
     </message>
     <message>
         <source>No beat detected: the file is silent</source>
@@ -1298,6 +1318,57 @@
     <message>
         <source>%1 (--allow-owner-change allows it)</source>
         <translation>%1 (--allow-owner-change lo consente)</translation>
+    </message>
+</context>
+<context>
+    <name>CSyncDlg</name>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>&amp;Join Link session</source>
+        <translation>&amp;Unisciti alla sessione Link</translation>
+    </message>
+    <message>
+        <source>Join Link session</source>
+        <translation>Unisciti alla sessione Link</translation>
+    </message>
+    <message>
+        <source>Beat in the bar</source>
+        <translation>Movimento nella battuta</translation>
+    </message>
+    <message>
+        <source>&amp;Use for note / measure</source>
+        <translation>Usa per nota / &amp;battuta</translation>
+    </message>
+    <message>
+        <source>Use for note / measure</source>
+        <translation>Usa per nota / battuta</translation>
+    </message>
+    <message>
+        <source>Link cannot be loaded: %1</source>
+        <translation>Impossibile caricare Link: %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be remembered: %1</source>
+        <translation>Impossibile ricordare la scelta: %1</translation>
+    </message>
+    <message>
+        <source>Not in a Link session</source>
+        <translation>Non in una sessione Link</translation>
+    </message>
+    <message>
+        <source>Peers: %1</source>
+        <translation>Peer: %1</translation>
+    </message>
+    <message>
+        <source>Session tempo: %1 BPM</source>
+        <translation>Tempo della sessione: %1 BPM</translation>
+    </message>
+    <message>
+        <source>Beat %1 of %2</source>
+        <translation>Movimento %1 di %2</translation>
     </message>
 </context>
 </TS>

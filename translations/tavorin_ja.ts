@@ -131,6 +131,14 @@
         <translation>入力を聴き取れません: %1。毎秒再試行します。</translation>
     </message>
     <message>
+        <source>&amp;Drive the session</source>
+        <translation>セッションを導く(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Drive the session</source>
+        <translation>セッションを導く</translation>
+    </message>
+    <message>
         <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
         <translation>信頼度（0〜1）は表示中のテンポの確かさです: 直近 %1 秒間の推定がそのテンポに与える正しさの確率の平均で、別のテンポを示す推定は 0 と数えます。</translation>
     </message>
@@ -544,6 +552,10 @@
         <translation>聴く(&amp;L)</translation>
     </message>
     <message>
+        <source>&amp;Sync</source>
+        <translation>同期(&amp;S)</translation>
+    </message>
+    <message>
         <source>Tavorin &amp;Manual</source>
         <translation>Tavorin マニュアル(&amp;M)</translation>
     </message>
@@ -845,6 +857,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>書き込みませんでした: ファイルはすでに BPM %1 です。</translation>
+    </message>
+    <message>
+        <source>Send to Link</source>
+        <translation>Link に送る</translation>
+    </message>
+    <message>
+        <source>Sent BPM %1 to the Link session.</source>
+        <translation>BPM %1 を Link セッションに送りました。</translation>
     </message>
     <message>
         <source>No beat detected: the file is silent</source>
@@ -1296,6 +1316,57 @@
     <message>
         <source>%1 (--allow-owner-change allows it)</source>
         <translation>%1 (--allow-owner-change で許可できます)</translation>
+    </message>
+</context>
+<context>
+    <name>CSyncDlg</name>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>&amp;Join Link session</source>
+        <translation>Link セッションに参加(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Join Link session</source>
+        <translation>Link セッションに参加</translation>
+    </message>
+    <message>
+        <source>Beat in the bar</source>
+        <translation>小節内の拍</translation>
+    </message>
+    <message>
+        <source>&amp;Use for note / measure</source>
+        <translation>音符 / 小節に使う(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Use for note / measure</source>
+        <translation>音符 / 小節に使う</translation>
+    </message>
+    <message>
+        <source>Link cannot be loaded: %1</source>
+        <translation>Link を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be remembered: %1</source>
+        <translation>選択を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Not in a Link session</source>
+        <translation>Link セッションに参加していません</translation>
+    </message>
+    <message>
+        <source>Peers: %1</source>
+        <translation>ピア: %1</translation>
+    </message>
+    <message>
+        <source>Session tempo: %1 BPM</source>
+        <translation>セッションのテンポ: %1 BPM</translation>
+    </message>
+    <message>
+        <source>Beat %1 of %2</source>
+        <translation>%2 拍中 %1 拍目</translation>
     </message>
 </context>
 </TS>

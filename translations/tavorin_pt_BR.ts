@@ -131,6 +131,14 @@
         <translation>Não é possível escutar a entrada: %1. Tentando de novo a cada segundo.</translation>
     </message>
     <message>
+        <source>&amp;Drive the session</source>
+        <translation>&amp;Conduzir a sessão</translation>
+    </message>
+    <message>
+        <source>Drive the session</source>
+        <translation>Conduzir a sessão</translation>
+    </message>
+    <message>
         <source>Confidence, from 0 to 1, is how sure the tempo shown is: the chance of being right that the estimates of the last %1 seconds give it, averaged, an estimate of another tempo counting 0.</source>
         <translation>A confiança, de 0 a 1, diz o quanto o andamento mostrado é seguro: a chance de estar certo que lhe dão as estimativas dos últimos %1 segundos, em média; uma estimativa de outro andamento conta 0.</translation>
     </message>
@@ -546,6 +554,10 @@
         <translation>&amp;Escutar</translation>
     </message>
     <message>
+        <source>&amp;Sync</source>
+        <translation>&amp;Sincronização</translation>
+    </message>
+    <message>
         <source>Tavorin &amp;Manual</source>
         <translation>&amp;Manual do Tavorin</translation>
     </message>
@@ -847,6 +859,14 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Não gravado: o arquivo já contém BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to Link</source>
+        <translation>Enviar ao Link</translation>
+    </message>
+    <message>
+        <source>Sent BPM %1 to the Link session.</source>
+        <translation>BPM %1 enviado à sessão Link.</translation>
     </message>
     <message>
         <source>No beat detected: the file is silent</source>
@@ -1298,6 +1318,57 @@
     <message>
         <source>%1 (--allow-owner-change allows it)</source>
         <translation>%1 (--allow-owner-change permite)</translation>
+    </message>
+</context>
+<context>
+    <name>CSyncDlg</name>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronização</translation>
+    </message>
+    <message>
+        <source>&amp;Join Link session</source>
+        <translation>&amp;Entrar na sessão Link</translation>
+    </message>
+    <message>
+        <source>Join Link session</source>
+        <translation>Entrar na sessão Link</translation>
+    </message>
+    <message>
+        <source>Beat in the bar</source>
+        <translation>Tempo no compasso</translation>
+    </message>
+    <message>
+        <source>&amp;Use for note / measure</source>
+        <translation>&amp;Usar para nota / compasso</translation>
+    </message>
+    <message>
+        <source>Use for note / measure</source>
+        <translation>Usar para nota / compasso</translation>
+    </message>
+    <message>
+        <source>Link cannot be loaded: %1</source>
+        <translation>Não é possível carregar o Link: %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be remembered: %1</source>
+        <translation>Não foi possível lembrar a escolha: %1</translation>
+    </message>
+    <message>
+        <source>Not in a Link session</source>
+        <translation>Fora de uma sessão Link</translation>
+    </message>
+    <message>
+        <source>Peers: %1</source>
+        <translation>Pares: %1</translation>
+    </message>
+    <message>
+        <source>Session tempo: %1 BPM</source>
+        <translation>Andamento da sessão: %1 BPM</translation>
+    </message>
+    <message>
+        <source>Beat %1 of %2</source>
+        <translation>Tempo %1 de %2</translation>
     </message>
 </context>
 </TS>

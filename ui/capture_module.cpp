@@ -1,10 +1,10 @@
 #include "capture_module.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-#include <QStringList>
+#include <QString>
 
 #include <utility>
+
+#include "program_module.h"
 
 namespace {
 
@@ -27,32 +27,11 @@ private:
 };
 
 #ifdef TAVORIN_CAPTURE_MODULE
-// Where the module lies from the program's folder: the build tree's, then
-// the installed one's. Relative, so that an installation may move.
-QStringList ModuleFolders() {
-    const QString program = QCoreApplication::applicationDirPath();
-    return {program + QStringLiteral("/" TAVORIN_CAPTURE_BUILD_DIR), program + QStringLiteral("/" TAVORIN_CAPTURE_INSTALL_DIR)};
-}
-
-// The module's maker, or why there is none; looked for once a run.
-struct SCaptureModule {
-    MakeSystemSourceFunction make = nullptr;
-    std::string strFailure;
-};
-
-const SCaptureModule& LoadModule() {
-    static const SCaptureModule loaded = [] {
-        // Never unloaded: the sources it makes run its code until they go.
-        static QLibrary module;
-        for (const QString& folder : ModuleFolders()) {
-            module.setFileName(folder + QStringLiteral("/" TAVORIN_CAPTURE_MODULE));
-            if (module.load()) break;
-        }
-        SCaptureModule found;
-        if (module.isLoaded()) found.make = reinterpret_cast<MakeSystemSourceFunction>(module.resolve(kMakeSystemSourceSymbol));
-        if (!found.make) found.strFailure = module.errorString().toStdString();
-        return found;
-    }();
+// Looked for once a run.
+const SModuleMaker& CaptureModule() {
+    static const SModuleMaker loaded =
+        LoadModuleMaker(ModuleFolders(TAVORIN_CAPTURE_BUILD_DIR, TAVORIN_CAPTURE_INSTALL_DIR),
+                        QStringLiteral(TAVORIN_CAPTURE_MODULE), kMakeSystemSourceSymbol);
     return loaded;
 }
 
@@ -62,8 +41,8 @@ const SCaptureModule& LoadModule() {
 
 std::unique_ptr<CLiveSource> MakeSystemSource() {
 #ifdef TAVORIN_CAPTURE_MODULE
-    const SCaptureModule& module = LoadModule();
-    if (module.make) return std::unique_ptr<CLiveSource>(module.make());
+    const SModuleMaker& module = CaptureModule();
+    if (module.pMaker) return std::unique_ptr<CLiveSource>(reinterpret_cast<MakeSystemSourceFunction>(module.pMaker)());
     return std::make_unique<CNoCaptureSource>(module.strFailure);
 #else
     return std::make_unique<CNoCaptureSource>("this build of Tavorin was made without a sound input library");

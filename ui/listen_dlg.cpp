@@ -1,5 +1,6 @@
 #include "listen_dlg.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "number_text.h"
 #include "program_icon.h"
 #include "spoken_line.h"
+#include "sync_dlg.h"
 
 namespace {
 
@@ -27,8 +29,9 @@ constexpr double kTempoScale = 3.0;
 
 }  // namespace
 
-CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTempo use, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_pSource(std::move(source)) {
+CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTempo use, JoinedSession session,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window), m_pSource(std::move(source)), m_session(std::move(session)) {
     setWindowTitle(tr("Listening"));
     setWindowIcon(LoadProgramIcon());
     auto* layout = new QVBoxLayout(this);
@@ -80,6 +83,15 @@ CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTemp
     m_pause = CTempoMoves::MakeButton(tr("&Pause"), tr("Pause"), this);
     connect(m_pause, &QPushButton::clicked, this, [this] { OnPause(); });
     buttons->addWidget(m_pause);
+    // The tempo heard, once steady, becomes the Link session's, and again
+    // whenever it settles on another.
+    m_drive = new QCheckBox(tr("&Drive the session"), this);
+    m_drive->setAccessibleName(tr("Drive the session"));
+    connect(m_drive, &QCheckBox::toggled, this, [this] {
+        m_steady.Forget();
+        DriveSession();
+    });
+    buttons->addWidget(m_drive);
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -104,6 +116,7 @@ void CListenDlg::keyPressEvent(QKeyEvent* event) {
 void CListenDlg::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_bListening) Start();
+    DriveSession();
 }
 
 void CListenDlg::closeEvent(QCloseEvent* event) {
@@ -157,6 +170,19 @@ void CListenDlg::OnStatus(const SListenStatus& status) {
     const double level = std::clamp(status.reading.dLevelDb, static_cast<double>(kLowestLevelDb), 0.0);
     m_level->setValue(static_cast<int>(std::lround(level)));
     ShowTempo();
+    DriveSession();
+}
+
+// The tempo shown, after Double, Halve or a ratio as well.
+void CListenDlg::DriveSession() {
+    CSyncDlg* sync = m_session();
+    m_drive->setEnabled(sync != nullptr);
+    if (!sync || !m_drive->isChecked() || !m_status) return;
+    const SLiveReading& reading = m_status->reading;
+    if (const std::optional<double> bpm = m_steady.Take(reading.state == ELiveState::kTempo,
+                                                        m_moves->Held(reading.dBpm), reading.dSteadySeconds)) {
+        sync->SendTempo(*bpm);
+    }
 }
 
 std::string CListenDlg::BpmText() const {

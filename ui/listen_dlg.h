@@ -13,14 +13,18 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "live_source.h"
+#include "steady_tempo.h"
 #include "tempo_moves.h"
 
+class CSyncDlg;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -30,8 +34,11 @@ class CListenDlg : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(CListenDlg)
 
 public:
+    // The Sync window while it is in a Link session, else null.
+    using JoinedSession = std::function<CSyncDlg*()>;
     // A window of its own beside `parent`'s.
-    CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTempo use, QWidget* parent = nullptr);
+    CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTempo use, JoinedSession session,
+               QWidget* parent = nullptr);
     ~CListenDlg() override;
 
     // The level meter's range, in dB below full scale.
@@ -48,6 +55,7 @@ private:
     void OnPause();
     void OnStatus(const SListenStatus& status);
     void ShowTempo();
+    void DriveSession();
     std::string BpmText() const;
 
     std::unique_ptr<CLiveSource> m_pSource;
@@ -55,6 +63,8 @@ private:
     bool m_bListening = false;
     bool m_bPaused = false;
     std::optional<SListenStatus> m_status;  // the latest shown
+    JoinedSession m_session;
+    CSteadyTempo m_steady;  // what Drive the session sends
 
     QComboBox* m_input = nullptr;
     QProgressBar* m_level = nullptr;
@@ -63,4 +73,5 @@ private:
     QLabel* m_problem = nullptr;
     CTempoMoves* m_moves = nullptr;
     QPushButton* m_pause = nullptr;
+    QCheckBox* m_drive = nullptr;
 };

@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -24,6 +26,7 @@
 #include "listen_dlg.h"
 #include "manual.h"
 #include "note_table_dlg.h"
+#include "sync_dlg.h"
 #include "number_text.h"
 #include "path_bytes.h"
 #include "program_icon.h"
@@ -161,6 +164,7 @@ CTavorinDlg::CTavorinDlg(QWidget* parent, CTempoCalculator::Clock clock)
         {N::Command, ID_PREFERENCES_RANGE_78_155, &D::OnTempoRange<3>},
         {N::Command, ID_PREFERENCES_RANGE_88_175, &D::OnTempoRange<4>},
         {N::Command, ID_PREFERENCES_RANGE_98_195, &D::OnTempoRange<5>},
+        {N::Command, ID_VIEW_SYNC, &D::OnViewSync},
     };
     SetEventTable<D>(kEventTable);
 }
@@ -180,6 +184,13 @@ void CTavorinDlg::showEvent(QShowEvent* event) {
         if (m_bNoteTableOpen != 0) {
             QTimer::singleShot(0, this, [this] {
                 if (isVisible()) OpenNoteTable(false);
+            });
+        }
+        // Link is loaded after the first map, never before: a start is
+        // as quick with the session as without.
+        if (m_bLinkJoined) {
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible()) SyncWindow().SetJoined(true);
             });
         }
     }
@@ -258,6 +269,7 @@ bool CTavorinDlg::OnInitDialog() {
         m_strNoteTableX = key.ReadSetting(settings::kNoteTableX);
         m_strNoteTableY = key.ReadSetting(settings::kNoteTableY);
         m_nTempoRange = TempoRangeChoiceOf(key.ReadSetting(settings::kTempoRange));
+        m_bLinkJoined = key.ReadSetting(settings::kLinkJoined) == "1";
     }
     CheckMenuRadioItem(kTempoRangeChoices[m_nTempoRange].command);
 
@@ -339,6 +351,23 @@ void CTavorinDlg::OnTapTempo() {
         m_calc.Tap();
     }
     ShowTapTempo();
+    SendTaps();
+}
+
+// From the fourth tap a measurement is steady enough to lead a session: its
+// tempo as shown becomes the session's, and a beat falls on its last tap.
+void CTavorinDlg::SendTaps() {
+    constexpr std::int64_t kSteadyTaps = 4;
+    const std::int64_t count = m_calc.GetTapCount();
+    const TapTime last = m_calc.GetLastTap();
+    using namespace std::chrono;
+    const std::int64_t nowUs = duration_cast<microseconds>(CSyncSession::Clock::now().time_since_epoch()).count();
+    const std::int64_t offsetUs = nowUs - last.ms * 1000;
+    m_nTapClockOffsetUs = count <= 1 ? offsetUs : std::min(m_nTapClockOffsetUs, offsetUs);
+    CSyncDlg* sync = JoinedSync();
+    if (!sync || count < kSteadyTaps) return;
+    const CSyncSession::Clock::time_point at{microseconds(last.ms * 1000 + m_nTapClockOffsetUs)};
+    sync->SendTaps(tavorin::atof(m_strTapTempoBpm), at);
 }
 
 void CTavorinDlg::SetRounding(int mode) {
@@ -562,9 +591,15 @@ void CTavorinDlg::OnAnalysisDone(const QByteArray& path, const QString& program,
         }
         case AnalysisOutcome::Kind::Tempo:
         case AnalysisOutcome::Kind::NoBeat: {
+            CTempoResultDlg::SendTempo send;
+            if (JoinedSync()) {
+                send = [this](double bpm) {
+                    if (CSyncDlg* sync = JoinedSync()) sync->SendTempo(bpm);
+                };
+            }
             CTempoResultDlg box(path, program, outcome,
                                 [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); },
-                                this);
+                                this, std::move(send));
             box.exec();
             return;
         }
@@ -611,11 +646,34 @@ void CTavorinDlg::OpenNoteTable(bool activate) {
 
 void CTavorinDlg::SetLiveSources(LiveSources sources) { m_liveSources = std::move(sources); }
 
+void CTavorinDlg::SetSyncSessions(SyncSessionMaker sessions) { m_syncSessions = std::move(sessions); }
+
+CSyncDlg& CTavorinDlg::SyncWindow() {
+    if (!m_pSync) {
+        m_pSync = new CSyncDlg(
+            m_syncSessions, [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); }, this);
+        PlaceBeside(*m_pSync, *this);
+    }
+    return *m_pSync;
+}
+
+CSyncDlg* CTavorinDlg::JoinedSync() const { return m_pSync && m_pSync->IsJoined() ? m_pSync : nullptr; }
+
+// Opened beside the window; a second command brings it to the front.
+void CTavorinDlg::OnViewSync() {
+    CSyncDlg& sync = SyncWindow();
+    sync.setWindowState(sync.windowState() & ~Qt::WindowMinimized);
+    sync.show();
+    sync.raise();
+    sync.activateWindow();
+}
+
 // Opened beside the window; a second command brings it to the front.
 void CTavorinDlg::OnViewListen() {
     if (!m_pListen) {
         m_pListen = new CListenDlg(
-            m_liveSources(), [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); }, this);
+            m_liveSources(), [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); },
+            [this] { return JoinedSync(); }, this);
         PlaceBeside(*m_pListen, *this);
     }
     m_pListen->setWindowState(m_pListen->windowState() & ~Qt::WindowMinimized);
@@ -680,6 +738,8 @@ void CTavorinDlg::OnSaveSettings() {
     key.WriteSetting(settings::kNoteTableX, m_strNoteTableX);
     key.WriteSetting(settings::kNoteTableY, m_strNoteTableY);
     key.WriteSetting(settings::kTempoRange, TempoRangeText(kTempoRangeChoices[m_nTempoRange]));
+    if (m_pSync) m_bLinkJoined = m_pSync->IsJoined();
+    key.WriteSetting(settings::kLinkJoined, m_bLinkJoined ? "1" : "0");
     // A save that is lost without a word would be found out only at the
     // next start; say so now, in a box. A good save is said in a line that
     // asks nothing, as often as the keys save.

@@ -22,6 +22,7 @@
 
 #include "dialog.h"
 #include "capture_module.h"
+#include "link_module.h"
 #include "spin_button.h"
 #include "tempo_analysis.h"
 #include "tempo_calculator.h"
@@ -29,6 +30,7 @@
 class CListenDlg;
 class CNoteTableDlg;
 class QLabel;
+class CSyncDlg;
 class QShowEvent;
 
 class CTavorinDlg : public CDialog {
@@ -60,6 +62,9 @@ public:
     // The manual Help opens; empty, as by default: the one made beside the
     // program (manual.h).
     void SetManual(const QString& path);
+    // What the Sync window joins Link sessions through, made when it first
+    // joins; by default Link, loaded from its module.
+    void SetSyncSessions(SyncSessionMaker sessions);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -108,6 +113,7 @@ private:
     void OnViewListen();
     template <std::size_t Choice>
     void OnTempoRange();
+    void OnViewSync();
 
     void SetTempo(int id, std::string& field, void (CTempoCalculator::*set)(double));
     void OnChangeCount(int id, std::string& field, CSpinButtonCtrl& spin,
@@ -127,6 +133,10 @@ private:
     void UseDetectedTempo(int fieldId, const std::string& text);
     void ShowNoteTable();
     void OpenNoteTable(bool activate);
+    CSyncDlg& SyncWindow();
+    // The Sync window, when it is in a session; else null.
+    CSyncDlg* JoinedSync() const;
+    void SendTaps();
 
     CSpinButtonCtrl m_spinNotes;
     CSpinButtonCtrl m_spinMeasures;
@@ -175,4 +185,13 @@ private:
     // Says a save went well, in the menu bar's corner, for a while after it.
     QLabel* m_pSavedLine = nullptr;
     QTimer m_savedLineShown;
+    SyncSessionMaker m_syncSessions = MakeModuleLinkSession;
+    // Built when first opened or when the session is to be joined at start,
+    // a child of the window, which deletes it.
+    CSyncDlg* m_pSync = nullptr;
+    bool m_bLinkJoined = false;  // as stored, joined again once the window is up
+    // The steady clock's microseconds less the tap clock's at the current
+    // measurement's taps, the least of them: the tap whose handler ran
+    // soonest after it tells where on the steady clock the taps fell.
+    std::int64_t m_nTapClockOffsetUs = 0;
 };

@@ -28,7 +28,7 @@ QLabel* HiddenPlainLine(QWidget* parent) {
 }  // namespace
 
 CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser, const AnalysisOutcome& detected,
-                                 CTempoReadout::UseTempo use, QWidget* parent)
+                                 CTempoReadout::UseTempo use, QWidget* parent, SendTempo sendToLink)
     : QDialog(parent),
       m_file(file),
       m_analyser(analyser),
@@ -63,6 +63,18 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     m_writeButton->setAutoDefault(false);
     connect(m_writeButton, &QPushButton::clicked, this, [this] { OnWriteToFile(); });
     buttons->addWidget(m_writeButton);
+    if (sendToLink) {
+        auto* send = new QPushButton(tr("Send to Link"), this);
+        send->setAccessibleName(tr("Send to Link"));
+        send->setAutoDefault(false);
+        // The tempo shown, after Double, Halve or a ratio as well.
+        connect(send, &QPushButton::clicked, this, [this, sendToLink = std::move(sendToLink)] {
+            const std::string bpm = m_readout->BpmText();
+            sendToLink(tavorin::atof(bpm));
+            ShowStatus(tr("Sent BPM %1 to the Link session.").arg(QString::fromStdString(bpm)));
+        });
+        buttons->addWidget(send);
+    }
     buttons->addStretch();
     auto* close = new QPushButton(tr("&Close"), this);
     close->setAccessibleName(tr("Close"));

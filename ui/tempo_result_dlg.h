@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,17 +18,24 @@ class QPushButton;
 // The box that shows the tempo detected in a file and hands it to the main
 // window's calculators, or writes it into the file's own tag. It stays open
 // after a hand-over, so that one tempo can go to several fields, and closes
-// with Close, Enter or Esc. It opens beside its parent's window.
+// with Close, Enter or Esc. It opens beside its parent's window. In a Link
+// session it also sends the tempo shown to the session.
 class CTempoResultDlg : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(CTempoResultDlg)
 
 public:
     // `file` is the path as the file system holds it; `analyser` the
     // program that found the tempo, which also writes it; `detected` an
+<<<<<<< HEAD
     // outcome of kind Tempo, or of kind NoBeat, which the box says and
     // offers nothing to use or write.
+=======
+    // outcome of kind Tempo.
+    // `sendToLink`, when there is a session, makes its tempo the session's.
+    using SendTempo = std::function<void(double bpm)>;
+>>>>>>> e1cf602 (The Sync window (View, Sync, Ctrl+K) joins a Link session, remembered, and shows its peers, tempo and beat in the bar; a steady tap tempo, the tempo box's Send to Link and the Listening window's Drive the session give the session its tempo, and Use for note / measure takes the session's; Link is loaded from a module of its own when first joined, after the first map)
     CTempoResultDlg(const QByteArray& file, const QString& analyser, const AnalysisOutcome& detected,
-                    CTempoReadout::UseTempo use, QWidget* parent = nullptr);
+                    CTempoReadout::UseTempo use, QWidget* parent = nullptr, SendTempo sendToLink = {});
     ~CTempoResultDlg() override;
 
 private:

@@ -150,7 +150,7 @@ TEST_F(SaveSettings, TheNextStartOpensWithTheSavedInputsChoicesAndResults) {
         {"SAMPLE_RATE", "1"}, {"NOTE_LENGTH_BPM", "120"}, {"NOTE_TYPE", "4"},
         {"NOTE_MULTIPLIER", "2"}, {"DISPLAY_TYPE", "1"}, {"NUMBER_OF_NOTES", "4"},
         {"NUMBER_OF_MEASURES", "2"}, {"NOTE_LENGTH", "36000"}, {"MEASURE_LENGTH", "192000"},
-        {"NOTE_TABLE_OPEN", "0"}, {"NOTE_TABLE_X", ""}, {"NOTE_TABLE_Y", ""}, {"TEMPO_RANGE", ""},
+        {"NOTE_TABLE_OPEN", "0"}, {"NOTE_TABLE_X", ""}, {"NOTE_TABLE_Y", ""}, {"TEMPO_RANGE", ""}, {"LINK_JOINED", "0"},
     };
     EXPECT_EQ(Stored(), want);
 
