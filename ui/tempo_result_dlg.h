@@ -26,14 +26,10 @@ class CTempoResultDlg : public QDialog {
 public:
     // `file` is the path as the file system holds it; `analyser` the
     // program that found the tempo, which also writes it; `detected` an
-<<<<<<< HEAD
     // outcome of kind Tempo, or of kind NoBeat, which the box says and
-    // offers nothing to use or write.
-=======
-    // outcome of kind Tempo.
+    // offers nothing to use, write or send.
     // `sendToLink`, when there is a session, makes its tempo the session's.
     using SendTempo = std::function<void(double bpm)>;
->>>>>>> e1cf602 (The Sync window (View, Sync, Ctrl+K) joins a Link session, remembered, and shows its peers, tempo and beat in the bar; a steady tap tempo, the tempo box's Send to Link and the Listening window's Drive the session give the session its tempo, and Use for note / measure takes the session's; Link is loaded from a module of its own when first joined, after the first map)
     CTempoResultDlg(const QByteArray& file, const QString& analyser, const AnalysisOutcome& detected,
                     CTempoReadout::UseTempo use, QWidget* parent = nullptr, SendTempo sendToLink = {});
     ~CTempoResultDlg() override;

@@ -35,9 +35,11 @@
 #include <vector>
 
 #include "about_dlg.h"
+#include "fake_sync_session.h"
 #include "find_control.h"
 #include "modal_watchdog.h"
 #include "note_table_dlg.h"
+#include "sync_dlg.h"
 #include "tavorin_dlg.h"
 #include "tempo_result_dlg.h"
 
@@ -310,9 +312,17 @@ void CheckEveryWindow(const std::string& where) {
     const AnalysisOutcome detected{AnalysisOutcome::Kind::Tempo, tempo,
                                    FileTag{"126", "the folder holding it is not writable"}, {}};
     CTempoResultDlg box(QByteArrayLiteral("Loop at 128 BPM.wav"), QStringLiteral("tavorin-bpm"), detected,
-                        [](int, const std::string&) {}, &main);
+                        [](int, const std::string&) {}, &main, [](double) {});
     box.show();
     LayoutCheck(where + ", tempo box").Window(box);
+
+    // In a session, with peers: every line the Sync window shows.
+    SSessionLog session;
+    session.state.nPeers = 12;
+    CSyncDlg sync(FakeSessions(session), [](int, const std::string&) {}, &main);
+    sync.SetJoined(true);
+    sync.show();
+    LayoutCheck(where + ", Sync window").Window(sync);
 
     ModalWatchdog watchdog;
     bool failureSeen = false;

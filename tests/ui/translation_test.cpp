@@ -34,9 +34,11 @@
 #include "about_dlg.h"
 #include "listen_dlg.h"
 #include "live_source.h"
+#include "fake_sync_session.h"
 #include "note_table_dlg.h"
 #include "reasons.h"
 #include "resource.h"
+#include "sync_dlg.h"
 #include "tavorin_dlg.h"
 #include "tempo_analysis.h"
 #include "tempo_result_dlg.h"
@@ -255,7 +257,7 @@ void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) 
     for (int i = 0; i < 32; ++i) tempo.beats.push_back(0.5 * i - 0.002 * i * i);
     CTempoResultDlg tagged(QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
                            {AnalysisOutcome::Kind::Tempo, tempo, FileTag{"126", ""}, {}},
-                           [](int, const std::string&) {}, &main);
+                           [](int, const std::string&) {}, &main, [](double) {});
     look("tempo box", tagged);
     // The window's own reason a tempo cannot be written: the analyser said nothing of the tag.
     CTempoResultDlg untagged(QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
@@ -265,6 +267,11 @@ void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) 
 
     CListenDlg listen(std::make_unique<CSilentSource>(), [](int, const std::string&) {}, &main);
     look("Listening window", listen);
+    SSessionLog session;
+    CSyncDlg sync(FakeSessions(session), [](int, const std::string&) {}, &main);
+    look("Sync window out of a session", sync);
+    sync.SetJoined(true);
+    look("Sync window in a session", sync);
 }
 
 // The windows whose every button and field the keyboard reaches at once; the
