@@ -53,8 +53,11 @@
 #endif
 #if TAVORIN_LINK
 #include "link_session.h"
-#include "steady_tempo.h"
 #endif
+#if TAVORIN_MIDI_CLOCK
+#include "midi_clock.h"
+#endif
+#include "steady_tempo.h"
 
 namespace {
 
@@ -108,6 +111,9 @@ struct SOptions {
     bool bLink = false;
     // --link-tempo: this tempo becomes the Link session's, with no audio.
     std::optional<double> linkTempo;
+    // --midi-clock: clock at the tempo heard, to this input (empty: a port of Tavorin's own).
+    std::optional<std::string> midiClockPort;
+    bool bListMidiPorts = false;
 };
 
 // One file's analysis and, with --write-tags, what was done with its tag.
@@ -212,6 +218,16 @@ std::string HelpText() {
 #if TAVORIN_LINK
            "  --link          with --listen: give the Ableton Link session each steady tempo\n"
            "  --link-tempo BPM  give the Ableton Link session this tempo, then leave\n"
+#endif
+#if TAVORIN_MIDI_CLOCK
+           "  --midi-clock[=PORT]  with --listen: send MIDI clock (24 pulses a quarter\n"
+           "                  note) to PORT, a JACK or ALSA sequencer MIDI input as\n"
+           "                  --list-midi-ports names it (default: a port of Tavorin's\n"
+           "                  own, unconnected): Start and the clock at the tempo heard\n"
+           "                  once steady, as --link has it, each new tempo from the next\n"
+           "                  pulse, and Stop at the end\n"
+           "  --list-midi-ports  list the MIDI inputs clock can be sent to, one a line:\n"
+           "                  jack or alsa, a tab and the name; then exit\n"
 #endif
            "  -h, --help      show this help and exit\n"
            "  --version       show the version and exit\n"
@@ -397,6 +413,19 @@ SOptions ParseArguments(int argc, char** argv) {
         } else if (arg == "--link") {
             options.bLink = true;
             needsListen = "--link";
+        } else if (arg == "--midi-clock" || arg.substr(0, 13) == "--midi-clock=") {
+            // The port is optional: given after '=', or as the next
+            // argument, which --listen never takes as a file.
+            if (arg.size() > 12) {
+                options.midiClockPort = std::string(arg.substr(13));
+            } else if (i + 1 < argc && argv[i + 1][0] != '-') {
+                options.midiClockPort = argv[++i];
+            } else {
+                options.midiClockPort = std::string();
+            }
+            needsListen = "--midi-clock";
+        } else if (arg == "--list-midi-ports") {
+            options.bListMidiPorts = true;
         } else if (is("--link-tempo")) {
             options.linkTempo = ParseBpm("--link-tempo", value("--link-tempo", 12));
         } else if (arg == "-h" || arg == "--help") {
@@ -434,6 +463,13 @@ SOptions ParseArguments(int argc, char** argv) {
 #if !TAVORIN_LINK
     if (options.bLink || options.linkTempo) UsageError("this build has no Ableton Link");
 #endif
+#if !TAVORIN_MIDI_CLOCK
+    if (options.midiClockPort || options.bListMidiPorts) UsageError("this build cannot send MIDI clock");
+#endif
+    if (options.bListMidiPorts) {
+        if (argc != 2) UsageError("--list-midi-ports is given alone");
+        return options;
+    }
     if (options.linkTempo) {
         if (options.bListen || !options.vecFiles.empty() || options.bReadTags || options.bWriteTags) {
             UsageError("--link-tempo is given alone, or with --json");
@@ -447,7 +483,9 @@ SOptions ParseArguments(int argc, char** argv) {
         if (!options.vecFiles.empty()) UsageError("--listen takes no file");
         if (options.bReadTags || options.bWriteTags) UsageError("--listen cannot be given with --read-tags or --write-tags");
         if (options.bListDevices && !options.strDevice.empty()) UsageError("--list-devices and --device cannot be given together");
-        if (options.bListDevices && options.bLink) UsageError("--list-devices and --link cannot be given together");
+        if (options.bListDevices && (options.bLink || options.midiClockPort)) {
+            UsageError("--list-devices cannot be given with --link or --midi-clock");
+        }
         return options;
     }
     if (options.vecFiles.empty()) UsageError("no audio file given");
@@ -750,13 +788,17 @@ std::string JsonStatusLine(double time, const SListenStatus& status, const std::
     std::mutex mutex;
     SListenStatus latest;
     bool unavailable = false;
+    bool clockFailed = false;
     std::string problem;
     std::optional<double> lastBpm;
     std::optional<ELiveState> lastState;
     ECaptureState lastCapture = ECaptureState::kOpening;
+    CSteadyTempo steady;
+#if TAVORIN_MIDI_CLOCK
+    std::unique_ptr<CMidiClock> clock;
+#endif
 #if TAVORIN_LINK
     std::unique_ptr<CSyncSession> session;
-    CSteadyTempo steady;
     if (options.bLink) {
         session = MakeLinkSession(kLinkStartBpm);
         session->SetJoined(true);
@@ -765,15 +807,31 @@ std::string JsonStatusLine(double time, const SListenStatus& status, const std::
     auto notify = [&](const SListenStatus& status) {
         const std::lock_guard lock(mutex);
         latest = status;
-#if TAVORIN_LINK
         const SLiveReading& heard = status.reading;
         const std::optional<double> sent =
-            session && status.bNewReading
-                ? steady.Take(heard.state == ELiveState::kTempo, heard.dBpm, heard.dSteadySeconds)
-                : std::nullopt;
-        if (sent) {
+            status.bNewReading ? steady.Take(heard.state == ELiveState::kTempo, heard.dBpm, heard.dSteadySeconds)
+                               : std::nullopt;
+#if TAVORIN_LINK
+        if (sent && session) {
             session->ProposeTempo(*sent);
             WriteError(std::string(kProgram) + ": the Link session's tempo is now " + tavorin::FixedText(*sent, 1) + " BPM");
+        }
+#endif
+#if TAVORIN_MIDI_CLOCK
+        if (sent && options.midiClockPort) {
+            if (clock) {
+                clock->SetTempo(*sent);
+            } else if (!clockFailed) {
+                std::string failure;
+                clock = OpenMidiClock(*options.midiClockPort, *sent, failure);
+                if (clock) {
+                    clock->Start();
+                } else {
+                    clockFailed = true;
+                    problem = "MIDI clock cannot be sent: " + failure;
+                }
+            }
+            if (clock) WriteError(std::string(kProgram) + ": MIDI clock at " + tavorin::FixedText(*sent, 1) + " BPM");
         }
 #endif
         if (status.capture != lastCapture) {
@@ -815,7 +873,7 @@ std::string JsonStatusLine(double time, const SListenStatus& status, const std::
         timeout.tv_nsec = static_cast<long>((wait - std::chrono::seconds(timeout.tv_sec)).count());
         if (sigtimedwait(&interrupts, nullptr, &timeout) >= 0) break;  // Ctrl+C or a kill: a normal end
         const std::lock_guard lock(mutex);
-        if (unavailable) {
+        if (unavailable || clockFailed) {
             WriteError(std::string(kProgram) + ": " + problem);
             status = 1;
             break;
@@ -828,10 +886,24 @@ std::string JsonStatusLine(double time, const SListenStatus& status, const std::
         if (options.listenSeconds && end >= *options.listenSeconds) break;
     }
     listener.reset();
+#if TAVORIN_MIDI_CLOCK
+    if (clock) {
+        clock->Stop();
+        // Stop goes out before the next pulse.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+#endif
     Exit(status);
 }
 
 #endif  // TAVORIN_LISTEN
+
+#if TAVORIN_MIDI_CLOCK
+[[noreturn]] void ListMidi() {
+    for (const SMidiPort& port : ListMidiPorts()) WriteOutput(port.strApi + "\t" + port.strName + "\n");
+    Exit(0);
+}
+#endif
 
 #if TAVORIN_LINK
 std::string PeersText(std::size_t peers) { return std::to_string(peers) + (peers == 1 ? " peer" : " peers"); }
@@ -886,6 +958,9 @@ int main(int argc, char** argv) {
     const SOptions options = ParseArguments(argc, argv);
 #if TAVORIN_LINK
     if (options.linkTempo) SetLinkTempo(options);
+#endif
+#if TAVORIN_MIDI_CLOCK
+    if (options.bListMidiPorts) ListMidi();
 #endif
 #if TAVORIN_LISTEN
     if (options.bListen) Listen(options);

@@ -7,7 +7,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and testing need from Debian.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core libsndfile1-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libqm-dsp-dev libfftw3-dev libtag1-dev libacl1-dev libcap-dev help2man groff adwaita-qt6 sox lame flac vorbis-tools opus-tools ffmpeg python3-mutagen python3-mido dbus-daemon qt6-l10n-tools qt6-tools-dev qt6-translations-l10n librtaudio-dev libreaderwriterqueue-dev pulseaudio pulseaudio-utils jackd2 jack-tools ableton-link-dev libasio-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core libsndfile1-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libqm-dsp-dev libfftw3-dev libtag1-dev libacl1-dev libcap-dev help2man groff adwaita-qt6 sox lame flac vorbis-tools opus-tools ffmpeg python3-mutagen python3-mido dbus-daemon qt6-l10n-tools qt6-tools-dev qt6-translations-l10n librtaudio-dev libreaderwriterqueue-dev pulseaudio pulseaudio-utils jackd2 jack-tools ableton-link-dev libasio-dev librtmidi-dev libjack-jackd2-dev jack-midi-clock)
 # What the screen-reader test needs: a private X display and an
 # accessibility bus, read through AT-SPI.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool libx11-6 libxtst6)

@@ -7,6 +7,8 @@
 #          Tavorin's port
 #   lost   PulseAudio killed while heard, then started again: the loss is
 #          reported and listening resumes
+#   midi   as jack, with --midi-clock to a MIDI monitor: Start, then clock at
+#          the tempo heard, then Stop
 # Usage: sound_server_test.sh CASE TAVORIN_BPM. Exits 77 (skipped) with the
 # reason when the server cannot start on this machine.
 set -euo pipefail
@@ -75,6 +77,29 @@ assert last["level"] > -40, last
 EOF
 }
 
+# The clock the monitor printed: Start, pulses at the tempo heard, Stop
+# (the pulses go on until the program ends).
+check_clock() {
+    /usr/bin/python3 - "$1" "$kBpm" 44100 <<'EOF' || fail "the clock is not right"
+import re, sys
+truth, rate = float(sys.argv[2]), float(sys.argv[3])
+events = []
+for line in open(sys.argv[1]):
+    m = re.match(r"\s*(\d+):\s*((?:[0-9a-f]{2} ?)+)", line)
+    if m:
+        events.append((int(m.group(1)), m.group(2).split()))
+kinds = [b[0] for _, b in events]
+commands = [k for k in kinds if k != "f8"]
+assert kinds and kinds[0] == "fa" and commands == ["fa", "fc"], commands
+pulses = [t for t, b in events if b == ["f8"]]
+assert len(pulses) > 100, len(pulses)
+intervals = sorted(b - a for a, b in zip(pulses, pulses[1:]))
+median = intervals[len(intervals) // 2]
+print("pulses:", len(pulses), "median interval:", median, "frames")
+assert abs(rate * 60 / (median * 24) - truth) <= 0.01 * truth, median
+EOF
+}
+
 play_pulse() {
     paplay --device=tavorin_test "$track" &
     pids+=("$!")
@@ -108,7 +133,7 @@ pulse)
     fi
     grep -q 'no sound input is named "No Such Input"' "$work/none.err" || fail "the missing input is not named"
     ;;
-jack)
+jack | midi)
     command -v jackd >/dev/null || skip "jackd is not installed"
     command -v jack-play >/dev/null || skip "jack-play is not installed"
     # A name of its own but the same each run: JACK reclaims the entry a
@@ -124,7 +149,20 @@ jack)
         sleep 0.1
     done
     [ "$started" -eq 1 ] || skip "jackd does not start here: $(tail -n 3 "$work/jack.log")"
-    "$bpm_program" --listen --json --seconds 14 >"$work/listen.out" 2>"$work/listen.err" &
+    clock=()
+    if [ "$case_name" = midi ]; then
+        # The clock goes to a monitor that prints each event at its frame.
+        stdbuf -oL jack_midi_dump -a >"$work/clock.log" 2>&1 &
+        pids+=("$!")
+        for _ in $(seq 50); do
+            jack_lsp 2>/dev/null | grep -q '^midi-monitor:input' && break
+            sleep 0.1
+        done
+        "$bpm_program" --list-midi-ports >"$work/ports.out" || fail "--list-midi-ports failed"
+        grep -qxP 'jack\tmidi-monitor:input' "$work/ports.out" || fail "the monitor's input is not listed"
+        clock=(--midi-clock=midi-monitor:input)
+    fi
+    "$bpm_program" --listen --json --seconds 14 "${clock[@]}" >"$work/listen.out" 2>"$work/listen.err" &
     listen_pid=$!
     for _ in $(seq 50); do
         jack_lsp 2>/dev/null | grep -q '^tavorin:inport' && break
@@ -136,6 +174,7 @@ jack)
     wait "$listen_pid" || fail "--listen ended with $?"
     grep -q 'listening to system' "$work/listen.err" || fail "the JACK input is not said"
     check_tempo "$work/listen.out"
+    if [ "$case_name" = midi ]; then check_clock "$work/clock.log"; fi
     ;;
 lost)
     command -v pulseaudio >/dev/null || skip "pulseaudio is not installed"
