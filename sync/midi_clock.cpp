@@ -145,12 +145,15 @@ private:
         }
         m_nLastStart = start;
         const double cycleStart = static_cast<double>(m_nCycleStart);
-        // A cycle missed moves the grid on rather than crowding the pulses it
-        // missed into this one.
-        if (m_dNextPulse < cycleStart) m_dNextPulse = cycleStart;
+        // After a cycle this client missed, the last pulse due in it goes
+        // out at once, late, and the grid holds; a longer stall drops the
+        // pulses before that one rather than crowding them in.
+        const double period = m_state.PulseSeconds() * m_dRate;
+        while (m_dNextPulse + period < cycleStart) m_dNextPulse += period;
         bool commandsSent = false;
         while (m_dNextPulse < cycleStart + frames) {
-            const auto offset = static_cast<jack_nframes_t>(std::floor(m_dNextPulse - cycleStart));
+            const auto offset =
+                m_dNextPulse < cycleStart ? 0 : static_cast<jack_nframes_t>(std::floor(m_dNextPulse - cycleStart));
             if (!commandsSent) {
                 m_state.TakeCommands([&](const std::uint8_t* bytes, std::size_t size) {
                     jack_midi_event_write(buffer, offset, bytes, size);
@@ -238,11 +241,13 @@ private:
                 m_state.TakeCommands([&](const std::uint8_t* bytes, std::size_t size) { m_pOut->sendMessage(bytes, size); });
                 m_pOut->sendMessage(&kClockByte, 1);
                 m_state.Pulse();
-                next += m_state.PulseSeconds() * 1e9;
-                // Held up past the next deadline, as a system without real
-                // time may hold a thread: no burst of the pulses missed.
+                // Held up past the next deadlines, as a system without real
+                // time may hold a thread, the pulse just sent was the last
+                // of them, late: no burst, and the grid holds.
+                const double period = m_state.PulseSeconds() * 1e9;
                 const auto now = static_cast<double>(MonotonicNanoseconds());
-                if (next < now) next = now;
+                next += period;
+                while (next + period < now) next += period;
             }
         } catch (const RtMidiError&) {
             // The port went away: the clock stops, as the receiver sees.
