@@ -9,7 +9,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building and testing need from Debian.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev locales qt6-base-dev fonts-dejavu-core libsndfile1-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libqm-dsp-dev libfftw3-dev libtag1-dev libacl1-dev libcap-dev help2man groff adwaita-qt6 sox lame flac vorbis-tools opus-tools ffmpeg python3-mutagen python3-mido dbus-daemon qt6-l10n-tools qt6-tools-dev qt6-translations-l10n librtaudio-dev libreaderwriterqueue-dev pulseaudio pulseaudio-utils jackd2 jack-tools ableton-link-dev libasio-dev librtmidi-dev libjack-jackd2-dev jack-midi-clock)
 # What the screen-reader test needs: a private X display and an
-# accessibility bus, read through AT-SPI.
+# accessibility bus, read through AT-SPI, and keys sent through XTest.
 ACCESSIBILITY_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi xdotool libx11-6 libxtst6)
 # What making and checking the Debian package needs besides.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xdg-utils libglib2.0-bin bash-completion)
@@ -20,9 +20,10 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What cross-building for Windows and testing there need: MinGW-w64's
 # compilers, Wine with the fonts Windows programs expect, a private X
 # display for it, what unpacks and builds Debian's source packages (nasm
-# for FFmpeg's SIMD code), Qt's translation tools and texts, and NSIS for
-# the installer.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth dpkg-dev make nasm cmake ninja-build pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-dejavu-core libutfcpp-dev nsis python3)
+# for FFmpeg's SIMD code), Qt's translation tools and texts, the headers
+# of utfcpp, Link and asio, which serve any target, and NSIS for the
+# installer.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth dpkg-dev make nasm cmake ninja-build pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-dejavu-core libutfcpp-dev ableton-link-dev libasio-dev nsis python3)
 
 # The CMake arguments of a tree that is packaged: the hardening Debian's own
 # packages get (stack protector, fortified functions, relocations read-only

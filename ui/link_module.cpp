@@ -16,7 +16,7 @@ std::unique_ptr<CSyncSession> MakeModuleLinkSession(double bpm, std::string& fai
     failure = module.strFailure;
 #else
     static_cast<void>(bpm);
-    failure = "this build of Tavorin was made without Ableton Link";
+    failure = "this build of Tavorin has no Ableton Link module";
 #endif
     return nullptr;
 }
