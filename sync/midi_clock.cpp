@@ -146,10 +146,8 @@ private:
         m_nLastStart = start;
         const double cycleStart = static_cast<double>(m_nCycleStart);
         // After a cycle this client missed, the last pulse due in it goes
-        // out at once, late, and the grid holds; a longer stall drops the
-        // pulses before that one rather than crowding them in.
-        const double period = m_state.PulseSeconds() * m_dRate;
-        while (m_dNextPulse + period < cycleStart) m_dNextPulse += period;
+        // out at once, at the cycle's start.
+        m_dNextPulse = NextPulseFrom(m_dNextPulse, m_state.PulseSeconds() * m_dRate, cycleStart);
         bool commandsSent = false;
         while (m_dNextPulse < cycleStart + frames) {
             const auto offset =
@@ -241,13 +239,10 @@ private:
                 m_state.TakeCommands([&](const std::uint8_t* bytes, std::size_t size) { m_pOut->sendMessage(bytes, size); });
                 m_pOut->sendMessage(&kClockByte, 1);
                 m_state.Pulse();
-                // Held up past the next deadlines, as a system without real
-                // time may hold a thread, the pulse just sent was the last
-                // of them, late: no burst, and the grid holds.
+                // A system without real time may hold the thread past the
+                // next deadlines.
                 const double period = m_state.PulseSeconds() * 1e9;
-                const auto now = static_cast<double>(MonotonicNanoseconds());
-                next += period;
-                while (next + period < now) next += period;
+                next = NextPulseFrom(next + period, period, static_cast<double>(MonotonicNanoseconds()));
             }
         } catch (const RtMidiError&) {
             // The port went away: the clock stops, as the receiver sees.
@@ -300,6 +295,11 @@ std::unique_ptr<CMidiClock> OpenJackClock(jack_client_t* client, const std::stri
 }
 
 }  // namespace
+
+double NextPulseFrom(double next, double period, double now) {
+    if (next >= now) return next;
+    return next + std::floor((now - next) / period) * period;
+}
 
 std::vector<SMidiPort> ListMidiPorts() {
     std::vector<SMidiPort> ports;

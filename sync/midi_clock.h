@@ -38,6 +38,12 @@ public:
     virtual bool IsRealTime() const = 0;
 };
 
+// Where the next pulse falls on a grid of `period` whose next pulse was due
+// at `next`, for a sender that can send nothing before `now`: on time when
+// not late; else the last pulse due by `now`, sent late, the ones before it
+// dropped rather than sent in a burst, and the grid held. Any one unit.
+double NextPulseFrom(double next, double period, double now);
+
 // The MIDI inputs of other programs and devices there are now, that clock
 // can be sent to: JACK's while a JACK server runs, then the ALSA sequencer's.
 std::vector<SMidiPort> ListMidiPorts();

@@ -111,6 +111,28 @@ private:
     std::atomic<std::size_t> m_nXruns{0};
 };
 
+struct SStallCase {
+    const char* what;
+    double dNext;
+    double dNow;
+    double dSent;
+};
+
+TEST(MidiClockGrid, AfterAStallTheLastPulseDueGoesOutLateAndTheGridHolds) {
+    constexpr double kPeriod = 10.0;
+    const SStallCase cases[] = {
+        {"on time", 40.0, 35.0, 40.0},
+        {"due now", 40.0, 40.0, 40.0},
+        {"one pulse late", 30.0, 35.0, 30.0},
+        {"three pulses late: the last of them", 10.0, 35.0, 30.0},
+        {"late to the instant of a later one", 10.0, 40.0, 40.0},
+    };
+    for (const SStallCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(NextPulseFrom(c.dNext, kPeriod, c.dNow), c.dSent);
+    }
+}
+
 class MidiClockJack : public testing::Test {
 protected:
     static void SetUpTestSuite() {
