@@ -724,6 +724,11 @@ bool WriteTempoMap(const SOptions& options, const SBeatTrack& track) {
     Exit(anyFailed ? 1 : 0);
 }
 
+// What a JSON line says of a Link session.
+std::string JsonSessionFields(const SSessionState& session) {
+    return "\"link_peers\": " + std::to_string(session.nPeers) + ", \"session_bpm\": " + tavorin::FixedText(session.dBpm, 2);
+}
+
 #if TAVORIN_LISTEN
 std::string StateName(ELiveState state) {
     switch (state) {
@@ -743,11 +748,6 @@ std::string CaptureName(ECaptureState state) {
         case ECaptureState::kPaused: return "paused";
     }
     return {};
-}
-
-// What a JSON line says of a Link session.
-std::string JsonSessionFields(const SSessionState& session) {
-    return "\"link_peers\": " + std::to_string(session.nPeers) + ", \"session_bpm\": " + tavorin::FixedText(session.dBpm, 2);
 }
 
 // `time`: seconds since listening started; `session`: the Link session the
