@@ -1370,5 +1370,61 @@
         <source>Beat %1 of %2</source>
         <translation>Schlag %1 von %2</translation>
     </message>
+    <message>
+        <source>MIDI clock</source>
+        <translation>MIDI-Clock</translation>
+    </message>
+    <message>
+        <source>Clock &amp;output:</source>
+        <translation>Clock-&amp;Ausgang:</translation>
+    </message>
+    <message>
+        <source>Clock output</source>
+        <translation>Clock-Ausgang</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>A port of Tavorin&apos;s own</source>
+        <translation>Ein eigener Port von Tavorin</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>MIDI clock cannot be sent: %1</source>
+        <translation>MIDI-Clock kann nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, playing</source>
+        <translation>Clock bei %1 BPM, läuft</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, stopped</source>
+        <translation>Clock bei %1 BPM, gestoppt</translation>
+    </message>
 </context>
 </TS>

@@ -1370,5 +1370,61 @@
         <source>Beat %1 of %2</source>
         <translation>Tiempo %1 de %2</translation>
     </message>
+    <message>
+        <source>MIDI clock</source>
+        <translation>Reloj MIDI</translation>
+    </message>
+    <message>
+        <source>Clock &amp;output:</source>
+        <translation>&amp;Salida del reloj:</translation>
+    </message>
+    <message>
+        <source>Clock output</source>
+        <translation>Salida del reloj</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>C&amp;ontinuar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>A port of Tavorin&apos;s own</source>
+        <translation>Un puerto propio de Tavorin</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>MIDI clock cannot be sent: %1</source>
+        <translation>No se puede enviar el reloj MIDI: %1</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, playing</source>
+        <translation>Reloj a %1 BPM, en marcha</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, stopped</source>
+        <translation>Reloj a %1 BPM, detenido</translation>
+    </message>
 </context>
 </TS>

@@ -1370,5 +1370,61 @@
         <source>Beat %1 of %2</source>
         <translation>Temps %1 sur %2</translation>
     </message>
+    <message>
+        <source>MIDI clock</source>
+        <translation>Horloge MIDI</translation>
+    </message>
+    <message>
+        <source>Clock &amp;output:</source>
+        <translation>S&amp;ortie de l&apos;horloge :</translation>
+    </message>
+    <message>
+        <source>Clock output</source>
+        <translation>Sortie de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>A port of Tavorin&apos;s own</source>
+        <translation>Un port propre à Tavorin</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>MIDI clock cannot be sent: %1</source>
+        <translation>L&apos;horloge MIDI ne peut pas être envoyée : %1</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, playing</source>
+        <translation>Horloge à %1 BPM, en lecture</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, stopped</source>
+        <translation>Horloge à %1 BPM, arrêtée</translation>
+    </message>
 </context>
 </TS>

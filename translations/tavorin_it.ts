@@ -1370,5 +1370,61 @@
         <source>Beat %1 of %2</source>
         <translation>Movimento %1 di %2</translation>
     </message>
+    <message>
+        <source>MIDI clock</source>
+        <translation>Clock MIDI</translation>
+    </message>
+    <message>
+        <source>Clock &amp;output:</source>
+        <translation>Uscita del &amp;clock:</translation>
+    </message>
+    <message>
+        <source>Clock output</source>
+        <translation>Uscita del clock</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>A port of Tavorin&apos;s own</source>
+        <translation>Una porta propria di Tavorin</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>MIDI clock cannot be sent: %1</source>
+        <translation>Impossibile inviare il clock MIDI: %1</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, playing</source>
+        <translation>Clock a %1 BPM, in riproduzione</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, stopped</source>
+        <translation>Clock a %1 BPM, fermo</translation>
+    </message>
 </context>
 </TS>

@@ -1368,5 +1368,61 @@
         <source>Beat %1 of %2</source>
         <translation>%2 拍中 %1 拍目</translation>
     </message>
+    <message>
+        <source>MIDI clock</source>
+        <translation>MIDI クロック</translation>
+    </message>
+    <message>
+        <source>Clock &amp;output:</source>
+        <translation>クロック出力(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Clock output</source>
+        <translation>クロック出力</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>開始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>再開(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>A port of Tavorin&apos;s own</source>
+        <translation>Tavorin 自身のポート</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>MIDI clock cannot be sent: %1</source>
+        <translation>MIDI クロックを送れません: %1</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, playing</source>
+        <translation>クロック %1 BPM、再生中</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, stopped</source>
+        <translation>クロック %1 BPM、停止中</translation>
+    </message>
 </context>
 </TS>

@@ -1370,5 +1370,61 @@
         <source>Beat %1 of %2</source>
         <translation>Tempo %1 de %2</translation>
     </message>
+    <message>
+        <source>MIDI clock</source>
+        <translation>Clock MIDI</translation>
+    </message>
+    <message>
+        <source>Clock &amp;output:</source>
+        <translation>&amp;Saída do clock:</translation>
+    </message>
+    <message>
+        <source>Clock output</source>
+        <translation>Saída do clock</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>A port of Tavorin&apos;s own</source>
+        <translation>Uma porta própria do Tavorin</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>MIDI clock cannot be sent: %1</source>
+        <translation>Não é possível enviar o clock MIDI: %1</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, playing</source>
+        <translation>Clock a %1 BPM, tocando</translation>
+    </message>
+    <message>
+        <source>Clock at %1 BPM, stopped</source>
+        <translation>Clock a %1 BPM, parado</translation>
+    </message>
 </context>
 </TS>

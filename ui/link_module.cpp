@@ -10,7 +10,7 @@
 
 std::unique_ptr<CSyncSession> MakeModuleLinkSession(double bpm, std::string& failure) {
 #ifdef TAVORIN_LINK_MODULE
-    static const SModuleMaker module = LoadModuleMaker(ModuleFolders(TAVORIN_LINK_BUILD_DIR, TAVORIN_LINK_INSTALL_DIR),
+    static const SModuleMaker module = LoadModuleMaker(ModuleFolders(TAVORIN_SYNC_BUILD_DIR, TAVORIN_SYNC_INSTALL_DIR),
                                                        QStringLiteral(TAVORIN_LINK_MODULE), kMakeLinkSessionSymbol);
     if (module.pMaker) return std::unique_ptr<CSyncSession>(reinterpret_cast<MakeLinkSessionFunction>(module.pMaker)(bpm));
     failure = module.strFailure;

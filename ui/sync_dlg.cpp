@@ -1,6 +1,10 @@
 #include "sync_dlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -41,8 +45,8 @@ std::optional<std::string> RememberJoined(bool joined) {
 
 }  // namespace
 
-CSyncDlg::CSyncDlg(SyncSessionMaker make, CTempoMoves::UseTempo use, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_make(std::move(make)), m_use(std::move(use)) {
+CSyncDlg::CSyncDlg(SyncSessionMaker make, MidiOutputsMaker outputs, CTempoMoves::UseTempo use, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_make(std::move(make)), m_use(std::move(use)), m_makeOutputs(std::move(outputs)) {
     setWindowTitle(tr("Sync"));
     setWindowIcon(LoadProgramIcon());
     auto* layout = new QVBoxLayout(this);
@@ -82,6 +86,44 @@ CSyncDlg::CSyncDlg(SyncSessionMaker make, CTempoMoves::UseTempo use, QWidget* pa
     m_problem->setWordWrap(true);
     m_problem->hide();
     layout->addWidget(m_problem);
+
+    auto* clock = new QGroupBox(tr("MIDI clock"), this);
+    auto* clockLayout = new QVBoxLayout(clock);
+    auto* outputRow = new QHBoxLayout;
+    auto* outputLabel = new QLabel(tr("Clock &output:"), clock);
+    m_output = new QComboBox(clock);
+    m_output->setAccessibleName(tr("Clock output"));
+    outputLabel->setBuddy(m_output);
+    // Another output: the clock there starts afresh with the next Start.
+    connect(m_output, &QComboBox::currentIndexChanged, this, [this] {
+        m_pClock.reset();
+        m_bRunning = false;
+        ShowClock();
+    });
+    outputRow->addWidget(outputLabel);
+    outputRow->addWidget(m_output, 1);
+    clockLayout->addLayout(outputRow);
+    auto* transport = new QHBoxLayout;
+    struct SCommandButton {
+        const char* text;
+        const char* name;
+        void (CMidiClock::*command)();
+    };
+    static const SCommandButton kCommands[] = {
+        {QT_TR_NOOP("&Start"), QT_TR_NOOP("Start"), &CMidiClock::Start},
+        {QT_TR_NOOP("S&top"), QT_TR_NOOP("Stop"), &CMidiClock::Stop},
+        {QT_TR_NOOP("&Continue"), QT_TR_NOOP("Continue"), &CMidiClock::Continue},
+    };
+    for (const SCommandButton& c : kCommands) {
+        QPushButton* button = CTempoMoves::MakeButton(tr(c.text), tr(c.name), clock);
+        connect(button, &QPushButton::clicked, this, [this, command = c.command] { OnClock(command); });
+        transport->addWidget(button);
+    }
+    transport->addStretch();
+    clockLayout->addLayout(transport);
+    m_clockLine = NewPlainLine(clock);
+    clockLayout->addWidget(m_clockLine);
+    layout->addWidget(clock);
     layout->addStretch();
 
     m_refresh = new QTimer(this);
@@ -101,7 +143,81 @@ void CSyncDlg::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void CSyncDlg::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ListOutputs();
+}
+
 void CSyncDlg::SetJoined(bool joined) { m_join->setChecked(joined); }
+
+void CSyncDlg::SetTappedTempo(double bpm) {
+    m_dTappedBpm = bpm;
+    ShowClock();
+}
+
+// The outputs as they are now; the one chosen before stays chosen if it is
+// still there. The first is a port of Tavorin's own.
+void CSyncDlg::ListOutputs() {
+    std::string failure;
+    if (!m_pOutputs) m_pOutputs = m_makeOutputs(failure);
+    const QString chosen = m_output->currentData().toString();
+    const QSignalBlocker quiet(m_output);
+    m_output->clear();
+    m_output->addItem(tr("A port of Tavorin's own"), QString());
+    if (m_pOutputs) {
+        for (const SMidiPort& port : m_pOutputs->Ports()) {
+            const QString name = QString::fromStdString(port.strName);
+            m_output->addItem(tr("%1 (%2)").arg(name, QString::fromStdString(port.strApi)), name);
+        }
+    }
+    const int index = m_output->findData(chosen);
+    m_output->setCurrentIndex(index >= 0 ? index : 0);
+    m_output->setEnabled(m_pOutputs != nullptr);
+    if (!m_pOutputs) {
+        const QString problem = tr("MIDI clock cannot be sent: %1").arg(QString::fromStdString(failure));
+        ShowLine(*m_clockLine, problem, problem);
+    }
+}
+
+// The session's tempo while joined, else the tapped one, else 120 BPM.
+double CSyncDlg::ClockBpm() const {
+    if (IsJoined()) return m_pSession->State(CSyncSession::Clock::now()).dBpm;
+    return m_dTappedBpm > 0.0 ? m_dTappedBpm : kStartBpm;
+}
+
+void CSyncDlg::OnClock(void (CMidiClock::*command)()) {
+    if (!m_pOutputs) return;
+    if (!m_pClock) {
+        std::string failure;
+        m_dClockBpm = ClockBpm();
+        m_pClock = m_pOutputs->Open(m_output->currentData().toString().toStdString(), m_dClockBpm, failure);
+        if (!m_pClock) {
+            const QString problem = tr("MIDI clock cannot be sent: %1").arg(QString::fromStdString(failure));
+            ShowLine(*m_clockLine, problem, problem);
+            return;
+        }
+    }
+    (m_pClock.get()->*command)();
+    m_bRunning = command != &CMidiClock::Stop;
+    ShowClock();
+}
+
+// The clock follows the tempo from its next pulse; the line says where it is.
+void CSyncDlg::ShowClock() {
+    if (!m_pClock) {
+        if (m_pOutputs) ShowLine(*m_clockLine, QString(), QString());
+        return;
+    }
+    const double bpm = ClockBpm();
+    if (bpm != m_dClockBpm) {
+        m_pClock->SetTempo(bpm);
+        m_dClockBpm = bpm;
+    }
+    const QString figure = QString::fromStdString(tavorin::FixedText(bpm, 1));
+    const QString line =
+        m_bRunning ? tr("Clock at %1 BPM, playing").arg(figure) : tr("Clock at %1 BPM, stopped").arg(figure);
+    ShowLine(*m_clockLine, line, line);
+}
 
 bool CSyncDlg::IsJoined() const { return m_pSession && m_join->isChecked(); }
 
@@ -176,6 +292,7 @@ void CSyncDlg::Refresh() {
     }
     m_phase->setValue(static_cast<int>(std::lround(state.dPhase * kPhaseSteps)));
     m_useNoteMeasure->setEnabled(true);
+    ShowClock();
     if (m_useNoteMeasure->isChecked() && bpm != m_strUsedBpm) {
         m_strUsedBpm = bpm;
         m_use(IDC_NOTE_LENGTH_BPM, bpm.toStdString());

@@ -364,6 +364,7 @@ void CTavorinDlg::SendTaps() {
     const std::int64_t nowUs = duration_cast<microseconds>(CSyncSession::Clock::now().time_since_epoch()).count();
     const std::int64_t offsetUs = nowUs - last.ms * 1000;
     m_nTapClockOffsetUs = count <= 1 ? offsetUs : std::min(m_nTapClockOffsetUs, offsetUs);
+    if (m_pSync) m_pSync->SetTappedTempo(tavorin::atof(m_strTapTempoBpm));
     CSyncDlg* sync = JoinedSync();
     if (!sync || count < kSteadyTaps) return;
     const CSyncSession::Clock::time_point at{microseconds(last.ms * 1000 + m_nTapClockOffsetUs)};
@@ -648,10 +649,14 @@ void CTavorinDlg::SetLiveSources(LiveSources sources) { m_liveSources = std::mov
 
 void CTavorinDlg::SetSyncSessions(SyncSessionMaker sessions) { m_syncSessions = std::move(sessions); }
 
+void CTavorinDlg::SetMidiOutputs(MidiOutputsMaker outputs) { m_midiOutputs = std::move(outputs); }
+
 CSyncDlg& CTavorinDlg::SyncWindow() {
     if (!m_pSync) {
         m_pSync = new CSyncDlg(
-            m_syncSessions, [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); }, this);
+            m_syncSessions, m_midiOutputs,
+            [this](int fieldId, const std::string& text) { UseDetectedTempo(fieldId, text); }, this);
+        m_pSync->SetTappedTempo(tavorin::atof(m_strTapTempoBpm));
         PlaceBeside(*m_pSync, *this);
     }
     return *m_pSync;

@@ -23,6 +23,7 @@
 #include "dialog.h"
 #include "capture_module.h"
 #include "link_module.h"
+#include "midi_module.h"
 #include "spin_button.h"
 #include "tempo_analysis.h"
 #include "tempo_calculator.h"
@@ -65,6 +66,9 @@ public:
     // What the Sync window joins Link sessions through, made when it first
     // joins; by default Link, loaded from its module.
     void SetSyncSessions(SyncSessionMaker sessions);
+    // What the Sync window sends MIDI clock through, made when it first
+    // shows; by default the MIDI module's outputs.
+    void SetMidiOutputs(MidiOutputsMaker outputs);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -186,6 +190,7 @@ private:
     QLabel* m_pSavedLine = nullptr;
     QTimer m_savedLineShown;
     SyncSessionMaker m_syncSessions = MakeModuleLinkSession;
+    MidiOutputsMaker m_midiOutputs = MakeModuleMidiOutputs;
     // Built when first opened or when the session is to be joined at start,
     // a child of the window, which deletes it.
     CSyncDlg* m_pSync = nullptr;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QApplication>
@@ -179,7 +180,11 @@ private:
             const int width = label.contentsRect().width();
             return {width, label.heightForWidth(label.width()) - (label.height() - label.contentsRect().height())};
         }
-        const QStringList lines = label.text().split(QLatin1Char('\n'));
+        // A label that marks a buddy's mnemonic shows its text without the
+        // marker: "&&" as "&", and a single "&" not at all.
+        QString shown = label.text();
+        if (label.buddy()) shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const QStringList lines = shown.split(QLatin1Char('\n'));
         int width = 0;
         for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
         return {width, static_cast<int>(lines.size()) * metrics.height()};
@@ -319,7 +324,7 @@ void CheckEveryWindow(const std::string& where) {
     // In a session, with peers: every line the Sync window shows.
     SSessionLog session;
     session.state.nPeers = 12;
-    CSyncDlg sync(FakeSessions(session), [](int, const std::string&) {}, &main);
+    CSyncDlg sync(FakeSessions(session), NoMidiOutputs(), [](int, const std::string&) {}, &main);
     sync.SetJoined(true);
     sync.show();
     LayoutCheck(where + ", Sync window").Window(sync);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "find_control.h"
 #include "listen_dlg.h"
 #include "modal_watchdog.h"
+#include "number_text.h"
 #include "settings_folders.h"
 #include "sync_dlg.h"
 #include "tavorin_dlg.h"
@@ -44,6 +46,7 @@ protected:
 
     void SetUp() override {
         dlg.SetSyncSessions(FakeSessions(log));
+        dlg.SetMidiOutputs(FakeMidiOutputs(midi));
         dlg.Create();
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
@@ -78,6 +81,7 @@ protected:
 
     ModalWatchdog watchdog;
     SSessionLog log;
+    SMidiLog midi;
     CListener::Notify notify;  // the Listening window's, while it listens
     CTavorinDlg dlg;
 };
@@ -198,6 +202,53 @@ TEST_F(SyncWindow, TheTempoBoxSendsTheTempoItShowsAfterAMove) {
     for (QPushButton* button : alone.findChildren<QPushButton*>()) {
         EXPECT_NE(button->accessibleName(), "Send to Link") << "no session, nothing to send to";
     }
+}
+
+TEST_F(SyncWindow, MidiClockGoesToTheOutputChosenAtTheTappedTempoThenTheSessions) {
+    midi.vecPorts = {{"jack", "synth:midi_in"}, {"alsa", "Drum Machine:0"}};
+    for (int i = 0; i < 4; ++i) MouseTap(20000 + 500 * i);
+    QWidget* sync = Open();
+    ASSERT_NE(sync, nullptr);
+    auto* output = FindByName<QComboBox>(*sync, QStringLiteral("Clock output"));
+    ASSERT_EQ(output->count(), 3);
+    EXPECT_EQ(output->itemText(0), "A port of Tavorin's own");
+    EXPECT_EQ(output->itemText(1), "synth:midi_in (jack)");
+    output->setCurrentIndex(1);
+    EXPECT_TRUE(midi.vecOpened.empty()) << "nothing is opened before Start";
+
+    FindByName<QPushButton>(*sync, QStringLiteral("Start"))->click();
+    EXPECT_EQ(midi.vecOpened, std::vector<std::string>{"synth:midi_in"});
+    EXPECT_EQ(midi.vecCommands, (std::vector<std::string>{"tempo 120.000000", "start"})) << "the tapped tempo";
+    EXPECT_EQ(Line(*sync, QStringLiteral("Clock at")), "Clock at 120.0 BPM, playing");
+    MouseTap(20000 + 500 * 4 + 480);
+    EXPECT_EQ(midi.vecCommands.back(), "tempo " + std::to_string(tavorin::atof(Tapped().toStdString())));
+
+    Join(*sync);
+    log.state.dBpm = 133.5;
+    QTest::qWait(3 * CSyncDlg::kRefreshMs);
+    EXPECT_EQ(midi.vecCommands.back(), "tempo 133.500000") << "joined, the session's tempo";
+    FindByName<QPushButton>(*sync, QStringLiteral("Stop"))->click();
+    EXPECT_EQ(Line(*sync, QStringLiteral("Clock at")), "Clock at 133.5 BPM, stopped");
+    FindByName<QPushButton>(*sync, QStringLiteral("Continue"))->click();
+    EXPECT_EQ(midi.vecCommands.back(), "continue");
+    EXPECT_EQ(Line(*sync, QStringLiteral("Clock at")), "Clock at 133.5 BPM, playing");
+
+    output->setCurrentIndex(0);
+    EXPECT_EQ(midi.nClosed, 1) << "another output closes the clock on the last";
+    FindByName<QPushButton>(*sync, QStringLiteral("Start"))->click();
+    EXPECT_EQ(midi.vecOpened, (std::vector<std::string>{"synth:midi_in", ""})) << "a port of Tavorin's own";
+}
+
+TEST_F(SyncWindow, AMidiModuleThatCannotLoadIsSaid) {
+    dlg.SetMidiOutputs(NoMidiOutputs());
+    QWidget* sync = Open();
+    ASSERT_NE(sync, nullptr);
+    EXPECT_FALSE(FindByName<QComboBox>(*sync, QStringLiteral("Clock output"))->isEnabled());
+    EXPECT_EQ(Line(*sync, QStringLiteral("MIDI clock")),
+              "MIDI clock cannot be sent: libtavorin_midi.so: cannot open shared object file");
+    FindByName<QPushButton>(*sync, QStringLiteral("Start"))->click();
+    EXPECT_EQ(Line(*sync, QStringLiteral("MIDI clock")),
+              "MIDI clock cannot be sent: libtavorin_midi.so: cannot open shared object file");
 }
 
 // What the Listening window hears, from a source of the test's own.

@@ -268,7 +268,7 @@ void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) 
     CListenDlg listen(std::make_unique<CSilentSource>(), [](int, const std::string&) {}, &main);
     look("Listening window", listen);
     SSessionLog session;
-    CSyncDlg sync(FakeSessions(session), [](int, const std::string&) {}, &main);
+    CSyncDlg sync(FakeSessions(session), NoMidiOutputs(), [](int, const std::string&) {}, &main);
     look("Sync window out of a session", sync);
     sync.SetJoined(true);
     look("Sync window in a session", sync);
