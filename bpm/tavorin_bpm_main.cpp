@@ -724,10 +724,12 @@ bool WriteTempoMap(const SOptions& options, const SBeatTrack& track) {
     Exit(anyFailed ? 1 : 0);
 }
 
+#if TAVORIN_LISTEN || TAVORIN_LINK
 // What a JSON line says of a Link session.
 std::string JsonSessionFields(const SSessionState& session) {
     return "\"link_peers\": " + std::to_string(session.nPeers) + ", \"session_bpm\": " + tavorin::FixedText(session.dBpm, 2);
 }
+#endif
 
 #if TAVORIN_LISTEN
 std::string StateName(ELiveState state) {
