@@ -53,7 +53,8 @@ struct SBench {
 int Process(jack_nframes_t frames, void* arg) {
     auto& bench = *static_cast<SBench*>(arg);
     const jack_nframes_t start = jack_last_frame_time(bench.pClient);
-    bench.nCycleStart = bench.bStarted ? bench.nCycleStart + static_cast<jack_nframes_t>(start - bench.nLastStart) : start;
+    bench.nCycleStart =
+        bench.bStarted ? bench.nCycleStart + static_cast<jack_nframes_t>(start - bench.nLastStart) : start;
     bench.bStarted = true;
     bench.nLastStart = start;
     for (auto& input : bench.inputs) {
@@ -61,7 +62,8 @@ int Process(jack_nframes_t frames, void* arg) {
         const std::uint32_t count = jack_midi_get_event_count(buffer);
         for (std::uint32_t i = 0; i < count; ++i) {
             jack_midi_event_t event{};
-            if (jack_midi_event_get(&event, buffer, i) != 0 || event.size != 1 || event.buffer[0] != kClockByte) continue;
+            if (jack_midi_event_get(&event, buffer, i) != 0 || event.size != 1 || event.buffer[0] != kClockByte)
+                continue;
             const std::size_t at = input->nCount.load();
             if (at < input->frames.size()) {
                 input->frames[at] = bench.nCycleStart + event.time;
@@ -102,7 +104,8 @@ int main(int argc, char** argv) {
             auto input = std::make_unique<SInput>();
             input->dBpm = std::atof(argv[i]);
             input->strName = std::string(who) + "-" + argv[i];
-            input->pPort = jack_port_register(bench.pClient, input->strName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+            input->pPort =
+                jack_port_register(bench.pClient, input->strName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
             input->frames.resize(static_cast<std::size_t>(seconds * input->dBpm / 60.0 * 24.0 * 1.1) + 1000);
             bench.inputs.push_back(std::move(input));
         }
@@ -135,7 +138,8 @@ int main(int argc, char** argv) {
     jack_deactivate(bench.pClient);
     clocks.clear();
 
-    std::printf("%-12s %8s %10s %10s %10s %12s\n", "clock", "pulses", "median ms", "p99 ms", "worst ms", "interval p99");
+    std::printf("%-12s %8s %10s %10s %10s %12s\n", "clock", "pulses", "median ms", "p99 ms", "worst ms",
+                "interval p99");
     for (auto& input : bench.inputs) {
         const std::size_t count = input->nCount.load();
         if (count < 2) {

@@ -727,7 +727,8 @@ bool WriteTempoMap(const SOptions& options, const SBeatTrack& track) {
 #if TAVORIN_LISTEN || TAVORIN_LINK
 // What a JSON line says of a Link session.
 std::string JsonSessionFields(const SSessionState& session) {
-    return "\"link_peers\": " + std::to_string(session.nPeers) + ", \"session_bpm\": " + tavorin::FixedText(session.dBpm, 2);
+    return "\"link_peers\": " + std::to_string(session.nPeers) +
+           ", \"session_bpm\": " + tavorin::FixedText(session.dBpm, 2);
 }
 #endif
 
@@ -816,7 +817,8 @@ std::string JsonStatusLine(double time, const SListenStatus& status, const std::
 #if TAVORIN_LINK
         if (sent && session) {
             session->ProposeTempo(*sent);
-            WriteError(std::string(kProgram) + ": the Link session's tempo is now " + tavorin::FixedText(*sent, 1) + " BPM");
+            WriteError(std::string(kProgram) + ": the Link session's tempo is now " + tavorin::FixedText(*sent, 1) +
+                       " BPM");
         }
 #endif
 #if TAVORIN_MIDI_CLOCK
@@ -916,7 +918,8 @@ std::string PeersText(std::size_t peers) { return std::to_string(peers) + (peers
     session->SetJoined(true);
     using Clock = CSyncSession::Clock;
     const Clock::time_point start = Clock::now();
-    const auto findEnd = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFindPeersSeconds));
+    const auto findEnd =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFindPeersSeconds));
     std::optional<Clock::time_point> firstFound;
     for (;;) {
         const Clock::time_point now = Clock::now();
@@ -929,8 +932,9 @@ std::string PeersText(std::size_t peers) { return std::to_string(peers) + (peers
     std::this_thread::sleep_for(kProposalWait);
     const SSessionState state = session->State(Clock::now());
     session->SetJoined(false);
-    WriteOutput(options.bJson ? "{" + JsonSessionFields(state) + "}\n"
-                              : "session " + tavorin::FixedText(state.dBpm, 1) + " BPM\t" + PeersText(state.nPeers) + "\n");
+    WriteOutput(options.bJson
+                    ? "{" + JsonSessionFields(state) + "}\n"
+                    : "session " + tavorin::FixedText(state.dBpm, 1) + " BPM\t" + PeersText(state.nPeers) + "\n");
     if (state.nPeers == 0) {
         WriteError(std::string(kProgram) + ": no other program joined the Link session within " +
                    tavorin::FixedText(kFindPeersSeconds, 0) + " s");

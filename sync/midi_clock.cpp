@@ -89,8 +89,8 @@ public:
 private:
     std::atomic<double> m_dBpm;
     moodycamel::ReaderWriterQueue<SCommand> m_queue{16};
-    bool m_bRunning = false;         // the pulsing side's
-    std::uint64_t m_nPosition = 0;   // pulses since the song's start, the pulsing side's
+    bool m_bRunning = false;        // the pulsing side's
+    std::uint64_t m_nPosition = 0;  // pulses since the song's start, the pulsing side's
 };
 
 std::uint16_t ClampedPosition(std::uint16_t sixteenths) {
@@ -175,9 +175,7 @@ private:
     double m_dNextPulse = 0.0;  // in frames of m_nCycleStart's count
 };
 
-jack_client_t* OpenJackClient() {
-    return jack_client_open(kClientName, JackNoStartServer, nullptr);
-}
+jack_client_t* OpenJackClient() { return jack_client_open(kClientName, JackNoStartServer, nullptr); }
 
 std::vector<std::string> JackInputs(jack_client_t* client) {
     std::vector<std::string> names;
@@ -236,7 +234,8 @@ private:
         try {
             while (!m_bStop.load()) {
                 SleepUntil(static_cast<std::int64_t>(next));
-                m_state.TakeCommands([&](const std::uint8_t* bytes, std::size_t size) { m_pOut->sendMessage(bytes, size); });
+                m_state.TakeCommands(
+                    [&](const std::uint8_t* bytes, std::size_t size) { m_pOut->sendMessage(bytes, size); });
                 m_pOut->sendMessage(&kClockByte, 1);
                 m_state.Pulse();
                 // A system without real time may hold the thread past the

@@ -6,8 +6,8 @@
 // headers, so that the window may load the protocol's code only when it is
 // first wanted.
 //
-// One thread calls a session's methods; the protocol runs on threads of its
-// own, and no call waits for the network.
+// Calls come from any thread but a real-time one, one at a time; the
+// protocol runs on threads of its own, and no call waits for the network.
 
 #include <chrono>
 #include <cstddef>

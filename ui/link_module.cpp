@@ -12,7 +12,8 @@ std::unique_ptr<CSyncSession> MakeModuleLinkSession(double bpm, std::string& fai
 #ifdef TAVORIN_LINK_MODULE
     static const SModuleMaker module = LoadModuleMaker(ModuleFolders(TAVORIN_SYNC_BUILD_DIR, TAVORIN_SYNC_INSTALL_DIR),
                                                        QStringLiteral(TAVORIN_LINK_MODULE), kMakeLinkSessionSymbol);
-    if (module.pMaker) return std::unique_ptr<CSyncSession>(reinterpret_cast<MakeLinkSessionFunction>(module.pMaker)(bpm));
+    if (module.pMaker)
+        return std::unique_ptr<CSyncSession>(reinterpret_cast<MakeLinkSessionFunction>(module.pMaker)(bpm));
     failure = module.strFailure;
 #else
     static_cast<void>(bpm);

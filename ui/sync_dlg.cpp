@@ -132,7 +132,6 @@ CSyncDlg::CSyncDlg(SyncSessionMaker make, MidiOutputsMaker outputs, CTempoMoves:
     Refresh();
 }
 
-// Leaving before Link's threads end, so that the peers hear it go.
 CSyncDlg::~CSyncDlg() = default;
 
 void CSyncDlg::keyPressEvent(QKeyEvent* event) {

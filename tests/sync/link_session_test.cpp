@@ -41,9 +41,8 @@ TEST(LinkSessionAlone, TakesTheTempoProposedAndTheBeatSetWithoutJoining) {
     for (const double fraction : {0.25, 0.75}) {
         SCOPED_TRACE(fraction);
         const double before = session->State(now).dBeat;
-        const Clock::time_point at =
-            now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                      (std::ceil(before) - before + fraction) * 60.0 / 133.5));
+        const Clock::time_point at = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                               (std::ceil(before) - before + fraction) * 60.0 / 133.5));
         const double expected = std::round(session->State(at).dBeat);
         session->SetBeatAt(at);
         state = session->State(at);

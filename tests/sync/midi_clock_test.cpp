@@ -252,8 +252,7 @@ TEST_F(MidiClockJack, StartStopSongPositionAndContinueComeBeforeTheNextPulse) {
         ASSERT_LT(next, events.size()) << "a pulse follows each command";
         EXPECT_EQ(events[next].nFrame, events[i].nFrame) << "at the same frame";
     }
-    const std::vector<std::vector<std::uint8_t>> want = {
-        {0xFA}, {0xFC}, {0xF2, 0x34, 0x24}, {0xFB}, {0xFA}};
+    const std::vector<std::vector<std::uint8_t>> want = {{0xFA}, {0xFC}, {0xF2, 0x34, 0x24}, {0xFB}, {0xFA}};
     EXPECT_EQ(commands, want);
     // The pulses go on throughout, stopped or not.
     const std::vector<const SEvent*> pulses = Pulses(events);
@@ -271,7 +270,8 @@ TEST_F(MidiClockJack, AnInputThatIsNotThereIsRefused) {
 
 TEST_F(MidiClockJack, TheReceiverIsListedAmongTheInputs) {
     bool listed = false;
-    for (const SMidiPort& port : ListMidiPorts()) listed |= port.strApi == "jack" && port.strName == m_receiver.PortName();
+    for (const SMidiPort& port : ListMidiPorts())
+        listed |= port.strApi == "jack" && port.strName == m_receiver.PortName();
     EXPECT_TRUE(listed);
 }
 
@@ -295,7 +295,8 @@ TEST(MidiClockAlsa, PulsesReachTheSequencerOnTheGrid) {
     in.openVirtualPort("in");
     std::string name;
     for (const SMidiPort& port : ListMidiPorts()) {
-        if (port.strApi == "alsa" && port.strName.find("tavorin-test-receiver") != std::string::npos) name = port.strName;
+        if (port.strApi == "alsa" && port.strName.find("tavorin-test-receiver") != std::string::npos)
+            name = port.strName;
     }
     ASSERT_FALSE(name.empty()) << "the receiver is not listed";
     std::string failure;

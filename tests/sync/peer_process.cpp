@@ -46,7 +46,8 @@ std::string CPeerProcess::Ask(const std::string& line) {
     std::fputs((line + "\n").c_str(), m_pInput);
     std::fflush(m_pInput);
     std::string answer;
-    for (int c = std::fgetc(m_pOutput); c != EOF && c != '\n'; c = std::fgetc(m_pOutput)) answer += static_cast<char>(c);
+    for (int c = std::fgetc(m_pOutput); c != EOF && c != '\n'; c = std::fgetc(m_pOutput))
+        answer += static_cast<char>(c);
     return answer;
 }
 
@@ -68,7 +69,8 @@ void CPeerProcess::ProposeTempo(double bpm) {
 }
 
 double CPeerProcess::PhaseAt(std::chrono::steady_clock::time_point at) {
-    const std::int64_t nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+    const std::int64_t nanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
     std::istringstream words(Ask("phase " + std::to_string(nanoseconds)));
     std::string phase;
     double value = -1.0;

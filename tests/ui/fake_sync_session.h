@@ -17,8 +17,8 @@ struct SSessionLog {
     std::vector<bool> vecJoins;
     std::vector<double> vecTempi;
     std::vector<CSyncSession::Clock::time_point> vecBeats;
-    SSessionState state;       // what State answers, joined or not as last asked
-    std::string strRefusal;    // not empty: no session is made, for this reason
+    SSessionState state;     // what State answers, joined or not as last asked
+    std::string strRefusal;  // not empty: no session is made, for this reason
 };
 
 class CFakeSession : public CSyncSession {

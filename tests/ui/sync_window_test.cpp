@@ -187,18 +187,19 @@ TEST_F(SyncWindow, TheTempoBoxSendsTheTempoItShowsAfterAMove) {
     DetectedTempo tempo;
     tempo.bpm = 128.0;
     tempo.confidence = 0.9;
-    CTempoResultDlg box(QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
-                        {AnalysisOutcome::Kind::Tempo, tempo, FileTag{"", ""}, {}}, [](int, const std::string&) {},
-                        &dlg, [&](double bpm) { sent.push_back(bpm); });
+    CTempoResultDlg box(
+        QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
+        {AnalysisOutcome::Kind::Tempo, tempo, FileTag{"", ""}, {}}, [](int, const std::string&) {}, &dlg,
+        [&](double bpm) { sent.push_back(bpm); });
     box.show();
     FindByName<QPushButton>(box, QStringLiteral("Halve"))->click();
     FindByName<QPushButton>(box, QStringLiteral("Send to Link"))->click();
     EXPECT_EQ(sent, std::vector<double>{64.0});
     EXPECT_EQ(Line(box, QStringLiteral("Sent")), "Sent BPM 64.0 to the Link session.");
 
-    CTempoResultDlg alone(QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
-                          {AnalysisOutcome::Kind::Tempo, tempo, FileTag{"", ""}, {}}, [](int, const std::string&) {},
-                          &dlg);
+    CTempoResultDlg alone(
+        QByteArrayLiteral("loop.wav"), QStringLiteral("tavorin-bpm"),
+        {AnalysisOutcome::Kind::Tempo, tempo, FileTag{"", ""}, {}}, [](int, const std::string&) {}, &dlg);
     for (QPushButton* button : alone.findChildren<QPushButton*>()) {
         EXPECT_NE(button->accessibleName(), "Send to Link") << "no session, nothing to send to";
     }
