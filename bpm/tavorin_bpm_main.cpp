@@ -890,12 +890,18 @@ std::string JsonStatusLine(double time, const SListenStatus& status, const std::
         if (options.listenSeconds && end >= *options.listenSeconds) break;
     }
     listener.reset();
+    // Their threads end before the exit's: none may run on into what the
+    // exit takes down.
 #if TAVORIN_MIDI_CLOCK
     if (clock) {
         clock->Stop();
         // Stop goes out before the next pulse.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        clock.reset();
     }
+#endif
+#if TAVORIN_LINK
+    session.reset();
 #endif
     Exit(status);
 }
@@ -914,7 +920,7 @@ std::string PeersText(std::size_t peers) { return std::to_string(peers) + (peers
 
 // --link-tempo: the peers found, the tempo given to them, and gone.
 [[noreturn]] void SetLinkTempo(const SOptions& options) {
-    const std::unique_ptr<CSyncSession> session = MakeLinkSession(*options.linkTempo);
+    std::unique_ptr<CSyncSession> session = MakeLinkSession(*options.linkTempo);
     session->SetJoined(true);
     using Clock = CSyncSession::Clock;
     const Clock::time_point start = Clock::now();
@@ -931,7 +937,8 @@ std::string PeersText(std::size_t peers) { return std::to_string(peers) + (peers
     session->ProposeTempo(*options.linkTempo);
     std::this_thread::sleep_for(kProposalWait);
     const SSessionState state = session->State(Clock::now());
-    session->SetJoined(false);
+    // Its threads end before the exit's.
+    session.reset();
     WriteOutput(options.bJson
                     ? "{" + JsonSessionFields(state) + "}\n"
                     : "session " + tavorin::FixedText(state.dBpm, 1) + " BPM\t" + PeersText(state.nPeers) + "\n");
