@@ -5,12 +5,12 @@
 #include <QString>
 
 SModuleMaker LoadModuleMaker(const QStringList& folders, const QString& fileName, const char* symbol) {
-    auto* module = new QLibrary;  // never deleted, so never unloaded
+    SModuleMaker found;
+    auto* module = found.pModule = new QLibrary;
     for (const QString& folder : folders) {
         module->setFileName(folder + u'/' + fileName);
         if (module->load()) break;
     }
-    SModuleMaker found;
     if (module->isLoaded()) found.pMaker = module->resolve(symbol);
     if (!found.pMaker) found.strFailure = module->errorString().toStdString();
     return found;

@@ -9,15 +9,18 @@
 
 #include <string>
 
+class QLibrary;
+
 // The module's one exported maker, or why there is none.
 struct SModuleMaker {
     QFunctionPointer pMaker = nullptr;
     std::string strFailure;
+    QLibrary* pModule = nullptr;  // kept for the rest of the run, never unloaded
 };
 
 // Loads `fileName` from the first of `folders` that holds one that loads,
-// and finds `symbol` in it. Never unloaded: what its maker makes runs its
-// code until it goes.
+// and finds `symbol` in it. Kept by the caller for the run and never
+// unloaded: what its maker makes runs its code until it goes.
 SModuleMaker LoadModuleMaker(const QStringList& folders, const QString& fileName, const char* symbol);
 
 // The folders beside the program's: `buildDir` and `installDir` are relative

@@ -328,6 +328,7 @@ void CheckEveryWindow(const std::string& where) {
     sync.SetJoined(true);
     sync.show();
     LayoutCheck(where + ", Sync window").Window(sync);
+    sync.SetJoined(false);  // the choice is remembered, and the next main window would join
 
     ModalWatchdog watchdog;
     bool failureSeen = false;

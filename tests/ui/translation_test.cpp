@@ -272,6 +272,7 @@ void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) 
     look("Sync window out of a session", sync);
     sync.SetJoined(true);
     look("Sync window in a session", sync);
+    sync.SetJoined(false);  // the choice is remembered, and the next main window would join
 }
 
 // The windows whose every button and field the keyboard reaches at once; the
