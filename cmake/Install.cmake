@@ -40,6 +40,14 @@ if(WIN32)
   find_program(GZIP gzip REQUIRED)
   include(cmake/Manual.cmake)
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The Link module where the window looks for it, as on Linux. Link and
+  # asio, headers alone, are built into it and tavorin-bpm: their licences
+  # are Debian's accounts of them.
+  if(TAVORIN_LINK)
+    install(TARGETS tavorin_link LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tavorin/plugins)
+    tavorin_install_windows_text(/usr/share/doc/ableton-link-dev/copyright licenses/ableton-link.txt)
+    tavorin_install_windows_text(/usr/share/doc/libasio-dev/copyright licenses/asio.txt)
+  endif()
   include(cmake/Installer.cmake)
   add_dependencies(installer man_pages)
   return()

@@ -28,7 +28,7 @@ add_custom_command(OUTPUT ${TAVORIN_INSTALLER}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/res/windows/nsis_files.py ${stage}
           ${TAVORIN_INSTALLER_FILES}
   COMMAND ${TAVORIN_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8 ${installer_dir}/tavorin.nsi
-  DEPENDS tavorin tavorin-bpm tavorin_lrelease tavorin_icon ${installer_dir}/tavorin.nsi
+  DEPENDS tavorin tavorin-bpm $<TARGET_NAME_IF_EXISTS:tavorin_link> tavorin_lrelease tavorin_icon ${installer_dir}/tavorin.nsi
           ${PROJECT_SOURCE_DIR}/res/windows/nsis_files.py ${TAVORIN_WINDOWS_TEXTS}
   WORKING_DIRECTORY ${installer_dir}
   COMMENT "Making the installer ${TAVORIN_INSTALLER}"

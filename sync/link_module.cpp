@@ -3,6 +3,12 @@
 #include "link_maker.h"
 #include "link_session.h"
 
-extern "C" __attribute__((visibility("default"))) CSyncSession* TavorinMakeLinkSession(double bpm) {
+#ifdef _WIN32
+#define TAVORIN_MODULE_EXPORT __declspec(dllexport)
+#else
+#define TAVORIN_MODULE_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" TAVORIN_MODULE_EXPORT CSyncSession* TavorinMakeLinkSession(double bpm) {
     return MakeLinkSession(bpm).release();
 }

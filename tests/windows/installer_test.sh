@@ -117,7 +117,8 @@ check_mode() {
                      translations/tavorin_de.qm translations/qtbase_de.qm translations/tavorin_ja.qm
                      licenses/qt6-base.txt licenses/libsndfile.txt licenses/ffmpeg.txt
                      licenses/qm-dsp.txt licenses/taglib.txt licenses/flac.txt licenses/libogg.txt
-                     licenses/libvorbis.txt licenses/opus.txt licenses/fftw3.txt)
+                     licenses/libvorbis.txt licenses/opus.txt licenses/fftw3.txt
+                     lib/tavorin/plugins/libtavorin_link.dll licenses/ableton-link.txt licenses/asio.txt)
     for file in "${installed[@]}"; do
         [ -f "$folder/$file" ] || fail "$mode: $file was not installed"
     done
