@@ -131,7 +131,7 @@
         <translation>Der Eingang ist nicht zu hören: %1. Neuer Versuch jede Sekunde.</translation>
     </message>
     <message>
-        <source>&amp;Drive the session</source>
+        <source>Dri&amp;ve the session</source>
         <translation>&amp;Sitzung führen</translation>
     </message>
     <message>
@@ -859,6 +859,10 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Nicht geschrieben: die Datei enthält schon BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Link</source>
+        <translation>An &amp;Link senden</translation>
     </message>
     <message>
         <source>Send to Link</source>

@@ -131,8 +131,8 @@
         <translation>No se puede escuchar la entrada: %1. Se reintenta cada segundo.</translation>
     </message>
     <message>
-        <source>&amp;Drive the session</source>
-        <translation>&amp;Dirigir la sesión</translation>
+        <source>Dri&amp;ve the session</source>
+        <translation>Di&amp;rigir la sesión</translation>
     </message>
     <message>
         <source>Drive the session</source>
@@ -859,6 +859,10 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>No se escribió: el archivo ya contiene BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Link</source>
+        <translation>Enviar a &amp;Link</translation>
     </message>
     <message>
         <source>Send to Link</source>

@@ -131,7 +131,7 @@
         <translation>L&apos;entrée est inaudible : %1. Nouvel essai chaque seconde.</translation>
     </message>
     <message>
-        <source>&amp;Drive the session</source>
+        <source>Dri&amp;ve the session</source>
         <translation>&amp;Mener la session</translation>
     </message>
     <message>
@@ -859,6 +859,10 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Non écrit : le fichier contient déjà le BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Link</source>
+        <translation>Envoyer à &amp;Link</translation>
     </message>
     <message>
         <source>Send to Link</source>

@@ -131,7 +131,7 @@
         <translation>L&apos;ingresso non si sente: %1. Nuovo tentativo ogni secondo.</translation>
     </message>
     <message>
-        <source>&amp;Drive the session</source>
+        <source>Dri&amp;ve the session</source>
         <translation>&amp;Guida la sessione</translation>
     </message>
     <message>
@@ -859,6 +859,10 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Non scritto: il file contiene già BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Link</source>
+        <translation>Invia a &amp;Link</translation>
     </message>
     <message>
         <source>Send to Link</source>

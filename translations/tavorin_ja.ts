@@ -131,8 +131,8 @@
         <translation>入力を聴き取れません: %1。毎秒再試行します。</translation>
     </message>
     <message>
-        <source>&amp;Drive the session</source>
-        <translation>セッションを導く(&amp;D)</translation>
+        <source>Dri&amp;ve the session</source>
+        <translation>セッションを導く(&amp;V)</translation>
     </message>
     <message>
         <source>Drive the session</source>
@@ -857,6 +857,10 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>書き込みませんでした: ファイルはすでに BPM %1 です。</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Link</source>
+        <translation>Link に送る(&amp;L)</translation>
     </message>
     <message>
         <source>Send to Link</source>

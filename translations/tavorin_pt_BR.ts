@@ -131,7 +131,7 @@
         <translation>Não é possível escutar a entrada: %1. Tentando de novo a cada segundo.</translation>
     </message>
     <message>
-        <source>&amp;Drive the session</source>
+        <source>Dri&amp;ve the session</source>
         <translation>&amp;Conduzir a sessão</translation>
     </message>
     <message>
@@ -665,7 +665,7 @@
     <name>CTempoMapPanel</name>
     <message>
         <source>Save Tempo &amp;Map…</source>
-        <translation>Sa&amp;lvar mapa de andamento…</translation>
+        <translation>Salvar mapa de &amp;andamento…</translation>
     </message>
     <message>
         <source>Save Tempo Map…</source>
@@ -859,6 +859,10 @@
     <message>
         <source>Not written: the file already holds BPM %1.</source>
         <translation>Não gravado: o arquivo já contém BPM %1.</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Link</source>
+        <translation>Enviar ao &amp;Link</translation>
     </message>
     <message>
         <source>Send to Link</source>

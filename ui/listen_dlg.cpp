@@ -85,7 +85,7 @@ CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTemp
     buttons->addWidget(m_pause);
     // The tempo heard, once steady, becomes the Link session's, and again
     // whenever it settles on another.
-    m_drive = new QCheckBox(tr("&Drive the session"), this);
+    m_drive = new QCheckBox(tr("Dri&ve the session"), this);
     m_drive->setAccessibleName(tr("Drive the session"));
     connect(m_drive, &QCheckBox::toggled, this, [this] {
         m_steady.Forget();

@@ -64,7 +64,7 @@ CTempoResultDlg::CTempoResultDlg(const QByteArray& file, const QString& analyser
     connect(m_writeButton, &QPushButton::clicked, this, [this] { OnWriteToFile(); });
     buttons->addWidget(m_writeButton);
     if (sendToLink) {
-        auto* send = new QPushButton(tr("Send to Link"), this);
+        auto* send = new QPushButton(tr("Send to &Link"), this);
         send->setAccessibleName(tr("Send to Link"));
         send->setAutoDefault(false);
         // The tempo shown, after Double, Halve or a ratio as well.

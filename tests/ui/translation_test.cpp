@@ -265,7 +265,8 @@ void EveryWindow(const std::function<void(const std::string&, QWidget&)>& look) 
                              [](int, const std::string&) {}, &main);
     look("tempo box without a tag", untagged);
 
-    CListenDlg listen(std::make_unique<CSilentSource>(), [](int, const std::string&) {}, &main);
+    CListenDlg listen(
+        std::make_unique<CSilentSource>(), [](int, const std::string&) {}, [] { return nullptr; }, &main);
     look("Listening window", listen);
     SSessionLog session;
     CSyncDlg sync(FakeSessions(session), NoMidiOutputs(), [](int, const std::string&) {}, &main);
