@@ -50,9 +50,11 @@ def main():
     for line in run.stdout.decode().splitlines():
         d = json.loads(line)
         name = os.path.basename(d['path']).rsplit('.', 1)[0]
+        # A file answered with no beat, or that failed, has no beats: the
+        # scorer counts it as every beat missed.
         with open(os.path.join(mine, name + '.txt'), 'w') as f:
-            f.writelines('%.3f\n' % b for b in d['beats'])
-        downbeats[name] = np.array(d['downbeats'])
+            f.writelines('%.3f\n' % b for b in d.get('beats', []))
+        downbeats[name] = np.array(d.get('downbeats', []))
 
     results = os.path.join(a.truth, 'results')
     if a.peers is not None:
