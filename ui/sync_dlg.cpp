@@ -93,6 +93,7 @@ CSyncDlg::CSyncDlg(SyncSessionMaker make, MidiOutputsMaker outputs, CTempoMoves:
     auto* outputLabel = new QLabel(tr("Clock &output:"), clock);
     m_output = new QComboBox(clock);
     m_output->setAccessibleName(tr("Clock output"));
+    m_output->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     outputLabel->setBuddy(m_output);
     // Another output: the clock there starts afresh with the next Start.
     connect(m_output, &QComboBox::currentIndexChanged, this, [this] {
@@ -171,6 +172,9 @@ void CSyncDlg::ListOutputs() {
     }
     const int index = m_output->findData(chosen);
     m_output->setCurrentIndex(index >= 0 ? index : 0);
+    // Each output shown whole: the list, and with it the window, grows to
+    // the longest, which the outputs listed after the window showed may be.
+    m_output->setMinimumWidth(m_output->sizeHint().width());
     m_output->setEnabled(m_pOutputs != nullptr);
     if (!m_pOutputs) {
         const QString problem = tr("MIDI clock cannot be sent: %1").arg(QString::fromStdString(failure));

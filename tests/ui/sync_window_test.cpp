@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -306,3 +308,22 @@ TEST_F(SyncWindow, TheListeningWindowDrivesTheSessionWithASteadyTempoOnly) {
 }
 
 }  // namespace
+
+TEST_F(SyncWindow, EveryOutputIsShownWholeInItsList) {
+    midi.vecPorts = {{"alsa", "A synthesiser whose port has a long name:midi_in 0"}};
+    QWidget* sync = Open();
+    ASSERT_NE(sync, nullptr);
+    auto* output = FindByName<QComboBox>(*sync, QStringLiteral("Clock output"));
+    ASSERT_EQ(output->count(), 2);
+    QApplication::processEvents();  // the layout that the filled list asks for
+    for (int i = 0; i < output->count(); ++i) {
+        output->setCurrentIndex(i);
+        QStyleOptionComboBox option;
+        option.initFrom(output);
+        option.currentText = output->currentText();
+        const QRect room =
+            output->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, output);
+        EXPECT_LE(output->fontMetrics().horizontalAdvance(output->currentText()), room.width())
+            << "\"" << output->currentText().toStdString() << "\" is cut";
+    }
+}
