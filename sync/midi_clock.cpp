@@ -97,12 +97,29 @@ std::uint16_t ClampedPosition(std::uint16_t sixteenths) {
     return sixteenths > CMidiClock::kLastSongPosition ? CMidiClock::kLastSongPosition : sixteenths;
 }
 
+// The controlling side of either output: every command goes through the
+// shared state to the pulsing side.
+class CQueuedClock : public CMidiClock {
+public:
+    void SetTempo(double bpm) override { m_state.SetTempo(bpm); }
+    void Start() override { m_state.Queue({ECommand::kStart, 0}); }
+    void Stop() override { m_state.Queue({ECommand::kStop, 0}); }
+    void Continue() override { m_state.Queue({ECommand::kContinue, 0}); }
+    void SetSongPosition(std::uint16_t sixteenths) override {
+        m_state.Queue({ECommand::kSongPosition, ClampedPosition(sixteenths)});
+    }
+
+protected:
+    explicit CQueuedClock(double bpm) : m_state(bpm) {}
+    CClockState m_state;
+};
+
 // ---- JACK: the pulses written in the process callback, at their frames
 
-class CJackClock final : public CMidiClock {
+class CJackClock final : public CQueuedClock {
 public:
     CJackClock(jack_client_t* client, jack_port_t* port, double bpm)
-        : m_pClient(client), m_pPort(port), m_state(bpm), m_dRate(jack_get_sample_rate(client)) {}
+        : CQueuedClock(bpm), m_pClient(client), m_pPort(port), m_dRate(jack_get_sample_rate(client)) {}
     ~CJackClock() override {
         jack_deactivate(m_pClient);
         jack_client_close(m_pClient);
@@ -115,13 +132,6 @@ public:
         return jack_activate(m_pClient) == 0;
     }
 
-    void SetTempo(double bpm) override { m_state.SetTempo(bpm); }
-    void Start() override { m_state.Queue({ECommand::kStart, 0}); }
-    void Stop() override { m_state.Queue({ECommand::kStop, 0}); }
-    void Continue() override { m_state.Queue({ECommand::kContinue, 0}); }
-    void SetSongPosition(std::uint16_t sixteenths) override {
-        m_state.Queue({ECommand::kSongPosition, ClampedPosition(sixteenths)});
-    }
     bool IsRealTime() const override { return jack_is_realtime(m_pClient) != 0; }
 
 private:
@@ -166,7 +176,6 @@ private:
 
     jack_client_t* m_pClient;
     jack_port_t* m_pPort;
-    CClockState m_state;
     double m_dRate;
     // The process callback's own.
     bool m_bStarted = false;
@@ -202,9 +211,9 @@ void SleepUntil(std::int64_t nanoseconds) {
     }
 }
 
-class CThreadClock final : public CMidiClock {
+class CThreadClock final : public CQueuedClock {
 public:
-    CThreadClock(std::unique_ptr<RtMidiOut> out, double bpm) : m_pOut(std::move(out)), m_state(bpm) {
+    CThreadClock(std::unique_ptr<RtMidiOut> out, double bpm) : CQueuedClock(bpm), m_pOut(std::move(out)) {
         m_thread = std::thread([this] { Run(); });
     }
     ~CThreadClock() override {
@@ -214,13 +223,6 @@ public:
     CThreadClock(const CThreadClock&) = delete;
     CThreadClock& operator=(const CThreadClock&) = delete;
 
-    void SetTempo(double bpm) override { m_state.SetTempo(bpm); }
-    void Start() override { m_state.Queue({ECommand::kStart, 0}); }
-    void Stop() override { m_state.Queue({ECommand::kStop, 0}); }
-    void Continue() override { m_state.Queue({ECommand::kContinue, 0}); }
-    void SetSongPosition(std::uint16_t sixteenths) override {
-        m_state.Queue({ECommand::kSongPosition, ClampedPosition(sixteenths)});
-    }
     bool IsRealTime() const override { return m_bRealTime.load(); }
 
 private:
@@ -249,7 +251,6 @@ private:
     }
 
     std::unique_ptr<RtMidiOut> m_pOut;
-    CClockState m_state;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bRealTime{false};
     std::thread m_thread;
