@@ -54,11 +54,7 @@ CListenDlg::CListenDlg(std::unique_ptr<CLiveSource> source, CTempoMoves::UseTemp
     m_level->setAccessibleName(tr("Level"));
     layout->addWidget(m_level);
 
-    m_tempo = NewPlainLine(this);
-    QFont large = m_tempo->font();
-    large.setPointSizeF(large.pointSizeF() * kTempoScale);
-    m_tempo->setFont(large);
-    m_tempo->setAlignment(Qt::AlignCenter);
+    m_tempo = NewLargeLine(this, kTempoScale);
     layout->addWidget(m_tempo);
     m_details = NewPlainLine(this);
     m_details->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "spoken_line.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QString>
 
@@ -12,4 +13,13 @@ QLabel* NewPlainLine(QWidget* parent) {
 void ShowLine(QLabel& line, const QString& text, const QString& name) {
     if (line.accessibleName() != name) line.setAccessibleName(name);
     line.setText(text);
+}
+
+QLabel* NewLargeLine(QWidget* parent, double scale) {
+    QLabel* line = NewPlainLine(parent);
+    QFont large = line->font();
+    large.setPointSizeF(large.pointSizeF() * scale);
+    line->setFont(large);
+    line->setAlignment(Qt::AlignCenter);
+    return line;
 }

@@ -10,6 +10,10 @@ class QWidget;
 // line shows comes from the system, a file or the analyser.
 QLabel* NewPlainLine(QWidget* parent);
 
+// Such a line in type `scale` times the window's, centred: a figure to be
+// read from across the room.
+QLabel* NewLargeLine(QWidget* parent, double scale);
+
 // Shows `text` on `line` and names it `name`, so that a screen reader hears
 // the change once, and not at all when neither changed. The name comes
 // first: while a label has no name of its own, a new text is announced as

@@ -58,11 +58,7 @@ CSyncDlg::CSyncDlg(SyncSessionMaker make, MidiOutputsMaker outputs, CTempoMoves:
 
     m_peers = NewPlainLine(this);
     layout->addWidget(m_peers);
-    m_tempo = NewPlainLine(this);
-    QFont large = m_tempo->font();
-    large.setPointSizeF(large.pointSizeF() * kTempoScale);
-    m_tempo->setFont(large);
-    m_tempo->setAlignment(Qt::AlignCenter);
+    m_tempo = NewLargeLine(this, kTempoScale);
     layout->addWidget(m_tempo);
 
     // The beat moves many times a second: fixed names keep a screen reader
